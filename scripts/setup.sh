@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs what the suite needs on Debian 12, builds it, and then runs it or its tests.
+#   scripts/setup.sh run    install, build, start the suite
+#   scripts/setup.sh test   install, build, run every test through ctest
+#   scripts/setup.sh build  install and build only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-build}
+build_dir=${GLORA_BUILD_DIR:-build}
+
+packages=(
+    build-essential cmake ninja-build pkg-config clang
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools
+    libspng-dev zlib1g-dev
+    icoutils python3-pil xvfb xauth
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        local sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo=sudo
+        $sudo apt-get update
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+build() {
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+install_missing
+build
+case "$mode" in
+run)
+    exec "$build_dir/cli/glora" --help
+    ;;
+test)
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    ;;
+build) ;;
+*)
+    echo "usage: $0 run|test|build" >&2
+    exit 2
+    ;;
+esac
