@@ -22,4 +22,10 @@ void BitBlt(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int 
 void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src, int sx, int sy,
                 int sw, int sh, RasterOp op);
 
+// Copies a monochrome picture onto a colour surface the way a monochrome source is painted:
+// its black (0) pixels take `foreground` (the target's pen colour) and its white (1) pixels
+// `background` (the target's back colour). Clipped like BitBlt.
+void BitBltMonochrome(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
+                      int sy, Color foreground, Color background);
+
 }  // namespace glora

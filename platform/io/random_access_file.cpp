@@ -1,0 +1,61 @@
+#include "platform/io/random_access_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "platform/io/open_regular_file.h"
+
+namespace glora {
+
+std::unique_ptr<RandomAccessFile> RandomAccessFile::Open(const std::filesystem::path& path,
+                                                         Status& status) {
+    std::uint64_t size = 0;
+    int fd = OpenRegularFileForReading(path, size, status);
+    if (fd < 0) return nullptr;
+    return std::unique_ptr<RandomAccessFile>(new RandomAccessFile(fd, size));
+}
+
+RandomAccessFile::~RandomAccessFile() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+bool RandomAccessFile::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
+    if (offset > m_size || n > m_size - offset) return false;
+    std::size_t done = 0;
+    while (done < n) {
+        std::uint64_t at = offset + done;
+        if (at > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return false;
+        ssize_t got = ::pread(m_fd, out + done, n - done, static_cast<off_t>(at));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) return false;  // shorter than when it was opened
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> RandomAccessFile::ReadRange(std::uint64_t offset, std::size_t n) const {
+    if (offset >= m_size) return {};
+    std::uint64_t left = m_size - offset;
+    std::size_t want = n < left ? n : static_cast<std::size_t>(left);
+    std::vector<std::uint8_t> out(want);
+    std::size_t done = 0;
+    while (done < want) {
+        ssize_t got =
+            ::pread(m_fd, out.data() + done, want - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    out.resize(done);
+    return out;
+}
+
+}  // namespace glora
