@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "editor/model/editor_state.h"
+#include "editor/model/palette_panel.h"
+#include "editor/model/pointer_event.h"
+#include "editor/model/rubber_band_selection.h"
+#include "editor/model/undo_history.h"
+#include "platform/io/status.h"
+
+namespace glora {
+
+class SaveQuestion;
+class SelectionHandler;
+
+// Language text shown in the state panel after every stored change.
+constexpr int kTextChanged = 130;
+
+// The editor's document, canvas, tools, undo and palette, driven by plain calls: the window turns
+// its mouse events into MouseDown / MouseMove / MouseUp in canvas pixels, its menu and button
+// commands into the methods below, and draws what State() holds.
+class Editor {
+  public:
+    // A new untitled 32 x 32 icon with the default palette.
+    Editor();
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    const EditorState& State() const { return m_state; }
+    // For the Parts that change the planes themselves (selection, effects, files).
+    EditorState& MutableState() { return m_state; }
+    const UndoHistory& History() const { return m_history; }
+    PalettePanel& Palette() { return m_palette; }
+    const PalettePanel& Palette() const { return m_palette; }
+
+    // The outside world: the selection behaviour of tool 0 (nullptr = the built-in rubber band)
+    // and the question asked before a changed document is replaced (nullptr = go on).
+    void SetSelectionHandler(SelectionHandler* handler);
+    void SetSaveQuestion(SaveQuestion* question) { m_saveQuestion = question; }
+
+    // Start-up: "pal.idx" from the program's folder, a new 32 x 32 icon, swatch 0 on the left
+    // button. Answers the palette file's status; the editor starts either way.
+    Status StartUp(const std::filesystem::path& programFolder);
+
+    // New icon of size index 0, 1, 2 (16, 32, 48). False when the index is unknown or the save
+    // question said to stay.
+    bool MnuIconSize_Click(int sizeIndex);
+
+    // Tool choice: a tool-panel button or the picker's return; commits a pending selection.
+    void SelectTool(int tool);
+    // The shape chooser's row 0 to 5: tools 6 to 11, set directly.
+    void ChooseShape(int row);
+    // Prepares the pens of the surfaces for painting with `v` (kTransparentColor for transparent).
+    void SetDrawColors(std::int32_t v);
+
+    // Canvas pointer events. Points are canvas pixels; `button` 1 or 2 draws, a move carries the
+    // held buttons as a bit mask.
+    void MouseDown(int button, double x, double y);
+    void MouseMove(int buttons, double x, double y);
+    void MouseUp(int button, double x, double y);
+    void HandlePointer(const PointerEvent& event);
+
+    // The full redraw from the planes; marks the document changed.
+    void DisplayResults();
+    // The read-outs for the mouse at (x, y) with `buttons` held.
+    void ShowCoordinates(int x, int y, int buttons);
+    // The canvas as the window shows it: PicMain with the rubber band inverted over it.
+    void ComposeCanvas(Surface& out) const;
+
+    // Undo and redo lists.
+    void PushUndo();
+    void UndoStep();
+    void RedoStep();
+    void ClearRedo();
+    void ClearUndo();
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // The Undo and Redo commands: commit a pending selection, then step.
+    void Undo();
+    void Redo();
+
+    void CommitSelection();
+
+    // Palette panel presses that set a button colour.
+    void PressSwatch(int swatch, int button) { m_palette.PressSwatch(swatch, button, m_state); }
+    void PickGrey(int button, int y) { m_palette.PickGrey(button, y, m_state); }
+
+  private:
+    void PaintCell(int x, int y);
+    void PickCell(int x, int y, int button);
+    void FinishShape(int button);
+    void RestoreSnapshot(const PlaneSnapshot& snapshot);
+    void ResetToolColors();
+
+    EditorState m_state;
+    UndoHistory m_history;
+    PalettePanel m_palette;
+    RubberBandSelection m_builtInSelection;
+    SelectionHandler* m_selection = &m_builtInSelection;
+    SaveQuestion* m_saveQuestion = nullptr;
+};
+
+}  // namespace glora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "editor/model/color_box.h"
+#include "editor/model/rubber_band.h"
+#include "editor/model/tool_table.h"
+#include "platform/raster/surface.h"
+
+namespace glora {
+
+// `ToolColor` value that paints transparent; it never appears as a pixel.
+constexpr std::int32_t kTransparentColor = -2;
+
+// Mouse buttons as the canvas handlers number them; a move carries the held ones as a bit mask.
+enum MouseButton : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+
+// The points of the stroke in progress, in canvas pixels.
+struct StrokeState {
+    int x0 = 0, y0 = 0;  // the press (snapped for shapes and the selection)
+    int x1 = 0, y1 = 0;  // the last pointer position
+    int xe = 0, ye = 0;  // the end of the rubber band last drawn
+    int tool = -1;       // the tool at the press; -1 when no stroke is in progress
+    int button = kNoButton;
+};
+
+// Pen (and fill) colours of the surfaces, as prepared by SetDrawColors. The canvas and its hidden
+// copy always share theirs; the transparent hatch takes its dots from it.
+struct SurfacePens {
+    Color canvas = kBlack;  // PicMain and PicMainCopy
+    Color icon = kBlack;    // PicIcon
+    Color mask = kBlack;    // PicMask
+    Color image = kBlack;   // PicImage
+};
+
+// Everything the editor's window shows and its Parts share, under the names the editor's code
+// has always used for them. The window reads it; only the model writes it.
+struct EditorState {
+    // The document: colour plane, mask plane (monochrome; white = transparent bit), the 1:1
+    // preview, the zoomed picture without grid and the visible canvas.
+    Surface PicImage;
+    Surface PicMask;
+    Surface PicIcon;
+    Surface PicMainCopy;
+    Surface PicMain;
+
+    int CellSize = 15;  // canvas pixels per icon pixel: 30, 15, 10 for 16, 32, 48
+    int MaxCoord = 31;  // icon size - 1
+    bool bDirty = false;
+
+    // Button colours, &H00BBGGRR or kTransparentColor, and the two boxes that show them.
+    std::array<std::int32_t, 2> ToolColor = {0, 0xFFFFFF};
+    ColorBox PicLeft = ColorBox::Plain(kBlack);
+    ColorBox PicRight = ColorBox::Plain(kWhite);
+
+    int CurTool = kToolPencil;
+    int LastDrawTool = kToolPencil;
+    CanvasPointer Pointer = kPointerPencil;
+    SurfacePens Pens;
+
+    StrokeState Stroke;
+    RubberBand Band;       // drawn inverted over PicMain while a tool is dragged
+    std::string lblCoord;  // cell under the mouse, "07, 15"
+    std::string lblStr;    // size being dragged, "03 x 05"; empty when none
+    int MarkerX = 0;       // ruler markers: the mouse point on the canvas
+    int MarkerY = 0;
+
+    // Selection: the rectangle in canvas pixels (-1 when none) and its state flags.
+    int SelLeft = -1, SelTop = -1, SelRight = -1, SelBottom = -1;
+    bool bDrawnSel = false;
+    bool bMovingSel = false;
+    bool bFloatingSel = false;
+    bool EditMenuRequested = false;  // a right-button selection drag asks for the Edit pop-up
+
+    // The file the document belongs to and the window's texts.
+    std::string CurFile;
+    std::string CurTitle;
+    std::string Caption = "Pixwright - Untitled";
+    bool bSizingForOpen = false;
+    bool bFromTierset = false;
+    // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
+    int StatePanelText = 0;
+
+    int IconSize() const { return PicImage.Width(); }
+    // Sets button b's colour (1 left, 2 right) and what its colour box shows.
+    void SetToolColor(int button, std::int32_t value, const ColorBox& box) {
+        if (button != kLeftButton && button != kRightButton) return;
+        ToolColor[static_cast<std::size_t>(button - 1)] = value;
+        (button == kLeftButton ? PicLeft : PicRight) = box;
+    }
+};
+
+}  // namespace glora
