@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glora {
+
+class AppPaths;
+class Settings;
+
+// Every visible text of the suite comes by number from a language file: an INI file whose
+// section "main" maps the decimal text number to the text. One number space serves all four
+// programs.
+inline constexpr int kFirstTextNumber = 1;
+inline constexpr int kLastTextNumber = 283;
+inline constexpr std::string_view kLangSection = "main";
+// Texts are cut to this many characters.
+inline constexpr std::size_t kLangTextMax = 254;
+
+// The language choice of one program.
+struct LanguageState {
+    // File name (no folder) of the current language file.
+    std::string LangFile = "english.lng";
+    // Where language files are looked up, in order.
+    std::vector<std::filesystem::path> Folders;
+
+    // The language choice of the settings file, looked up in the program's language folders.
+    static LanguageState Load(const Settings& settings, const AppPaths& paths);
+
+    // The current language file: `LangFile` in the first folder that holds it (in the first
+    // folder when none does).
+    std::filesystem::path FilePath() const;
+};
+
+// Text `number` of the current language file, as UTF-8, cut to kLangTextMax characters. A
+// missing folder, file or key gives the empty text. Nothing is cached: every call reads the
+// file, so an edited file shows at the next call.
+std::string LangText(const LanguageState& state, int number);
+
+// Text `number` of the language file `file`. A file that is not valid UTF-8 is read as
+// Windows-1251.
+std::string LangTextFromFile(const std::filesystem::path& file, int number);
+
+}  // namespace glora

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace glora {
+
+// Where the suite finds its files. Every program addresses its files through the application
+// folder, the folder that holds the executables: the settings file "glora.ini" and the
+// `language` folder. A system-wide install cannot write there, so its settings file lives in the
+// user's configuration folder, and its language files come from the install's share folder.
+
+inline constexpr std::string_view kSettingsFileName = "glora.ini";
+inline constexpr std::string_view kLanguageFolderName = "language";
+// The suite's folder under the user's configuration folder.
+inline constexpr std::string_view kConfigFolderName = "glyphoramont";
+
+// The folder of the running executable (from /proc/self/exe); empty when it cannot be read.
+std::filesystem::path ExecutableFolder();
+
+// True when files can be created in `folder`. Settings are replaced by renaming a new file over
+// the old one, so the folder itself must be writable, not just the file.
+bool IsWritableFolder(const std::filesystem::path& folder);
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it is set to an absolute path, else
+// $HOME/.config. Either argument may be null (variable not set).
+std::filesystem::path ConfigHome(const char* xdgConfigHome, const char* home);
+
+// "glora.ini" in the application folder, or in configHome/glyphoramont when the application
+// folder cannot be written.
+std::filesystem::path ChooseSettingsFile(const std::filesystem::path& appFolder,
+                                         bool appFolderWritable,
+                                         const std::filesystem::path& configHome);
+
+// The language folder of the installed suite (the install prefix's share folder, fixed at build
+// time).
+std::filesystem::path InstalledLanguageFolder();
+
+// `folder`, a separator and `name`, joined as text: a name holding "/" or starting with one stays
+// below the folder instead of replacing it.
+std::filesystem::path JoinName(const std::filesystem::path& folder, std::string_view name);
+
+// The paths of one program. Built once at start-up from the running executable, or from a
+// given folder (tests, tools).
+class AppPaths {
+  public:
+    AppPaths(std::filesystem::path appFolder, std::filesystem::path settingsFile,
+             std::vector<std::filesystem::path> languageFolders);
+
+    // The paths of the running program.
+    static AppPaths ForRunningProgram();
+    // The paths for a program living in `appFolder`, with the environment's configuration
+    // folder and the installed language folder.
+    static AppPaths ForFolder(const std::filesystem::path& appFolder);
+
+    const std::filesystem::path& ApplicationFolder() const { return m_appFolder; }
+    const std::filesystem::path& SettingsFile() const { return m_settingsFile; }
+    // Searched in order: the application folder's `language`, then the installed one.
+    const std::vector<std::filesystem::path>& LanguageFolders() const { return m_languageFolders; }
+
+    // The first language folder that exists (the one whose files a language menu lists); the
+    // first one when none exists.
+    std::filesystem::path LanguageFolder() const;
+    // The language file `name` in the first folder that holds it; in the first folder when none
+    // does (reading it then gives empty texts).
+    std::filesystem::path LanguageFile(std::string_view name) const;
+
+  private:
+    std::filesystem::path m_appFolder;
+    std::filesystem::path m_settingsFile;
+    std::vector<std::filesystem::path> m_languageFolders;
+};
+
+// The file `name` in the first of `folders` that holds it as a regular file (or a link to one);
+// in the first folder when none does.
+std::filesystem::path FindInFolders(const std::vector<std::filesystem::path>& folders,
+                                    std::string_view name);
+
+}  // namespace glora
