@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/command.h"
+
+namespace glora {
+
+// The commands, one file each; command_table.cpp lists them.
+const Command& ListCommand();
+const Command& ConvertCommand();
+const Command& ReplaceCommand();
+
+}  // namespace glora

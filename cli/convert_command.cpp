@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+#include "cli/arg_parser.h"
+#include "cli/commands.h"
+#include "cli/icon_input.h"
+#include "codec/codec_state.h"
+#include "codec/export_picture.h"
+#include "codec/icon_writer.h"
+#include "codec/palettes.h"
+
+namespace glora {
+namespace {
+
+enum class OutputKind { kNone, kIcon, kCursor, kGif, kBitmap };
+
+// By the last four characters of the path in lower case, as the editor's export decides.
+OutputKind KindOf(std::string_view path) {
+    if (path.size() < 4) return OutputKind::kNone;
+    std::string ending(path.substr(path.size() - 4));
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ending == ".ico") return OutputKind::kIcon;
+    if (ending == ".cur") return OutputKind::kCursor;
+    if (ending == ".gif") return OutputKind::kGif;
+    if (ending == ".bmp") return OutputKind::kBitmap;
+    return OutputKind::kNone;
+}
+
+int Usage(CliOutput& io, std::string_view why) {
+    io.err << "glora convert: " << why << " (usage: " << ConvertCommand().usage << ")\n";
+    return kExitUsage;
+}
+
+int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
+    static constexpr std::array<std::string_view, 3> kOptions = {"--image", "--depth", "--hotspot"};
+    const ParsedArgs parsed = ParseArgs(args, kOptions);
+    if (!parsed.error.empty()) return Usage(io, parsed.error);
+    if (parsed.positional.size() != 2) return Usage(io, "expected IN.ico and OUT");
+    const std::filesystem::path in(parsed.positional[0]);
+    const std::filesystem::path out(parsed.positional[1]);
+    const OutputKind kind = KindOf(parsed.positional[1]);
+    if (kind == OutputKind::kNone) return Usage(io, "OUT must end in .ico, .cur, .gif or .bmp");
+
+    int number = 1;
+    if (auto v = parsed.Option("--image")) {
+        auto n = ParseInt(*v, 1, 65535);
+        if (!n) return Usage(io, "--image takes an image number from 1");
+        number = *n;
+    }
+    std::optional<int> depth;
+    if (auto v = parsed.Option("--depth")) {
+        depth = ParseDepth(*v);
+        if (!depth) return Usage(io, "--depth takes 2, 16, 256 or true");
+        if (kind != OutputKind::kIcon && kind != OutputKind::kCursor) {
+            return Usage(io, "--depth applies to .ico and .cur output");
+        }
+    }
+    std::optional<std::array<int, 2>> hotspot;
+    if (auto v = parsed.Option("--hotspot")) {
+        const auto comma = v->find(',');
+        std::optional<int> x, y;
+        if (comma != std::string_view::npos) {
+            x = ParseInt(v->substr(0, comma), 0, 47);
+            y = ParseInt(v->substr(comma + 1), 0, 47);
+        }
+        if (!x || !y) return Usage(io, "--hotspot takes X,Y inside the image");
+        if (kind != OutputKind::kCursor) return Usage(io, "--hotspot applies to .cur output");
+        hotspot = std::array<int, 2>{*x, *y};
+    }
+
+    auto fail = [&](const std::string& why) {
+        io.err << "glora convert: " << why << '\n';
+        return kExitFailure;
+    };
+    CodecState state;
+    OpenedIcon icon;
+    if (Status st = OpenIconImage(state, in, number, icon); !st) return fail(st.reason);
+
+    Status written;
+    switch (kind) {
+        case OutputKind::kIcon:
+            if (!SaveIconFile(state, icon.mask, icon.image,
+                              depth.value_or(NeededColorCount(icon.image)), out, &written)) {
+                written.ok = false;
+            }
+            break;
+        case OutputKind::kCursor:
+            if (hotspot) {
+                if ((*hotspot)[0] >= icon.image.Width() || (*hotspot)[1] >= icon.image.Height()) {
+                    return fail("the hot spot lies outside the " +
+                                std::to_string(icon.image.Width()) + " x " +
+                                std::to_string(icon.image.Height()) + " image");
+                }
+                state.HotSpotX = static_cast<std::int16_t>((*hotspot)[0]);
+                state.HotSpotY = static_cast<std::int16_t>((*hotspot)[1]);
+            }
+            if (!SaveCursorFile(state, icon.mask, icon.image,
+                                depth.value_or(NeededColorCount(icon.image)), out, &written)) {
+                written.ok = false;
+            }
+            break;
+        case OutputKind::kGif: {
+            GifState gif;
+            written = ExportGifFile(gif, icon.mask, icon.image, out);
+            break;
+        }
+        case OutputKind::kBitmap:
+            written = ExportBitmapFile(icon.mask, icon.image, out);
+            break;
+        case OutputKind::kNone:
+            break;
+    }
+    if (!written) {
+        return fail(out.string() + ": " +
+                    (written.reason.empty() ? "cannot write the file" : written.reason));
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+const Command& ConvertCommand() {
+    static const Command command{
+        "convert",
+        "convert one image of an icon file to .ico, .cur, .gif or .bmp",
+        "glora convert IN.ico OUT [--image N] [--depth 2|16|256|true] [--hotspot X,Y]",
+        "Reads one image of IN.ico as the editor opens it and writes OUT by its extension:\n"
+        "  .ico  a one-image icon at --depth, else at the depth the picture needs\n"
+        "  .cur  a one-image cursor, hot spot --hotspot (default 0,0), depth as for .ico\n"
+        "  .gif  the icon over white as a GIF\n"
+        "  .bmp  the icon over white as a 24-bit bitmap\n"
+        "\n"
+        "Options:\n"
+        "  --image N      image N of a multi-image file, counted from 1 (default 1)\n"
+        "  --depth D      2, 16, 256 or true (true colour)\n"
+        "  --hotspot X,Y  the cursor's hot spot in pixels from the top-left corner\n",
+        RunConvert,
+    };
+    return command;
+}
+
+}  // namespace glora

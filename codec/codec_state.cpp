@@ -1,0 +1,10 @@
+#include "codec/codec_state.h"
+
+namespace glora {
+
+void ReleaseDecoded(CodecState& state) {
+    state.DecodedMask.reset();
+    state.DecodedColor.reset();
+}
+
+}  // namespace glora

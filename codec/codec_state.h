@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "codec/image_format.h"
+#include "codec/palettes.h"
+#include "platform/raster/surface.h"
+
+namespace glora {
+
+// The codec's shared state, one per program (the editor, the explorer, a builder, the tool),
+// passed to the routines that read or change it.
+struct CodecState {
+    CodecState() { InitPalettes(*this); }
+
+    // The image the chooser picked, read by DecodeIconImage.
+    ImageFormat ChosenFormat{};
+    // The multi-image entry in hand, read by ReplaceIconImage.
+    ImageFormat LoadedFormat{};
+    // The hot spot SaveCursorFile writes, in pixels from the top-left corner.
+    std::int16_t HotSpotX = 0;
+    std::int16_t HotSpotY = 0;
+
+    MonoPaletteTable MonoPalette{};
+    Std16PaletteTable Std16Palette{};
+    Palette256Table Palette256{};
+
+    // DecodeIconImage's result: a monochrome mask (white = transparent) and the colour plane.
+    // Both exist after a successful decode until ReleaseDecoded; neither after a failed one.
+    std::optional<Surface> DecodedMask;
+    std::optional<Surface> DecodedColor;
+};
+
+// Frees DecodedMask and DecodedColor; harmless when neither exists.
+void ReleaseDecoded(CodecState& state);
+
+}  // namespace glora

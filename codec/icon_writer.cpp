@@ -1,0 +1,215 @@
+#include "codec/icon_writer.h"
+
+#include <system_error>
+
+#include "codec/image_format.h"
+#include "codec/plane_writer.h"
+#include "platform/io/atomic_file.h"
+#include "platform/io/file_bytes.h"
+
+namespace glora {
+
+namespace {
+
+constexpr std::uint16_t kIconType = 1;
+constexpr std::uint16_t kCursorType = 2;
+// A rewritten file may repeat shared image data once per entry; beyond this it is refused
+// rather than grown without bound.
+constexpr std::uint64_t kMaxRewrittenBytes = 256ull << 20;
+constexpr std::uint64_t kMaxSourceBytes = 256ull << 20;
+
+bool PlanesFit(const Surface& mask, const Surface& color) {
+    return color.Width() == color.Height() && IsSupportedIconSize(color.Width()) &&
+           mask.Width() == color.Width() && mask.Height() == color.Height();
+}
+
+// Header, palette, colour rows and mask rows of one image.
+void AppendImageData(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
+                     std::uint32_t biSizeImage, std::vector<std::uint8_t>& out) {
+    const int bits = BitCountForColorCount(colorCount);
+    BitmapInfoHeader header;
+    header.biWidth = color.Width();
+    header.biHeight = 2 * color.Height();
+    header.biBitCount = static_cast<std::uint16_t>(bits);
+    header.biSizeImage = biSizeImage;
+    header.AppendTo(out);
+    auto appendPalette = [&out](const RgbQuad* palette, int count) {
+        for (int i = 0; i < count; ++i) {
+            out.push_back(palette[i].rgbBlue);
+            out.push_back(palette[i].rgbGreen);
+            out.push_back(palette[i].rgbRed);
+            out.push_back(palette[i].rgbReserved);
+        }
+    };
+    switch (bits) {
+        case 1:
+            appendPalette(state.MonoPalette.data(), 2);
+            Write1BitPlane(color, out);
+            break;
+        case 4:
+            appendPalette(state.Std16Palette.data(), 16);
+            Write4BitPlane(color, state.Std16Palette, out);
+            break;
+        case 8:
+            BuildIconPalette256(state, color);
+            appendPalette(state.Palette256.data(), 256);
+            Write8BitPlane(color, state.Palette256, out);
+            break;
+        default:
+            Write24BitPlane(color, out);
+            break;
+    }
+    Write1BitPlane(mask, out);
+}
+
+std::vector<std::uint8_t> EncodeOneImageFile(CodecState& state, const Surface& mask,
+                                             const Surface& color, int colorCount,
+                                             std::uint16_t type) {
+    std::vector<std::uint8_t> out;
+    if (!PlanesFit(mask, color)) return out;
+    const int bits = BitCountForColorCount(colorCount);
+    const PlaneSizes sizes = PlaneSizesFor(color.Width(), bits);
+    out.reserve(IconDir::kSize + IconDirEntry::kSize + static_cast<std::size_t>(sizes.bytesInRes));
+    IconDir{0, type, 1}.AppendTo(out);
+    IconDirEntry entry;
+    entry.bWidth = static_cast<std::uint8_t>(color.Width());
+    entry.bHeight = static_cast<std::uint8_t>(color.Height());
+    if (type == kCursorType) {
+        entry.wPlanes = static_cast<std::uint16_t>(state.HotSpotX);
+        entry.wBitCount = static_cast<std::uint16_t>(state.HotSpotY);
+    } else {
+        entry.wPlanes = 1;
+        entry.wBitCount = static_cast<std::uint16_t>(bits);
+    }
+    entry.dwBytesInRes = static_cast<std::uint32_t>(sizes.bytesInRes);
+    entry.dwImageOffset = IconDir::kSize + IconDirEntry::kSize;
+    entry.AppendTo(out);
+    AppendImageData(state, mask, color, colorCount, 0, out);
+    return out;
+}
+
+bool SaveOneImageFile(std::vector<std::uint8_t> bytes, const std::filesystem::path& path,
+                      Status* error) {
+    Status status = bytes.empty() ? Status::Error("the image is not 16, 32 or 48 pixels square")
+                                  : WriteFileAtomically(path, bytes);
+    if (error) *error = status;
+    return status.ok;
+}
+
+void PutU32At(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto ca = std::filesystem::weakly_canonical(a, ec);
+    if (ec) return a.lexically_normal() == b.lexically_normal();
+    const auto cb = std::filesystem::weakly_canonical(b, ec);
+    if (ec) return a.lexically_normal() == b.lexically_normal();
+    return ca == cb;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
+                                         const Surface& color, int colorCount) {
+    return EncodeOneImageFile(state, mask, color, colorCount, kIconType);
+}
+
+std::vector<std::uint8_t> EncodeCursorFile(CodecState& state, const Surface& mask,
+                                           const Surface& color, int colorCount) {
+    return EncodeOneImageFile(state, mask, color, colorCount, kCursorType);
+}
+
+bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
+                  const std::filesystem::path& path, Status* error) {
+    return SaveOneImageFile(EncodeIconFile(state, mask, color, colorCount), path, error);
+}
+
+bool SaveCursorFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
+                    const std::filesystem::path& path, Status* error) {
+    return SaveOneImageFile(EncodeCursorFile(state, mask, color, colorCount), path, error);
+}
+
+bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
+                      ByteView source, std::vector<std::uint8_t>& out, MessageSink& messages) {
+    out.clear();
+    auto fail = [&](const char* reason) {
+        out.clear();
+        messages.ShowPlainMessage(reason, MessageIcon::kNone);
+        return false;
+    };
+    if (!PlanesFit(mask, color)) return fail("The image is not 16, 32 or 48 pixels square.");
+    const auto dir = IconDir::Read(source, 0);
+    if (!dir) return fail("The icon file is too short to hold a directory.");
+    const std::uint32_t n = dir->idCount;
+    const std::int32_t replaced = state.LoadedFormat.Index;
+    if (replaced < 0 || static_cast<std::uint32_t>(replaced) >= n)
+        return fail("The icon file has no image at the chosen position.");
+
+    std::vector<IconDirEntry> kept;
+    kept.reserve(n - 1);
+    const std::uint64_t dataStart = IconDirEntryOffset(n);
+    const int bits = BitCountForColorCount(colorCount);
+    const PlaneSizes sizes = PlaneSizesFor(color.Width(), bits);
+    std::uint64_t total = dataStart + static_cast<std::uint64_t>(sizes.bytesInRes);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const auto entry = IconDirEntry::Read(source, IconDirEntryOffset(i));
+        if (!entry) return fail("The icon file's directory is cut short.");
+        if (i == static_cast<std::uint32_t>(replaced)) continue;
+        if (!source.Has(entry->dwImageOffset, entry->dwBytesInRes))
+            return fail("An image of the icon file lies beyond the end of the file.");
+        total += entry->dwBytesInRes;
+        if (total > kMaxRewrittenBytes) return fail("The rewritten icon file would be too large.");
+        kept.push_back(*entry);
+    }
+
+    out.reserve(static_cast<std::size_t>(total));
+    dir->AppendTo(out);
+    IconDirEntry fresh;
+    fresh.bWidth = static_cast<std::uint8_t>(state.LoadedFormat.Width);
+    fresh.bHeight = static_cast<std::uint8_t>(state.LoadedFormat.Height);
+    fresh.wPlanes = 1;
+    fresh.wBitCount = static_cast<std::uint16_t>(bits);
+    fresh.dwBytesInRes = static_cast<std::uint32_t>(sizes.bytesInRes);
+    fresh.dwImageOffset = static_cast<std::uint32_t>(dataStart);
+    fresh.AppendTo(out);
+    for (const IconDirEntry& entry : kept) entry.AppendTo(out);
+    AppendImageData(state, mask, color, colorCount, fresh.dwBytesInRes, out);
+    for (const IconDirEntry& entry : kept) {
+        const auto data = source.Sub(entry.dwImageOffset, entry.dwBytesInRes);
+        out.insert(out.end(), data->Span().begin(), data->Span().end());
+    }
+    // The copied images follow the new one without gaps.
+    std::uint64_t offset = dataStart + fresh.dwBytesInRes;
+    for (std::size_t position = 1; position <= kept.size(); ++position) {
+        PutU32At(out, static_cast<std::size_t>(IconDirEntryOffset(position) + 12),
+                 static_cast<std::uint32_t>(offset));
+        offset += kept[position - 1].dwBytesInRes;
+    }
+    return true;
+}
+
+bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
+                      const std::filesystem::path& source, const std::filesystem::path& target,
+                      MessageSink& messages) {
+    std::vector<std::uint8_t> sourceBytes;
+    if (Status read = ReadFileBytes(source, sourceBytes, kMaxSourceBytes); !read) {
+        messages.ShowPlainMessage(read.reason, MessageIcon::kNone);
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!ReplaceIconImage(state, mask, color, colorCount, ByteView(sourceBytes), bytes, messages))
+        return false;
+    // Writing onto the source itself is the in-place case: the complete new file replaces it.
+    const std::filesystem::path& destination =
+        target.empty() || SameFile(source, target) ? source : target;
+    if (Status written = WriteFileAtomically(destination, bytes); !written) {
+        messages.ShowPlainMessage(written.reason, MessageIcon::kNone);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace glora

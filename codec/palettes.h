@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "codec/icon_records.h"
+#include "platform/raster/surface.h"
+
+namespace glora {
+
+struct CodecState;
+
+using MonoPaletteTable = std::array<RgbQuad, 2>;
+using Std16PaletteTable = std::array<RgbQuad, 16>;
+using Palette256Table = std::array<RgbQuad, 256>;
+
+// Black, white.
+extern const MonoPaletteTable kMonoPalette;
+// The fixed 16 colours, in file order.
+extern const Std16PaletteTable kStd16Palette;
+
+// 0x00BBGGRR of a palette entry (its reserved byte ignored), and back.
+Color ColorOfQuad(const RgbQuad& quad);
+RgbQuad QuadOfColor(Color color);
+
+// Fills state.MonoPalette and state.Std16Palette.
+void InitPalettes(CodecState& state);
+
+// Rebuilds state.Palette256 from the colour plane: 0 black, 255 white, 1..254 the other colours
+// in the order a top-down, left-to-right scan first meets them; the scan stops when a colour
+// would need entry 255. Unused entries are zero.
+void BuildIconPalette256(CodecState& state, const Surface& surface);
+
+// The smallest depth that holds every pixel of the colour plane exactly: 2, 16, 256, or -1
+// (true colour). Tests in order IsBlackWhiteOnly, IsStd16Only, FitsIn254.
+int NeededColorCount(const Surface& surface);
+
+// The three depth tests over pixels (0..maxX, 0..maxY), rows top first; each stops at the first
+// pixel that fails it.
+bool IsBlackWhiteOnly(const Surface& surface, int maxX, int maxY);
+bool IsStd16Only(const Surface& surface, int maxX, int maxY);
+// At most 254 distinct colours other than black and white.
+bool FitsIn254(const Surface& surface, int maxX, int maxY);
+
+// The entry nearest to `color` (squared RGB distance), the first of equals winning; an exact
+// entry is always found first. For pictures written at a depth lower than they need.
+int NearestPaletteIndex(const RgbQuad* palette, int count, Color color);
+
+}  // namespace glora
