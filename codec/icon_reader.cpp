@@ -7,10 +7,15 @@
 #include "codec/byte_source.h"
 #include "codec/icon_records.h"
 #include "codec/image_format.h"
+#include "platform/icons/draw_icon.h"
+#include "platform/icons/picture_loader.h"
 
 namespace glora {
 
 namespace {
+
+// A single-image icon file larger than this is not a picture anyone draws.
+constexpr std::uint64_t kMaxPictureFileBytes = 64ull << 20;
 
 std::unique_ptr<ByteSource> OpenFileSource(const std::filesystem::path& path) {
     Status status;
@@ -199,28 +204,19 @@ bool LoadSingleIconIn(const ByteSource* source, LoadedPicture& out, MessageSink&
         return false;
     }
 
-    // What a picture loader accepts: an uncompressed image of a depth it knows, complete.
-    const int bits = header->biBitCount;
-    if (header->biCompression != 0 ||
-        (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32))
-        return cannotRead();
-    ImageBytes image;
-    image.width = static_cast<int>(w);
-    image.height = static_cast<int>(h);
-    image.bitCount = bits;
-    if (bits <= 8) {
-        const std::uint32_t full = 1u << bits;
-        const std::uint32_t used =
-            header->biClrUsed > 0 && header->biClrUsed <= full ? header->biClrUsed : full;
-        image.palette.resize(used * RgbQuad::kSize);
-    }
-    image.xorRow = ((image.width * bits + 31) / 32) * 4;
-    image.andRow = ((image.width + 31) / 32) * 4;
-    image.xorBytes.resize(static_cast<std::size_t>(image.xorRow) * image.height);
-    image.andBytes.resize(static_cast<std::size_t>(image.andRow) * image.height);
-    if (!FillImageBytes(*source, entry->dwImageOffset, image)) return cannotRead();
-
-    PaintPlanes(image, out.Mask, out.Image);
+    // The whole file goes to the platform's picture loader, which decides what it accepts;
+    // the planes are then its mask-only and image-only draws at the loaded size.
+    if (source->Size() > kMaxPictureFileBytes) return cannotRead();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(source->Size()));
+    if (!source->Fill(0, bytes)) return cannotRead();
+    LoadedIcon picture;
+    if (!LoadPictureBytes(ByteView(bytes.data(), bytes.size()), picture)) return cannotRead();
+    const int width = picture.Width();
+    const int height = picture.Height();
+    out.Mask = Surface(width, height, kWhite, /*monochrome=*/true);
+    out.Image = Surface(width, height, kBlack);
+    DrawIconEx(out.Mask, 0, 0, picture, 0, width, height, kDiMask);
+    DrawIconEx(out.Image, 0, 0, picture, 0, width, height, kDiImage);
     return true;
 }
 

@@ -215,7 +215,8 @@ TEST(LoadSingleIcon, ChecksTheSizeInTheHeader) {
 
 TEST(LoadSingleIcon, BadFilesGiveFalseAndText140) {
     const Bytes good = SixteenColourIcon(16);
-    Bytes truncated(good.begin(), good.end() - 1);
+    // A cut-off mask is tolerated (those rows stay opaque); cut-off colour rows are not.
+    Bytes truncated(good.begin(), good.end() - 80);
     Bytes pastEnd = good;
     testing::PutU32(pastEnd, 18, 1000);
     Bytes hugeOffset = good;
@@ -227,7 +228,7 @@ TEST(LoadSingleIcon, BadFilesGiveFalseAndText140) {
     const std::pair<const char*, Bytes> cases[] = {
         {"empty", {}},
         {"directory only", Bytes(good.begin(), good.begin() + 22)},
-        {"truncated", truncated},
+        {"colour rows cut off", truncated},
         {"offset past the end", pastEnd},
         {"huge offset", hugeOffset},
         {"16 bits", sixteenBits},

@@ -1,0 +1,104 @@
+#include "platform/icons/png_decoder.h"
+
+#include <spng.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace glora {
+
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+
+struct CtxFree {
+    void operator()(spng_ctx* ctx) const { spng_ctx_free(ctx); }
+};
+
+std::uint32_t ReadBigEndian32(ByteView bytes, std::uint64_t at) {
+    return (static_cast<std::uint32_t>(bytes[at]) << 24) | (bytes[at + 1] << 16) |
+           (bytes[at + 2] << 8) | bytes[at + 3];
+}
+
+Status SpngError(const char* what, int err) {
+    return Status::Error(std::string(what) + ": " + spng_strerror(err));
+}
+
+}  // namespace
+
+bool IsPngSignature(ByteView bytes) {
+    if (!bytes.Has(0, 8)) return false;
+    for (std::size_t i = 0; i < 8; ++i)
+        if (bytes[i] != kPngSignature[i]) return false;
+    return true;
+}
+
+Status ReadPngSize(ByteView bytes, int& width, int& height) {
+    // Signature, then the IHDR chunk: length, "IHDR", width and height big-endian.
+    if (!IsPngSignature(bytes)) return Status::Error("not a PNG image");
+    if (!bytes.Has(8, 16) || bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' ||
+        bytes[15] != 'R')
+        return Status::Error("PNG image header missing");
+    const std::uint32_t w = ReadBigEndian32(bytes, 16);
+    const std::uint32_t h = ReadBigEndian32(bytes, 20);
+    if (w == 0 || h == 0) return Status::Error("PNG image has no pixels");
+    // Sizes beyond the icon cap are reported as the cap plus one so callers can refuse them.
+    width = static_cast<int>(std::min<std::uint32_t>(w, kMaxIconSide + 1));
+    height = static_cast<int>(std::min<std::uint32_t>(h, kMaxIconSide + 1));
+    return Status::Ok();
+}
+
+Status DecodePngImage(ByteView bytes, DecodedImage& out) {
+    out = DecodedImage{};
+    int w = 0, h = 0;
+    if (Status s = ReadPngSize(bytes, w, h); !s) return s;
+    if (w > kMaxIconSide || h > kMaxIconSide)
+        return Status::Error("PNG image larger than 256 x 256");
+
+    std::unique_ptr<spng_ctx, CtxFree> ctx(spng_ctx_new(0));
+    if (!ctx) return Status::Error("out of memory");
+    spng_set_image_limits(ctx.get(), kMaxIconSide, kMaxIconSide);
+    spng_set_chunk_limits(ctx.get(), kMaxPngChunkBytes, 4 * kMaxPngChunkBytes);
+    if (int err = spng_set_png_buffer(ctx.get(), bytes.Data(), bytes.Size()))
+        return SpngError("PNG", err);
+
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr)) return SpngError("PNG header", err);
+    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > kMaxIconSide ||
+        ihdr.height > kMaxIconSide)
+        return Status::Error("PNG image larger than 256 x 256");
+
+    std::size_t size = 0;
+    if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size))
+        return SpngError("PNG", err);
+    w = static_cast<int>(ihdr.width);
+    h = static_cast<int>(ihdr.height);
+    if (size != static_cast<std::size_t>(w) * h * 4)
+        return Status::Error("PNG image size mismatch");
+    std::vector<std::uint8_t> rgba(size);
+    if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8,
+                                    SPNG_DECODE_TRNS))
+        return SpngError("PNG image data", err);
+
+    out.width = w;
+    out.height = h;
+    out.bitCount = 32;
+    out.color = Surface(w, h, kBlack);
+    out.mask = Surface(w, h, kBlack, true);
+    out.alpha.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        Color* row = out.color.Row(y);
+        Color* maskRow = out.mask.Row(y);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            const std::uint8_t* px = rgba.data() + 4 * i;
+            row[x] = Rgb(px[0], px[1], px[2]);
+            out.alpha[i] = px[3];
+            if (px[3] < 128) maskRow[x] = kWhite;
+        }
+    }
+    return Status::Ok();
+}
+
+}  // namespace glora

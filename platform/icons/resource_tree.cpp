@@ -1,0 +1,201 @@
+#include "platform/icons/resource_tree.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/icons/icon_limits.h"
+
+namespace glora {
+
+std::vector<std::uint8_t> ResourceBytes::ReadClipped(std::uint64_t offset, std::uint64_t n) const {
+    const std::uint64_t size = Size();
+    if (offset >= size) return {};
+    const std::uint64_t take = std::min(n, size - offset);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(take));
+    if (take > 0 && !ReadAt(offset, out.size(), out.data())) return {};
+    return out;
+}
+
+bool ResourceBytes::U16(std::uint64_t offset, std::uint16_t& value) const {
+    std::uint8_t b[2];
+    if (!ReadAt(offset, 2, b)) return false;
+    value = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+    return true;
+}
+
+bool ResourceBytes::U32(std::uint64_t offset, std::uint32_t& value) const {
+    std::uint8_t b[4];
+    if (!ReadAt(offset, 4, b)) return false;
+    value = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return true;
+}
+
+bool MemoryResourceBytes::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
+    if (!m_bytes.Has(offset, n)) return false;
+    if (n > 0) std::memcpy(out, m_bytes.Data() + offset, n);
+    return true;
+}
+
+bool FileResourceBytes::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
+    const std::uint64_t size = m_file.Size();
+    if (offset > size || n > size - offset) return false;
+    if (n == 0) return true;
+    // Large reads (payloads) go straight to the file; small ones (tree structures) through pages.
+    if (n > kPageSize) return m_file.ReadAt(offset, n, out);
+    std::size_t done = 0;
+    while (done < n) {
+        const std::uint64_t at = offset + done;
+        const std::uint64_t page = at / kPageSize;
+        auto it = m_pages.find(page);
+        if (it == m_pages.end()) {
+            if (m_pages.size() >= kMaxPages) m_pages.clear();
+            auto bytes = m_file.ReadRange(page * kPageSize, kPageSize);
+            if (bytes.empty()) return false;
+            it = m_pages.emplace(page, std::move(bytes)).first;
+        }
+        const std::uint64_t inPage = at - page * kPageSize;
+        if (inPage >= it->second.size()) return false;
+        const std::size_t take =
+            static_cast<std::size_t>(std::min<std::uint64_t>(n - done, it->second.size() - inPage));
+        std::memcpy(out + done, it->second.data() + inPage, take);
+        done += take;
+    }
+    return true;
+}
+
+void ResourceIndex::BuildMaps() const {
+    if (m_mapsBuilt) return;
+    // The first image with an id wins, as a linear walk of the table finds it.
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        if (icons[i].id >= 0) m_iconById.emplace(icons[i].id, i);
+    for (std::size_t i = 0; i < cursors.size(); ++i)
+        if (cursors[i].id >= 0) m_cursorById.emplace(cursors[i].id, i);
+    m_mapsBuilt = true;
+}
+
+const ResourceRef* ResourceIndex::FindIcon(int id) const {
+    BuildMaps();
+    auto it = m_iconById.find(id);
+    return it == m_iconById.end() ? nullptr : &icons[it->second];
+}
+
+const ResourceRef* ResourceIndex::FindCursor(int id) const {
+    BuildMaps();
+    auto it = m_cursorById.find(id);
+    return it == m_cursorById.end() ? nullptr : &cursors[it->second];
+}
+
+bool LooksLikeIconImage(const std::vector<std::uint8_t>& payload) {
+    static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (payload.size() >= 8 && std::memcmp(payload.data(), kPng, 8) == 0) return true;
+    if (payload.size() < 4) return false;
+    const std::uint32_t headerSize = static_cast<std::uint32_t>(payload[0]) |
+                                     (static_cast<std::uint32_t>(payload[1]) << 8) |
+                                     (static_cast<std::uint32_t>(payload[2]) << 16) |
+                                     (static_cast<std::uint32_t>(payload[3]) << 24);
+    switch (headerSize) {
+        case 12:
+        case 40:
+        case 52:
+        case 56:
+        case 64:
+        case 108:
+        case 124:
+            return true;
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+constexpr std::uint64_t kGroupHeaderBytes = 6;
+constexpr std::uint64_t kGroupEntryBytes = 14;
+
+int SideFromByte(std::uint8_t v) {
+    return v == 0 ? 256 : v;
+}
+
+}  // namespace
+
+Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
+                         const ResourceRef& group, bool isCursor, std::uint64_t& bytesLeft,
+                         IconGroup& out) {
+    out = IconGroup{};
+    out.isCursor = isCursor;
+    out.resourceId = group.id;
+    out.resourceName = group.name;
+    if (group.size < kGroupHeaderBytes) return Status::Error("group directory too short");
+
+    std::uint8_t header[kGroupHeaderBytes];
+    if (!bytes.ReadAt(group.fileOffset, sizeof header, header))
+        return Status::Error("group directory unreadable");
+    std::uint64_t count = static_cast<std::uint64_t>(header[4] | (header[5] << 8));
+    count = std::min(count, (group.size - kGroupHeaderBytes) / kGroupEntryBytes);
+    count = std::min<std::uint64_t>(count, kMaxEntriesPerGroup);
+    auto table = bytes.ReadClipped(group.fileOffset + kGroupHeaderBytes, count * kGroupEntryBytes);
+    if (table.size() != count * kGroupEntryBytes)
+        return Status::Error("group directory unreadable");
+
+    std::uint64_t groupBytes = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const ByteView e(table.data() + i * kGroupEntryBytes, kGroupEntryBytes);
+        const int nId = *e.U16(12) & index.imageIdMask;
+        const ResourceRef* image = isCursor ? index.FindCursor(nId) : index.FindIcon(nId);
+        if (image == nullptr || image->size == 0) continue;  // a missing image is skipped
+        // Copy no more than the file's allowance; what was gathered so far stands.
+        if (image->size > bytesLeft || image->size > kMaxGroupBytes - groupBytes) break;
+        auto payload = bytes.ReadClipped(image->fileOffset, image->size);
+        if (payload.size() != image->size) continue;
+
+        IconEntry entry;
+        entry.planes = *e.U16(4);
+        entry.bitCount = *e.U16(6);
+        if (isCursor) {
+            if (payload.size() < 4) continue;  // no room for the hot spot
+            entry.hotspotX = static_cast<std::uint16_t>(payload[0] | (payload[1] << 8));
+            entry.hotspotY = static_cast<std::uint16_t>(payload[2] | (payload[3] << 8));
+            payload.erase(payload.begin(), payload.begin() + 4);
+            int w = *e.U16(0), h = *e.U16(2);
+            if (h == 2 * w) h = w;  // cursor groups store the XOR + AND height
+            entry.width = w == 0 ? 256 : w;
+            entry.height = h == 0 ? 256 : h;
+        } else {
+            entry.width = SideFromByte(*e.U8(0));
+            entry.height = SideFromByte(*e.U8(1));
+            entry.colorCount = *e.U8(2);
+        }
+        if (index.requireDibImages && !LooksLikeIconImage(payload)) continue;
+        bytesLeft -= image->size;
+        groupBytes += image->size;
+        entry.data = std::move(payload);
+        out.entries.push_back(std::move(entry));
+    }
+    return Status::Ok();
+}
+
+void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
+                           ProgramIcons& out) {
+    out = ProgramIcons{};
+    std::uint64_t bytesLeft = kMaxResourceBytesPerFile;
+    for (const ResourceRef& ref : index.iconGroups) {
+        IconGroup group;
+        LoadResourceGroup(bytes, index, ref, false, bytesLeft, group);
+        out.iconGroups.push_back(std::move(group));
+    }
+    for (const ResourceRef& ref : index.cursorGroups) {
+        IconGroup group;
+        LoadResourceGroup(bytes, index, ref, true, bytesLeft, group);
+        out.cursorGroups.push_back(std::move(group));
+    }
+    for (const ResourceRef& ref : index.aniCursors) {
+        if (ref.size == 0 || ref.size > bytesLeft) continue;
+        auto data = bytes.ReadClipped(ref.fileOffset, ref.size);
+        if (data.size() != ref.size) continue;
+        bytesLeft -= ref.size;
+        out.aniCursors.push_back(std::move(data));
+    }
+}
+
+}  // namespace glora

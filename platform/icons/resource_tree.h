@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/icons/icon_group.h"
+#include "platform/io/byte_view.h"
+#include "platform/io/random_access_file.h"
+#include "platform/io/status.h"
+
+namespace glora {
+
+// The most icon or cursor groups one program or library is taken to hold. The explorer keeps its
+// icon count in a 16-bit integer, and a table claiming more is a flood, not a real library.
+constexpr std::size_t kMaxResourceGroups = 32767;
+// The most directory entries one resource walk reads, however the tables alias each other.
+constexpr std::size_t kMaxResourceEntriesWalked = 1u << 18;
+// The most payload bytes one file's groups copy out in total, across all groups.
+constexpr std::uint64_t kMaxResourceBytesPerFile = 256ull << 20;
+
+// Where a program's bytes come from: a file read piecewise (only the bytes the headers point
+// at) or bytes already in memory (tests, fuzzers).
+class ResourceBytes {
+  public:
+    virtual ~ResourceBytes() = default;
+    virtual std::uint64_t Size() const = 0;
+    // Exactly n bytes at offset; false when any of them is missing.
+    virtual bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const = 0;
+
+    // Up to n bytes at offset, clipped to the end.
+    std::vector<std::uint8_t> ReadClipped(std::uint64_t offset, std::uint64_t n) const;
+    // Little-endian values; false past the end.
+    bool U16(std::uint64_t offset, std::uint16_t& value) const;
+    bool U32(std::uint64_t offset, std::uint32_t& value) const;
+};
+
+// Bytes held in memory.
+class MemoryResourceBytes final : public ResourceBytes {
+  public:
+    explicit MemoryResourceBytes(ByteView bytes) : m_bytes(bytes) {}
+    std::uint64_t Size() const override { return m_bytes.Size(); }
+    bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
+
+  private:
+    ByteView m_bytes;
+};
+
+// A file read through small cached pages, so walking a resource tree of many small structures
+// costs few system calls, while large payloads are read straight into place.
+class FileResourceBytes final : public ResourceBytes {
+  public:
+    explicit FileResourceBytes(const RandomAccessFile& file) : m_file(file) {}
+    std::uint64_t Size() const override { return m_file.Size(); }
+    bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
+
+  private:
+    static constexpr std::size_t kPageSize = 4096;
+    static constexpr std::size_t kMaxPages = 1024;
+
+    const RandomAccessFile& m_file;
+    mutable std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> m_pages;
+};
+
+// One resource found in a program: its integer id (or name) and where its bytes lie in the file.
+struct ResourceRef {
+    int id = -1;       // integer id, -1 when named
+    std::string name;  // UTF-8, when named
+    std::uint64_t fileOffset = 0;
+    std::uint64_t size = 0;  // already clamped to the bytes the file holds there
+};
+
+// The icon-related resources of one program or library, in stored order, before any payload
+// is read. Group entries name their images by id; `imageIdMask` keeps the bits of a group
+// entry's id that select an image (16-bit programs set the top bit on image ids).
+struct ResourceIndex {
+    std::vector<ResourceRef> iconGroups;
+    std::vector<ResourceRef> cursorGroups;
+    std::vector<ResourceRef> icons;
+    std::vector<ResourceRef> cursors;
+    std::vector<ResourceRef> aniCursors;  // raw .ani data
+    std::uint16_t imageIdMask = 0xFFFF;
+    // Image payloads of 16-bit programs must be DIBs or PNGs; older icon formats are refused.
+    bool requireDibImages = false;
+
+    // The first image resource with this integer id, or null.
+    const ResourceRef* FindIcon(int id) const;
+    const ResourceRef* FindCursor(int id) const;
+
+  private:
+    mutable std::unordered_map<int, std::size_t> m_iconById, m_cursorById;
+    mutable bool m_mapsBuilt = false;
+    void BuildMaps() const;
+};
+
+// Assembles one group: reads its directory (6-byte header, 14-byte entries, count capped by the
+// bytes present and kMaxEntriesPerGroup), then each image it names, using the image's own size.
+// Entries whose image is missing, empty or unreadable are skipped; a cursor image gives up its
+// first 4 bytes as the hot spot. `bytesLeft` is the file's remaining payload allowance.
+Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
+                         const ResourceRef& group, bool isCursor, std::uint64_t& bytesLeft,
+                         IconGroup& out);
+
+// Every icon and cursor group of an index, read whole, and the raw bytes of its animated
+// cursors.
+struct ProgramIcons {
+    std::vector<IconGroup> iconGroups;    // stored order
+    std::vector<IconGroup> cursorGroups;  // stored order
+    std::vector<std::vector<std::uint8_t>> aniCursors;
+};
+
+// Reads every group of the index (a group whose directory cannot be read stays, empty, so the
+// numbering matches the count) within kMaxResourceBytesPerFile.
+void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
+                           ProgramIcons& out);
+
+// True when a payload starts like an icon image: a PNG signature or a BITMAPINFOHEADER size.
+bool LooksLikeIconImage(const std::vector<std::uint8_t>& payload);
+
+}  // namespace glora

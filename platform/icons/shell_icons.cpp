@@ -1,0 +1,232 @@
+#include "platform/icons/shell_icons.h"
+
+#include "platform/icons/icon_file.h"
+#include "platform/icons/ne_resources.h"
+#include "platform/icons/pe_resources.h"
+
+namespace glora {
+namespace {
+
+// .ico, .cur and .ani files larger than this are not icon files.
+constexpr std::uint64_t kMaxWholeFileBytes = 64ull << 20;
+
+}  // namespace
+
+const char* IconFileKindName(IconFileKind kind) {
+    switch (kind) {
+        case IconFileKind::kIcon:
+            return "ico";
+        case IconFileKind::kCursor:
+            return "cur";
+        case IconFileKind::kAnimatedCursor:
+            return "ani";
+        case IconFileKind::kPe:
+            return "pe";
+        case IconFileKind::kNe:
+            return "ne";
+        case IconFileKind::kDos:
+            return "dos";
+        case IconFileKind::kUnknown:
+            break;
+    }
+    return "unknown";
+}
+
+IconFileKind DetectIconFileKind(const ResourceBytes& bytes) {
+    const auto head = bytes.ReadClipped(0, 64);
+    const ByteView view(head.data(), head.size());
+    if (head.size() >= 2 && head[0] == 'M' && head[1] == 'Z') {
+        std::uint32_t next = 0, signature = 0;
+        if (!bytes.U32(0x3C, next)) return IconFileKind::kDos;
+        if (bytes.U32(next, signature) && signature == 0x00004550) return IconFileKind::kPe;
+        std::uint16_t ne = 0;
+        if (bytes.U16(next, ne) && ne == 0x454E) return IconFileKind::kNe;
+        return IconFileKind::kDos;
+    }
+    if (LooksLikeAniFile(view)) return IconFileKind::kAnimatedCursor;
+    if (LooksLikeIconFile(view)) return head[2] == 2 ? IconFileKind::kCursor : IconFileKind::kIcon;
+    return IconFileKind::kUnknown;
+}
+
+Status ShellIconFile::Open(const std::filesystem::path& path) {
+    *this = ShellIconFile{};
+    Status status;
+    m_file = RandomAccessFile::Open(path, status);
+    if (!m_file) return status;
+    m_bytes = std::make_unique<FileResourceBytes>(*m_file);
+    m_kind = DetectIconFileKind(*m_bytes);
+    if (m_kind == IconFileKind::kIcon || m_kind == IconFileKind::kCursor ||
+        m_kind == IconFileKind::kAnimatedCursor) {
+        if (m_file->Size() > kMaxWholeFileBytes) return Status::Error("file too large");
+        m_whole = m_file->ReadRange(0, static_cast<std::size_t>(m_file->Size()));
+        if (m_whole.size() != m_file->Size()) return Status::Error("file could not be read");
+        m_view = ByteView(m_whole.data(), m_whole.size());
+    }
+    return Index();
+}
+
+Status ShellIconFile::OpenBytes(ByteView bytes) {
+    *this = ShellIconFile{};
+    m_view = bytes;
+    m_bytes = std::make_unique<MemoryResourceBytes>(bytes);
+    m_kind = DetectIconFileKind(*m_bytes);
+    return Index();
+}
+
+Status ShellIconFile::Index() {
+    Status status;
+    switch (m_kind) {
+        case IconFileKind::kIcon:
+        case IconFileKind::kCursor:
+            status = ParseIconFile(m_view, m_iconFile);
+            if (status && m_iconFile.entries.empty()) status = Status::Error("no images");
+            break;
+        case IconFileKind::kAnimatedCursor:
+            status = ParseAniFile(m_view, m_ani);
+            if (status && m_ani.frames.empty()) status = Status::Error("no frames");
+            break;
+        case IconFileKind::kPe:
+            status = IndexPeResources(*m_bytes, m_index);
+            break;
+        case IconFileKind::kNe:
+            status = IndexNeResources(*m_bytes, m_index);
+            break;
+        case IconFileKind::kDos:
+            status = Status::Error("DOS program without resources");
+            break;
+        case IconFileKind::kUnknown:
+            status = Status::Error("not an icon, cursor or program file");
+    }
+    m_usable = status.ok;
+    return status;
+}
+
+int ShellIconFile::IconCount() const {
+    if (!m_usable) return 0;
+    switch (m_kind) {
+        case IconFileKind::kIcon:
+        case IconFileKind::kCursor:
+            return 1;
+        case IconFileKind::kAnimatedCursor:
+            return static_cast<int>(m_ani.steps.empty() ? m_ani.frames.size() : m_ani.steps.size());
+        case IconFileKind::kPe:
+        case IconFileKind::kNe:
+            return static_cast<int>(m_index.iconGroups.size());
+        default:
+            return 0;
+    }
+}
+
+Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) const {
+    out = LoadedIcon{};
+    if (!m_usable) return Status::Error("file holds no icons");
+    switch (m_kind) {
+        case IconFileKind::kIcon:
+        case IconFileKind::kCursor:
+            if (index != 0) return Status::Error("no such icon");
+            return LoadIconFromGroup(m_iconFile, cx, cy, out);
+        case IconFileKind::kAnimatedCursor: {
+            if (index < 0 || index >= IconCount()) return Status::Error("no such step");
+            const std::size_t i = static_cast<std::size_t>(index);
+            const int frame = m_ani.steps.empty() ? index : m_ani.steps[i].frame;
+            if (frame < 0 || static_cast<std::size_t>(frame) >= m_ani.frames.size())
+                return Status::Error("no such frame");
+            return LoadIconFromGroup(m_ani.frames[static_cast<std::size_t>(frame)], cx, cy, out);
+        }
+        case IconFileKind::kPe:
+        case IconFileKind::kNe: {
+            const ResourceRef* ref = nullptr;
+            if (index >= 0) {
+                if (static_cast<std::size_t>(index) < m_index.iconGroups.size())
+                    ref = &m_index.iconGroups[static_cast<std::size_t>(index)];
+            } else {
+                const std::int64_t id = -static_cast<std::int64_t>(index);
+                for (const ResourceRef& group : m_index.iconGroups) {
+                    if (group.id == id) {
+                        ref = &group;
+                        break;
+                    }
+                }
+            }
+            if (ref == nullptr) return Status::Error("no such icon");
+            std::uint64_t bytesLeft = kMaxResourceBytesPerFile;
+            IconGroup group;
+            Status status = LoadResourceGroup(*m_bytes, m_index, *ref, false, bytesLeft, group);
+            if (!status) return status;
+            if (group.entries.empty()) return Status::Error("icon group holds no readable images");
+            return LoadIconFromGroup(group, cx, cy, out);
+        }
+        default:
+            return Status::Error("file holds no icons");
+    }
+}
+
+Status ShellIconFile::ReadAll(IconResources& out) const {
+    out = IconResources{};
+    out.kind = m_kind;
+    if (!m_usable) return Status::Error("file holds no icons");
+    switch (m_kind) {
+        case IconFileKind::kIcon:
+            out.iconGroups.push_back(m_iconFile);
+            break;
+        case IconFileKind::kCursor:
+            out.cursorGroups.push_back(m_iconFile);
+            break;
+        case IconFileKind::kAnimatedCursor:
+            out.aniCursors.emplace_back(m_view.Span().begin(), m_view.Span().end());
+            break;
+        case IconFileKind::kPe:
+        case IconFileKind::kNe: {
+            ProgramIcons icons;
+            LoadAllResourceGroups(*m_bytes, m_index, icons);
+            out.iconGroups = std::move(icons.iconGroups);
+            out.cursorGroups = std::move(icons.cursorGroups);
+            out.aniCursors = std::move(icons.aniCursors);
+            break;
+        }
+        default:
+            return Status::Error("file holds no icons");
+    }
+    return Status::Ok();
+}
+
+int ExtractIconCount(const std::filesystem::path& path) {
+    ShellIconFile file;
+    file.Open(path);
+    return file.IconCount();
+}
+
+Status ExtractIconEx(const std::filesystem::path& path, int index, int cx, int cy,
+                     LoadedIcon& out) {
+    ShellIconFile file;
+    Status status = file.Open(path);
+    if (!status) {
+        out = LoadedIcon{};
+        return status;
+    }
+    return file.ExtractIcon(index, cx, cy, out);
+}
+
+Status ReadIconResources(const std::filesystem::path& path, IconResources& out) {
+    ShellIconFile file;
+    Status status = file.Open(path);
+    if (!status) {
+        out = IconResources{};
+        out.kind = file.Kind();
+        return status;
+    }
+    return file.ReadAll(out);
+}
+
+Status ReadIconResources(const std::filesystem::path& path, std::vector<IconGroup>& iconGroups,
+                         std::vector<IconGroup>& cursorGroups,
+                         std::vector<std::vector<std::uint8_t>>* aniCursors) {
+    IconResources all;
+    Status status = ReadIconResources(path, all);
+    iconGroups = std::move(all.iconGroups);
+    cursorGroups = std::move(all.cursorGroups);
+    if (aniCursors != nullptr) *aniCursors = std::move(all.aniCursors);
+    return status;
+}
+
+}  // namespace glora

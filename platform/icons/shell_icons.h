@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/icons/ani_file.h"
+#include "platform/icons/icon_group.h"
+#include "platform/icons/loaded_icon.h"
+#include "platform/icons/resource_tree.h"
+#include "platform/io/byte_view.h"
+#include "platform/io/random_access_file.h"
+#include "platform/io/status.h"
+
+namespace glora {
+
+// What a file is, judged by its content, never by its name.
+enum class IconFileKind {
+    kUnknown,
+    kIcon,            // .ico directory (idType 1)
+    kCursor,          // .cur directory (idType 2)
+    kAnimatedCursor,  // RIFF "ACON"
+    kPe,              // MZ + PE32 / PE32+
+    kNe,              // MZ + NE (16-bit program or library, .icl)
+    kDos,             // MZ with no newer header: holds no icons
+};
+
+// A short English name of a kind ("ico", "cur", "ani", "pe", "ne", "dos", "unknown").
+const char* IconFileKindName(IconFileKind kind);
+
+// The kind of the bytes (the MZ header's e_lfanew is followed to tell PE from NE).
+IconFileKind DetectIconFileKind(const ResourceBytes& bytes);
+
+// Everything a file holds for native extraction and listing.
+struct IconResources {
+    IconFileKind kind = IconFileKind::kUnknown;
+    std::vector<IconGroup> iconGroups;                  // stored order; an .ico file gives one
+    std::vector<IconGroup> cursorGroups;                // stored order; a .cur file gives one
+    std::vector<std::vector<std::uint8_t>> aniCursors;  // .ani files and RT_ANICURSOR data
+};
+
+// One file opened for the shell's icon calls: the kind is found and the icon directory read
+// once, so listing a library of hundreds of icons reads its resource tree once. Programs and
+// libraries are read piecewise (headers, resource tree, then only the groups asked for).
+class ShellIconFile {
+  public:
+    // Opens a regular file. The status tells why a file holds no icons; Kind() is still set
+    // whenever the file could be read.
+    Status Open(const std::filesystem::path& path);
+    // The same over bytes in memory, which must outlive this object.
+    Status OpenBytes(ByteView bytes);
+
+    IconFileKind Kind() const { return m_kind; }
+    // The count for index -1: .ico and .cur files 1, programs and libraries their icon groups,
+    // .ani files their steps; 0 when the file holds none or cannot be read.
+    int IconCount() const;
+    // Icon `index` loaded at cx x cy (0: natural size): index n is the n-th icon group in stored
+    // order, a negative index the group whose resource id is -index; for an .ico or .cur file
+    // index 0 is the file; for an .ani file index n is step n as a still image.
+    Status ExtractIcon(int index, int cx, int cy, LoadedIcon& out) const;
+    // Every group, whole, for native extraction and listing.
+    Status ReadAll(IconResources& out) const;
+    // The parsed animation of an .ani file (empty otherwise).
+    const AniFile& Animation() const { return m_ani; }
+
+  private:
+    Status Index();
+
+    IconFileKind m_kind = IconFileKind::kUnknown;
+    std::unique_ptr<RandomAccessFile> m_file;
+    std::unique_ptr<ResourceBytes> m_bytes;
+    std::vector<std::uint8_t> m_whole;  // .ico, .cur and .ani files are read whole
+    ByteView m_view;
+    bool m_usable = false;
+    ResourceIndex m_index;
+    IconGroup m_iconFile;
+    AniFile m_ani;
+};
+
+// The shell calls the programs make, one file at a time.
+int ExtractIconCount(const std::filesystem::path& path);
+Status ExtractIconEx(const std::filesystem::path& path, int index, int cx, int cy, LoadedIcon& out);
+Status ReadIconResources(const std::filesystem::path& path, IconResources& out);
+Status ReadIconResources(const std::filesystem::path& path, std::vector<IconGroup>& iconGroups,
+                         std::vector<IconGroup>& cursorGroups,
+                         std::vector<std::vector<std::uint8_t>>* aniCursors = nullptr);
+
+}  // namespace glora

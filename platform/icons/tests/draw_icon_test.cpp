@@ -1,0 +1,109 @@
+#include "platform/icons/draw_icon.h"
+
+#include <gtest/gtest.h>
+
+namespace glora {
+namespace {
+
+constexpr Color kRed = Rgb(255, 0, 0);
+constexpr Color kGrey = Rgb(100, 100, 100);
+
+// A 2 x 2 icon: opaque red, transparent, inverse (mask white, colour non-black), opaque black.
+LoadedIcon MaskIcon() {
+    DecodedImage img;
+    img.width = img.height = 2;
+    img.color = Surface(2, 2);
+    img.mask = Surface(2, 2, kBlack, true);
+    img.color.SetPixel(0, 0, kRed);
+    img.mask.SetPixel(1, 0, kWhite);
+    img.color.SetPixel(0, 1, Rgb(0, 255, 255));
+    img.mask.SetPixel(0, 1, kWhite);
+    LoadedIcon icon;
+    icon.frames.push_back({img, 0, 0});
+    return icon;
+}
+
+// A 3 x 1 icon with alpha 255, 128 and 127, all green.
+LoadedIcon AlphaIcon() {
+    DecodedImage img;
+    img.width = 3;
+    img.height = 1;
+    img.color = Surface(3, 1, Rgb(0, 200, 0));
+    img.mask = Surface(3, 1, kBlack, true);
+    img.alpha = {255, 128, 127};
+    img.mask.SetPixel(2, 0, kWhite);
+    LoadedIcon icon;
+    icon.frames.push_back({img, 0, 0});
+    return icon;
+}
+
+TEST(DrawIconTest, ThreeModesOnAMaskIcon) {
+    const LoadedIcon icon = MaskIcon();
+    Surface mask(2, 2, kGrey), image(2, 2, kGrey), normal(2, 2, kGrey);
+    EXPECT_TRUE(DrawIconEx(mask, 0, 0, icon, 0, 0, 0, kDiMask));
+    EXPECT_TRUE(DrawIconEx(image, 0, 0, icon, 0, 0, 0, kDiImage));
+    EXPECT_TRUE(DrawIconEx(normal, 0, 0, icon, 0, 0, 0, kDiNormal));
+    EXPECT_EQ(mask.Pixels(), (std::vector<Color>{kBlack, kWhite, kWhite, kBlack}));
+    EXPECT_EQ(image.Pixels(), (std::vector<Color>{kRed, kBlack, Rgb(0, 255, 255), kBlack}));
+    EXPECT_EQ(normal.Pixels(), (std::vector<Color>{kRed, kGrey, kGrey ^ Rgb(0, 255, 255), kBlack}));
+}
+
+TEST(DrawIconTest, AlphaSplitsAt128AndBlendsWhenNormal) {
+    const LoadedIcon icon = AlphaIcon();
+    Surface mask(3, 1, kGrey), image(3, 1, kGrey), normal(3, 1, Rgb(0, 0, 100));
+    DrawIconEx(mask, 0, 0, icon, 0, 0, 0, kDiMask);
+    DrawIconEx(image, 0, 0, icon, 0, 0, 0, kDiImage);
+    DrawIconEx(normal, 0, 0, icon, 0, 0, 0, kDiNormal);
+    EXPECT_EQ(mask.Pixels(), (std::vector<Color>{kBlack, kBlack, kWhite}));
+    EXPECT_EQ(image.Pixels(), (std::vector<Color>{Rgb(0, 200, 0), Rgb(0, 200, 0), kBlack}));
+    EXPECT_EQ(normal.Pixels(),
+              (std::vector<Color>{Rgb(0, 200, 0), Rgb(0, 100, 50), Rgb(0, 100, 50)}));
+}
+
+TEST(DrawIconTest, StretchesAndClips) {
+    const LoadedIcon icon = MaskIcon();
+    Surface dst(3, 3, kGrey);
+    DrawIconEx(dst, -2, -2, icon, 0, 4, 4, kDiMask);  // only the lower right quarter lands
+    EXPECT_EQ(dst.GetPixel(0, 0), kBlack);
+    EXPECT_EQ(dst.GetPixel(1, 1), kBlack);
+    EXPECT_EQ(dst.GetPixel(2, 2), kGrey);
+    Surface far(2, 2, kGrey);
+    DrawIconEx(far, 1 << 30, -(1 << 30), icon, 0, 0, 0, kDiNormal);
+    DrawIconEx(far, -2147483647 - 1, 0, icon, 0, 0, 0, kDiNormal);
+    EXPECT_EQ(far.Pixels(), std::vector<Color>(4, kGrey));
+}
+
+TEST(DrawIconTest, StepsPickTheirFrameAndOutOfRangeDrawsStepZero) {
+    LoadedIcon icon = MaskIcon();
+    LoadedIcon second = AlphaIcon();
+    icon.frames.push_back(second.frames[0]);
+    icon.steps = {{1, 5}, {0, 5}};
+    Surface dst(1, 1, kGrey);
+    EXPECT_TRUE(DrawIconEx(dst, 0, 0, icon, 1, 0, 0, kDiImage));
+    EXPECT_EQ(dst.GetPixel(0, 0), kRed);
+    EXPECT_TRUE(DrawIconEx(dst, 0, 0, icon, 0, 0, 0, kDiImage));
+    EXPECT_EQ(dst.GetPixel(0, 0), Rgb(0, 200, 0));
+    dst.Fill(kGrey);
+    EXPECT_FALSE(DrawIconEx(dst, 0, 0, icon, 2, 0, 0, kDiImage));
+    EXPECT_EQ(dst.GetPixel(0, 0), Rgb(0, 200, 0));
+    EXPECT_FALSE(DrawIconEx(dst, 0, 0, icon, -1, 0, 0, kDiImage));
+
+    // Counting steps by drawing them, as the explorer does: a still icon has one.
+    const LoadedIcon still = MaskIcon();
+    int steps = 0;
+    while (steps < 100 && DrawIconEx(dst, 0, 0, still, steps, 32, 32, kDiNormal)) ++steps;
+    EXPECT_EQ(steps, 1);
+    steps = 0;
+    while (steps < 100 && DrawIconEx(dst, 0, 0, icon, steps, 32, 32, kDiNormal)) ++steps;
+    EXPECT_EQ(steps, 2);
+}
+
+TEST(DrawIconTest, NothingToDraw) {
+    Surface dst(2, 2, kGrey);
+    EXPECT_FALSE(DrawIconEx(dst, 0, 0, LoadedIcon{}, 0, 0, 0, kDiNormal));
+    EXPECT_FALSE(DrawIconEx(dst, 0, 0, MaskIcon(), 0, 0, 0, 0));
+    EXPECT_EQ(dst.Pixels(), std::vector<Color>(4, kGrey));
+}
+
+}  // namespace
+}  // namespace glora

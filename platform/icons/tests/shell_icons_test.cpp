@@ -1,0 +1,143 @@
+#include "platform/icons/shell_icons.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "platform/icons/pe_resources.h"
+#include "platform/icons/tests/resource_tree_fixtures.h"
+#include "platform/io/tests/temp_folder.h"
+
+namespace glora {
+namespace {
+
+using test::Bytes;
+
+constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+constexpr Color kRedPixel = 0x0000FF, kGreenPixel = 0x00FF00, kBluePixel = 0xFF0000;
+
+Color TopLeft(const LoadedIcon& icon) {
+    return icon.frames.at(0).image.color.GetPixel(0, 0);
+}
+
+Bytes Ico(std::uint32_t rgb, bool cursor = false) {
+    return test::IcoFile(test::SolidDib(32, rgb), 32, cursor);
+}
+
+Bytes SmallPe() {
+    test::PeBuilder pe;
+    pe.Add(kRtIcon, 1, test::SolidDib(32, kRed));
+    pe.Add(kRtGroupIcon, 1, test::IconGroupData({{32, 32, 32, 0, 1}}));
+    return pe.Build();
+}
+
+struct KindCase {
+    const char* name;
+    Bytes bytes;
+    IconFileKind kind;
+    int count;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KindAndCount : public ::testing::TestWithParam<KindCase> {};
+
+// The kind comes from the content; the count is what index -1 answers.
+TEST_P(KindAndCount, FromContent) {
+    const KindCase& c = GetParam();
+    ShellIconFile shell;
+    shell.OpenBytes(ByteView(c.bytes.data(), c.bytes.size()));
+    EXPECT_EQ(shell.Kind(), c.kind);
+    EXPECT_EQ(shell.IconCount(), c.count);
+}
+
+Bytes DosOnly() {
+    Bytes b(0x80, 0);
+    b[0] = 'M';
+    b[1] = 'Z';
+    test::Put32(b, 0x3C, 0x40);
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, KindAndCount,
+    ::testing::Values(
+        KindCase{"Icon", Ico(kRed), IconFileKind::kIcon, 1},
+        KindCase{"Cursor", Ico(kRed, true), IconFileKind::kCursor, 1},
+        KindCase{"AniCountsSteps",
+                 test::AniFileBytes({Ico(kRed, true), Ico(kGreen, true)}, {0, 1, 1, 0, 1}),
+                 IconFileKind::kAnimatedCursor, 5},
+        KindCase{"Program", SmallPe(), IconFileKind::kPe, 1},
+        KindCase{"DosProgram", DosOnly(), IconFileKind::kDos, 0},
+        KindCase{"Text", Bytes{'h', 'e', 'l', 'l', 'o'}, IconFileKind::kUnknown, 0},
+        KindCase{"Empty", Bytes{}, IconFileKind::kUnknown, 0},
+        KindCase{"IconWithoutImages", Bytes{0, 0, 1, 0, 0, 0}, IconFileKind::kUnknown, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ShellIcons, AniIndexIsAStepShownAsAStillImage) {
+    const Bytes ani =
+        test::AniFileBytes({Ico(kRed, true), Ico(kGreen, true), Ico(kBlue, true)}, {2, 0, 1});
+    ShellIconFile shell;
+    ASSERT_TRUE(shell.OpenBytes(ByteView(ani.data(), ani.size())).ok);
+    const Color expected[] = {kBluePixel, kRedPixel, kGreenPixel};
+    for (int step = 0; step < 3; ++step) {
+        LoadedIcon icon;
+        ASSERT_TRUE(shell.ExtractIcon(step, 16, 16, icon).ok);
+        EXPECT_TRUE(icon.steps.empty());
+        EXPECT_EQ(icon.frames.size(), 1u);
+        EXPECT_EQ(TopLeft(icon), expected[step]);
+    }
+    LoadedIcon icon;
+    EXPECT_FALSE(shell.ExtractIcon(3, 16, 16, icon).ok);
+}
+
+TEST(ShellIcons, IconFileIsIndexZeroOnly) {
+    const Bytes ico = Ico(kGreen);
+    ShellIconFile shell;
+    ASSERT_TRUE(shell.OpenBytes(ByteView(ico.data(), ico.size())).ok);
+    LoadedIcon icon;
+    ASSERT_TRUE(shell.ExtractIcon(0, 48, 48, icon).ok);
+    EXPECT_EQ(icon.Width(), 48);
+    EXPECT_EQ(TopLeft(icon), kGreenPixel);
+    EXPECT_FALSE(shell.ExtractIcon(1, 48, 48, icon).ok);
+    EXPECT_FALSE(shell.ExtractIcon(-1, 48, 48, icon).ok);
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+// The path calls read the file; anything but a regular file counts no icons and never blocks.
+TEST(ShellIcons, PathCallsReadRegularFilesOnly) {
+    glora::testing::TempFolder dir;
+    WriteBytes(dir / "lib.dll", SmallPe());
+    WriteBytes(dir / "a.ico", Ico(kBlue));
+    ASSERT_EQ(::mkfifo((dir / "pipe.ico").c_str(), 0644), 0);
+    std::filesystem::create_directory(dir / "folder.ico");
+
+    EXPECT_EQ(ExtractIconCount(dir / "lib.dll"), 1);
+    EXPECT_EQ(ExtractIconCount(dir / "a.ico"), 1);
+    EXPECT_EQ(ExtractIconCount(dir / "pipe.ico"), 0);
+    EXPECT_EQ(ExtractIconCount(dir / "folder.ico"), 0);
+    EXPECT_EQ(ExtractIconCount(dir / "missing.ico"), 0);
+
+    LoadedIcon icon;
+    ASSERT_TRUE(ExtractIconEx(dir / "lib.dll", 0, 32, 32, icon).ok);
+    EXPECT_EQ(TopLeft(icon), kRedPixel);
+    EXPECT_FALSE(ExtractIconEx(dir / "pipe.ico", 0, 32, 32, icon).ok);
+
+    std::vector<IconGroup> icons, cursors;
+    std::vector<Bytes> anis;
+    ASSERT_TRUE(ReadIconResources(dir / "a.ico", icons, cursors, &anis).ok);
+    EXPECT_EQ(icons.size(), 1u);
+    EXPECT_TRUE(cursors.empty());
+    EXPECT_FALSE(ReadIconResources(dir / "pipe.ico", icons, cursors).ok);
+}
+
+}  // namespace
+}  // namespace glora
