@@ -22,7 +22,7 @@ std::vector<std::string> Relative(const std::vector<fs::path>& paths, const fs::
 
 // a/ (a/b/ with a/b/loop -> ../.., a/link -> b), c/; a link back up the tree must not loop.
 class FolderWalk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::create_directories(m_dir / "a" / "b");
         fs::create_directories(m_dir / "c");
