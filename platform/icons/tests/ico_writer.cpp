@@ -40,7 +40,7 @@ Bytes EncodePng(int width, int height, std::uint8_t colorType, const Bytes& pixe
 
 }  // namespace
 
-Bytes MakeDib(const DibSpec& s) {
+Bytes MakeDib(const DibLayout& s) {
     Bytes b;
     Put32(b, 40);
     Put32(b, static_cast<std::uint32_t>(s.width));
@@ -149,7 +149,7 @@ Bytes MakeIconFile(const std::vector<EntrySpec>& entries, bool cursor) {
 }
 
 Bytes SolidDib(int side, Color color, int bitCount) {
-    DibSpec s;
+    DibLayout s;
     s.width = s.height = side;
     s.bitCount = bitCount;
     s.pixels.assign(static_cast<std::size_t>(side) * side, color);

@@ -12,7 +12,7 @@ namespace glora::testdata {
 using Bytes = std::vector<std::uint8_t>;
 
 // A DIB payload as an icon entry holds it.
-struct DibSpec {
+struct DibLayout {
     int width = 0, height = 0, bitCount = 24;
     // Top row first: a palette index (1/4/8 bits), a raw 16-bit value, or a 0x00BBGGRR colour.
     std::vector<std::uint32_t> pixels;
@@ -25,7 +25,7 @@ struct DibSpec {
     bool topDown = false;
     bool withMask = true;
 };
-Bytes MakeDib(const DibSpec& spec);
+Bytes MakeDib(const DibLayout& layout);
 
 // A PNG of RGBA pixels (top row first, 0xAABBGGRR), or of 8-bit grey values.
 Bytes MakePngRgba(int width, int height, const std::vector<std::uint32_t>& rgba);

@@ -21,7 +21,7 @@ IconGroup GroupOf(const std::vector<Image>& images) {
         // The directory lies (always 16 x 16 at 4 bits); the payloads tell the truth.
         e.width = e.height = 16;
         e.bitCount = 4;
-        DibSpec s;
+        DibLayout s;
         s.width = s.height = i.side;
         s.bitCount = i.bits;
         if (i.bits <= 8) s.palette.assign(std::size_t{1} << i.bits, kWhite);

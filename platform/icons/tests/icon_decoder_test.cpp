@@ -29,7 +29,7 @@ class PaletteDepthTest : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(PaletteDepthTest, DecodesEveryPixelAndTheMask) {
     const auto [bits, topDown] = GetParam();
-    DibSpec s;
+    DibLayout s;
     s.width = 3;
     s.height = 2;
     s.bitCount = bits;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, PaletteDepthTest,
 
 TEST(IconDecoderTest, TrueColourTopDownAndBottomUp) {
     for (bool topDown : {false, true}) {
-        DibSpec s;
+        DibLayout s;
         s.width = 2;
         s.height = 2;
         s.bitCount = 24;
@@ -80,7 +80,7 @@ TEST(IconDecoderTest, TrueColourTopDownAndBottomUp) {
 }
 
 TEST(IconDecoderTest, SixteenBitsDefaultAndBitfields) {
-    DibSpec s;
+    DibLayout s;
     s.width = 2;
     s.height = 1;
     s.bitCount = 16;
@@ -99,7 +99,7 @@ TEST(IconDecoderTest, SixteenBitsDefaultAndBitfields) {
 }
 
 TEST(IconDecoderTest, AnyNonZeroAlphaWinsOverTheMask) {
-    DibSpec s;
+    DibLayout s;
     s.width = 3;
     s.height = 1;
     s.bitCount = 32;
@@ -117,7 +117,7 @@ TEST(IconDecoderTest, AnyNonZeroAlphaWinsOverTheMask) {
 }
 
 TEST(IconDecoderTest, AllZeroAlphaLeavesTheMaskInCharge) {
-    DibSpec s;
+    DibLayout s;
     s.width = 2;
     s.height = 1;
     s.bitCount = 32;
@@ -131,7 +131,7 @@ TEST(IconDecoderTest, AllZeroAlphaLeavesTheMaskInCharge) {
 }
 
 TEST(IconDecoderTest, MissingMaskIsOpaque) {
-    DibSpec s;
+    DibLayout s;
     s.width = 4;
     s.height = 4;
     s.bitCount = 24;
@@ -144,7 +144,7 @@ TEST(IconDecoderTest, MissingMaskIsOpaque) {
 }
 
 TEST(IconDecoderTest, IndexBeyondTheRealPaletteIsBlack) {
-    DibSpec s;
+    DibLayout s;
     s.width = 2;
     s.height = 1;
     s.bitCount = 8;
@@ -203,7 +203,7 @@ Bytes Patched(Bytes b, std::size_t at, std::uint32_t v, int width = 4) {
 
 TEST(IconDecoderTest, HostilePayloadsFailCleanly) {
     const Bytes good = SolidDib(16, kRed);
-    DibSpec pal;
+    DibLayout pal;
     pal.width = pal.height = 16;
     pal.bitCount = 8;
     pal.palette.assign(256, kRed);
@@ -250,7 +250,7 @@ TEST(IconDecoderTest, HostilePayloadsFailCleanly) {
 }
 
 TEST(IconDecoderTest, CutMaskKeepsTheRowsPresent) {
-    DibSpec s;
+    DibLayout s;
     s.width = s.height = 2;
     s.bitCount = 24;
     s.pixels.assign(4, kRed);

@@ -50,7 +50,7 @@ TEST(LoadedIconTest, ShrinkingAveragesEachArea) {
 }
 
 TEST(LoadedIconTest, ShrinkingKeepsTransparentBlackOutOfTheColour) {
-    DibSpec s;
+    DibLayout s;
     s.width = s.height = 2;
     s.bitCount = 24;
     s.pixels = {Rgb(200, 0, 0), kBlack, Rgb(100, 0, 0), Rgb(0, 0, 0)};

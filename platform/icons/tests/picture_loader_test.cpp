@@ -33,7 +33,7 @@ class PictureLoaderTest : public ::testing::Test {
 };
 
 TEST_F(PictureLoaderTest, CursorKeepsItsSizePlanesAndHotSpot) {
-    DibSpec s;
+    DibLayout s;
     s.width = s.height = 32;
     s.bitCount = 1;
     s.palette = {kBlack, kWhite};
