@@ -24,7 +24,7 @@ struct IconEntry {
 // resource or one ANI frame holds.
 struct IconGroup {
     bool isCursor = false;
-    int resourceId = -1;  // the group's integer id in a program, -1 when named or a plain file
+    int resourceId = -1;       // the group's integer id in a program, -1 when named or a plain file
     std::string resourceName;  // the group's name when named (UTF-8)
     std::vector<IconEntry> entries;
 };

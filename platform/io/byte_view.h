@@ -11,7 +11,7 @@ namespace glora {
 // its span in 64-bit arithmetic first, so no offset or length from a header can reach past
 // the data.
 class ByteView {
-public:
+  public:
     ByteView() = default;
     explicit ByteView(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
     ByteView(const std::uint8_t* data, std::size_t size) : m_bytes(data, size) {}
@@ -26,8 +26,8 @@ public:
     // The sub-view [offset, offset + length), or nothing when it does not fit.
     std::optional<ByteView> Sub(std::uint64_t offset, std::uint64_t length) const {
         if (!Has(offset, length)) return std::nullopt;
-        return ByteView(m_bytes.subspan(static_cast<std::size_t>(offset),
-                                        static_cast<std::size_t>(length)));
+        return ByteView(
+            m_bytes.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length)));
     }
     // From offset to the end (empty when offset is past the end).
     ByteView From(std::uint64_t offset) const {
@@ -65,7 +65,7 @@ public:
 
     std::span<const std::uint8_t> Span() const { return m_bytes; }
 
-private:
+  private:
     std::span<const std::uint8_t> m_bytes;
 };
 

@@ -8,7 +8,9 @@ Surface::Surface(int width, int height, Color fill, bool monochrome) : m_monochr
     Resize(width, height, fill);
 }
 
-void Surface::Fill(Color c) { std::fill(m_pixels.begin(), m_pixels.end(), Store(c)); }
+void Surface::Fill(Color c) {
+    std::fill(m_pixels.begin(), m_pixels.end(), Store(c));
+}
 
 void Surface::Resize(int width, int height, Color fill) {
     m_width = std::max(width, 0);

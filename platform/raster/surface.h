@@ -16,15 +16,21 @@ constexpr Color kInvalidColor = 0xFFFFFFFF;
 constexpr Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
 }
-constexpr std::uint8_t RedOf(Color c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t GreenOf(Color c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-constexpr std::uint8_t BlueOf(Color c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+constexpr std::uint8_t RedOf(Color c) {
+    return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t GreenOf(Color c) {
+    return static_cast<std::uint8_t>((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t BlueOf(Color c) {
+    return static_cast<std::uint8_t>((c >> 16) & 0xFF);
+}
 
 // A W x H plane of pixels, the suite's picture surface and memory bitmap.
 // A monochrome surface keeps only black and white: a colour becomes white exactly when it is
 // white (white is bit 1), as the icon masks need.
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int width, int height, Color fill = kBlack, bool monochrome = false);
 
@@ -46,7 +52,9 @@ public:
     // Discards the content; the new pixels are `fill`.
     void Resize(int width, int height, Color fill = kBlack);
 
-    const Color* Row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
+    const Color* Row(int y) const {
+        return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
+    }
     Color* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
     const std::vector<Color>& Pixels() const { return m_pixels; }
 
@@ -60,7 +68,7 @@ public:
         return a.m_width == b.m_width && a.m_height == b.m_height && a.m_pixels == b.m_pixels;
     }
 
-private:
+  private:
     int m_width = 0;
     int m_height = 0;
     bool m_monochrome = false;
