@@ -6,6 +6,7 @@
 #include "cli/cli_messages.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
+#include "editor/model/normalise_planes.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
 
@@ -24,17 +25,6 @@ Status Fail(const std::filesystem::path& path, const std::string& why) {
 }
 
 }  // namespace
-
-void NormalisePlanes(Surface& mask, Surface& image) {
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            if (mask.GetPixel(x, y) == kWhite && image.GetPixel(x, y) == kWhite) {
-                mask.SetPixel(x, y, kBlack);
-                image.SetPixel(x, y, kBlack);
-            }
-        }
-    }
-}
 
 Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int number,
                      OpenedIcon& out) {

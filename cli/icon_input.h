@@ -26,8 +26,4 @@ struct OpenedIcon {
 Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int number,
                      OpenedIcon& out);
 
-// Every pixel that is white in both planes (an inverse pixel of colour white) becomes opaque
-// black in both.
-void NormalisePlanes(Surface& mask, Surface& image);
-
 }  // namespace glora

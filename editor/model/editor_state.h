@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "codec/codec_state.h"
 #include "editor/model/color_box.h"
 #include "editor/model/rubber_band.h"
 #include "editor/model/tool_table.h"
@@ -82,6 +83,23 @@ struct EditorState {
     bool bFromTierset = false;
     // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
     int StatePanelText = 0;
+
+    // The file commands' state: the file the next open reads and its file-name part, whether it
+    // is read without a dialog, whether the last open took its file (or the chooser was
+    // cancelled), and the result of the last save command.
+    std::string OpenPath;
+    std::string OpenTitle;
+    bool bOpenDirect = false;
+    bool bOpenDone = false;
+    bool bSaved = false;
+    // "View Tierset..." is enabled at start and after a multi-image open.
+    bool mnuMultiEnabled = true;
+    // The canvas is disabled across an open so that the click closing a dialog does not paint;
+    // TmrEnableRunning asks the window to run the 250 ms timer whose tick enables it again.
+    bool PicMainEnabled = true;
+    bool TmrEnableRunning = false;
+    // The codec's state for this program: ChosenFormat, LoadedFormat, the hot spot, palettes.
+    CodecState Codec;
 
     int IconSize() const { return PicImage.Width(); }
     // Sets button b's colour (1 left, 2 right) and what its colour box shows.

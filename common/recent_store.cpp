@@ -1,0 +1,52 @@
+#include "common/recent_store.h"
+
+#include <string>
+#include <system_error>
+
+namespace glora {
+namespace {
+
+std::string SlotName(int i) {
+    return std::to_string(i) + ".";
+}
+
+}  // namespace
+
+void LoadRecentFiles(const UserStore& store, RecentMenu& menu) {
+    int n = 1;
+    for (int i = 1; i <= RecentMenu::kSlotCount; ++i) {
+        const auto value = store.ReadValue(kRecentFilesKey, SlotName(i));
+        if (!value || value->empty() || value->size() > kRecentPathMax) continue;
+        menu.Slot(0).Visible = true;
+        RecentMenuItem& item = menu.Slot(n);
+        item.Tag = *value;
+        item.Visible = true;
+        ++n;
+    }
+    RefreshRecentCaptions(menu);
+}
+
+void SaveRecentFiles(const UserStore& store, const RecentMenu& menu) {
+    int i = 1;
+    for (; i <= RecentMenu::kSlotCount; ++i) {
+        const std::string& tag = menu.Slot(i).Tag;
+        if (tag.empty()) break;
+        store.WriteValue(kRecentFilesKey, SlotName(i), tag);
+    }
+    for (; i <= RecentMenu::kSlotCount; ++i) store.DeleteValue(kRecentFilesKey, SlotName(i));
+}
+
+std::filesystem::path LoadRecentFolder(const UserStore& store,
+                                       const std::filesystem::path& appFolder) {
+    const auto value = store.ReadValue(kRecentFolderKey, kRecentFolderName);
+    if (!value || value->empty() || value->size() > kRecentPathMax) return appFolder;
+    std::error_code ec;
+    const std::filesystem::path folder(*value);
+    return std::filesystem::is_directory(folder, ec) ? folder : appFolder;
+}
+
+void SaveRecentFolder(const UserStore& store, const std::filesystem::path& currentFolder) {
+    store.WriteValue(kRecentFolderKey, kRecentFolderName, currentFolder.string());
+}
+
+}  // namespace glora

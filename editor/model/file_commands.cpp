@@ -1,0 +1,455 @@
+#include "editor/model/file_commands.h"
+
+#include <system_error>
+#include <utility>
+
+#include "codec/export_picture.h"
+#include "codec/icon_reader.h"
+#include "codec/icon_writer.h"
+#include "codec/image_list.h"
+#include "codec/palettes.h"
+#include "editor/model/editor.h"
+#include "editor/model/normalise_planes.h"
+#include "platform/io/byte_view.h"
+#include "platform/io/file_bytes.h"
+
+namespace glora {
+namespace {
+
+// Icon files are at most a few hundred KiB; a larger file is not read whole.
+constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
+
+constexpr int kSaveAsDepths[] = {kColorCountMono, kColorCount16, kColorCount256, kColorCountTrue};
+
+int SizeIndexOf(int width) {
+    switch (width) {
+        case 16:
+            return 0;
+        case 32:
+            return 1;
+        case 48:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+// The last four characters in lower case (".ico", ".bmp" ...).
+std::string EndingOf(std::string_view path) {
+    return LowerAscii(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+}
+
+// Copies the pixels into `dst`, which keeps its own kind (the mask stays monochrome).
+void CopyPixels(Surface& dst, const Surface& src) {
+    for (int y = 0; y < dst.Height(); ++y) {
+        for (int x = 0; x < dst.Width(); ++x) dst.SetPixel(x, y, src.GetPixel(x, y));
+    }
+}
+
+bool IsExistingFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(path, ec) &&
+           !std::filesystem::is_directory(path, ec);
+}
+
+}  // namespace
+
+// The chooser's preview: decodes a line of the list from the file's bytes and releases the
+// decoded surfaces at once, so none stay alive between previews.
+class FileCommands::Preview final : public ChooserPreviewSource {
+  public:
+    Preview(CodecState& codec, ByteView file, const IconImageList& list, MessageSink& messages)
+        : m_codec(codec), m_file(file), m_list(list), m_messages(messages) {}
+
+    bool DecodePreview(int item, ChooserPreviewPlanes& out) override {
+        m_codec.ChosenFormat = FormatOfListedImage(m_list, item);
+        if (!DecodeIconImage(m_codec, m_file, m_messages)) return false;
+        out.Mask = std::move(*m_codec.DecodedMask);
+        out.Color = std::move(*m_codec.DecodedColor);
+        ReleaseDecoded(m_codec);
+        return true;
+    }
+
+  private:
+    CodecState& m_codec;
+    ByteView m_file;
+    const IconImageList& m_list;
+    MessageSink& m_messages;
+};
+
+FileCommands::FileCommands(Editor& editor, RecentMenu& recent, World world)
+    : m_editor(editor), m_recent(recent), m_world(world) {
+    if (m_world.Messages == nullptr) m_world.Messages = &m_silent;
+}
+
+void FileCommands::ShowWarning(int text, std::string_view suffix) {
+    m_world.Messages->ShowMessage(text, suffix, MessageIcon::kWarning);
+}
+
+void FileCommands::StartTmrEnable() {
+    m_editor.MutableState().TmrEnableRunning = true;
+}
+
+void FileCommands::TmrEnable_Timer() {
+    EditorState& s = m_editor.MutableState();
+    s.PicMainEnabled = true;
+    s.TmrEnableRunning = false;
+}
+
+bool FileCommands::AskBeforeReplacing() {
+    m_editor.CommitSelection();
+    return !m_editor.State().bDirty || QuerySave();
+}
+
+void FileCommands::AcceptDialogPath(const FileDialogResult& result) {
+    const std::filesystem::path folder = std::filesystem::path(result.Path).parent_path();
+    if (!folder.empty()) m_currentFolder = folder;
+}
+
+bool FileCommands::QuerySave() {
+    const EditorState& s = m_editor.State();
+    const std::string suffix =
+        " " + (s.CurFile.empty() ? std::string("Untitled.ico?") : s.CurTitle + "?");
+    const QuestionAnswer answer =
+        m_world.Questions != nullptr
+            ? m_world.Questions->AskYesNoCancel(kTextSaveChangesQuestion, suffix)
+            : QuestionAnswer::kCancel;
+    switch (answer) {
+        case QuestionAnswer::kYes:
+            if (s.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
+            return MnuSave_Click();
+        case QuestionAnswer::kNo:
+            m_editor.MutableState().bDirty = false;
+            return true;
+        case QuestionAnswer::kCancel:
+            break;
+    }
+    return false;
+}
+
+void FileCommands::MnuOpen_Click() {
+    m_editor.MutableState().bOpenDirect = false;
+    OpenIcon();
+}
+
+void FileCommands::OpenDropped(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    if (!AskBeforeReplacing()) return;
+    EditorState& s = m_editor.MutableState();
+    s.OpenPath = paths.front();
+    s.OpenTitle = FileNameOf(s.OpenPath);
+    s.bOpenDirect = true;
+    OpenIcon();
+    m_editor.MutableState().bOpenDirect = false;
+}
+
+void FileCommands::HandleCommandLine(std::string_view commandLine) {
+    if (commandLine.empty()) return;
+    const std::string path(commandLine);
+    if (EndingOf(path) != ".ico") {
+        ShowWarning(kTextNotIcoFile);
+        return;
+    }
+    if (!IsExistingFile(path)) {
+        ShowWarning(kTextNoIcons);
+        return;
+    }
+    EditorState& s = m_editor.MutableState();
+    s.OpenPath = path;
+    s.bOpenDirect = true;
+    OpenIcon();
+    m_editor.MutableState().bOpenDirect = false;
+}
+
+void FileCommands::MnuRecent_Click(int item) {
+    if (item < 1 || item > RecentMenu::kSlotCount) return;
+    if (!AskBeforeReplacing()) return;
+    EditorState& s = m_editor.MutableState();
+    RecentMenuItem& slot = m_recent.Slot(item);
+    if (slot.Tag.empty()) return;
+    s.OpenPath = slot.Tag;
+    s.OpenTitle = FileNameOf(s.OpenPath);
+    if (IsExistingFile(s.OpenPath)) {
+        s.bOpenDone = false;
+        s.bOpenDirect = true;
+        OpenIcon();
+        s.bOpenDirect = false;
+        if (s.bOpenDone) return;
+    } else {
+        ShowWarning(kTextRecentMissing);
+    }
+    slot.Tag.clear();
+    CompactRecentList(m_recent);
+}
+
+void FileCommands::OpenIcon() {
+    if (!AskBeforeReplacing()) return;
+    EditorState& s = m_editor.MutableState();
+    s.PicMainEnabled = false;
+
+    if (s.bOpenDirect) {
+        s.OpenTitle = FileNameOf(s.OpenPath);
+    } else {
+        const FileDialogResult chosen =
+            m_world.Dialog != nullptr
+                ? m_world.Dialog->Show(FileDialogMode::kOpenIcon, m_currentFolder)
+                : FileDialogResult{};
+        if (!chosen.Ok) {
+            StartTmrEnable();
+            return;
+        }
+        AcceptDialogPath(chosen);
+        s.OpenPath = chosen.Path;
+        s.OpenTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
+    }
+
+    // The file is read once; every check below works on these bytes.
+    std::vector<std::uint8_t> bytes;
+    const bool read = static_cast<bool>(ReadFileBytes(s.OpenPath, bytes, kMaxIconFileBytes));
+    const ByteView file(bytes);
+    if (!read || !IsIconFile(file)) {
+        ShowWarning(kTextNotAnIcon);
+        StartTmrEnable();
+        return;
+    }
+    const std::int32_t count = GetIconCount(file);
+    if (count == 0) {
+        ShowWarning(kTextNoIcons);
+        StartTmrEnable();
+        return;
+    }
+
+    bool multi = false;
+    if (count == 1) {
+        s.mnuMultiEnabled = false;
+        LoadedPicture loaded;
+        if (!LoadSingleIcon(file, loaded, *m_world.Messages)) {
+            StartTmrEnable();
+            return;
+        }
+        const int index = SizeIndexOf(loaded.Width());
+        s.bSizingForOpen = true;
+        const bool sized = index >= 0 && m_editor.MnuIconSize_Click(index);
+        s.bSizingForOpen = false;
+        if (!sized) {
+            StartTmrEnable();
+            return;
+        }
+        CopyPixels(s.PicMask, loaded.Mask);
+        CopyPixels(s.PicImage, loaded.Image);
+    } else {
+        s.mnuMultiEnabled = true;
+        IconImageList list;
+        if (!ListIconImages(file, count, list)) {
+            ShowWarning(kTextNotAnIcon);
+            StartTmrEnable();
+            return;
+        }
+        s.Codec.ChosenFormat = {};
+        Preview preview(s.Codec, file, list, *m_world.Messages);
+        const int picked =
+            m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
+        s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
+        if (s.Codec.ChosenFormat.Width == 0) {
+            s.bOpenDone = true;
+            StartTmrEnable();
+            return;
+        }
+        if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
+            ReleaseDecoded(s.Codec);
+            StartTmrEnable();
+            return;
+        }
+        multi = true;
+    }
+
+    FinishImage();
+    if (multi) {
+        s.bFromTierset = true;
+        ReleaseDecoded(s.Codec);
+    }
+    m_editor.ClearUndo();
+    m_editor.PushUndo();
+    s.Caption = "Pixwright - " + s.OpenTitle;
+    s.CurFile = s.OpenPath;
+    s.CurTitle = s.OpenTitle;
+    AddRecentFile(m_recent, s.CurFile);
+    s.bOpenDone = true;
+    StartTmrEnable();
+}
+
+bool FileCommands::TakeDecodedImage() {
+    EditorState& s = m_editor.MutableState();
+    s.Codec.LoadedFormat = s.Codec.ChosenFormat;
+    const int index = SizeIndexOf(s.Codec.LoadedFormat.Width);
+    if (index < 0 || !s.Codec.DecodedMask || !s.Codec.DecodedColor) return false;
+    s.bSizingForOpen = true;
+    const bool sized = m_editor.MnuIconSize_Click(index);
+    s.bSizingForOpen = false;
+    if (!sized) return false;
+    CopyPixels(s.PicMask, *s.Codec.DecodedMask);
+    CopyPixels(s.PicImage, *s.Codec.DecodedColor);
+    return true;
+}
+
+void FileCommands::FinishImage() {
+    EditorState& s = m_editor.MutableState();
+    NormalisePlanes(s.PicMask, s.PicImage);
+    m_editor.DisplayResults();
+    // Opening is not a change.
+    s.bDirty = false;
+}
+
+void FileCommands::mnuMulti_Click() {
+    EditorState& s = m_editor.MutableState();
+    std::vector<std::uint8_t> bytes;
+    const bool read = static_cast<bool>(ReadFileBytes(s.OpenPath, bytes, kMaxIconFileBytes));
+    const ByteView file(bytes);
+    const std::int32_t count = read ? GetIconCount(file) : 0;
+    if (count <= 1) {
+        StartTmrEnable();
+        return;
+    }
+    IconImageList list;
+    if (!ListIconImages(file, count, list)) {
+        ShowWarning(kTextNoIcons, ": " + s.OpenTitle);
+        StartTmrEnable();
+        return;
+    }
+    s.PicMainEnabled = false;
+    s.Codec.ChosenFormat = {};
+    Preview preview(s.Codec, file, list, *m_world.Messages);
+    const int picked =
+        m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
+    s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
+    if (s.Codec.ChosenFormat.Width == 0) {
+        s.bOpenDone = true;
+        StartTmrEnable();
+        return;
+    }
+    // The new-icon step inside clears the file and title; this command keeps them.
+    const std::string curFile = s.CurFile;
+    const std::string curTitle = s.CurTitle;
+    const std::string caption = s.Caption;
+    if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
+        ReleaseDecoded(s.Codec);
+        StartTmrEnable();
+        return;
+    }
+    s.CurFile = curFile;
+    s.CurTitle = curTitle;
+    s.Caption = caption;
+    FinishImage();
+    s.bFromTierset = true;
+    ReleaseDecoded(s.Codec);
+    m_editor.ClearUndo();
+    m_editor.PushUndo();
+    StartTmrEnable();
+}
+
+bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
+    EditorState& s = m_editor.MutableState();
+    bool written;
+    if (s.bFromTierset) {
+        written = ReplaceIconImage(s.Codec, s.PicMask, s.PicImage, colorCount, s.CurFile, target,
+                                   *m_world.Messages);
+        if (written) {
+            // The rewritten file holds the edited image first, so the next in-place save must
+            // replace entry 0, not the position the image had before.
+            s.Codec.LoadedFormat.Index = 0;
+            s.Codec.LoadedFormat.BitCount = BitCountForColorCount(colorCount);
+        }
+    } else {
+        written = SaveIconFile(s.Codec, s.PicMask, s.PicImage, colorCount,
+                               target.empty() ? s.CurFile : target);
+    }
+    if (!written) {
+        ShowWarning(kTextWriteFailed);
+        s.bSaved = false;
+    }
+    return written;
+}
+
+bool FileCommands::MnuSave_Click() {
+    EditorState& s = m_editor.MutableState();
+    if (s.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
+    m_editor.CommitSelection();
+    if (!WriteIcon(NeededColorCount(s.PicImage), {})) return false;
+    s.bDirty = false;
+    s.bSaved = true;
+    s.StatePanelText = kTextSaved;
+    return true;
+}
+
+bool FileCommands::mnuCl_Click(int index) {
+    if (index >= 0 && index < 4) return SaveAs(kSaveAsDepths[index]);
+    if (index == kNeededDepthIndex) return SaveAs(NeededColorCount(m_editor.State().PicImage));
+    return false;
+}
+
+bool FileCommands::SaveAs(int colorCount) {
+    EditorState& s = m_editor.MutableState();
+    const FileDialogResult chosen =
+        m_world.Dialog != nullptr ? m_world.Dialog->Show(FileDialogMode::kSaveIcon, m_currentFolder)
+                                  : FileDialogResult{};
+    if (!chosen.Ok || chosen.Path.empty()) {
+        s.bSaved = false;
+        return false;
+    }
+    AcceptDialogPath(chosen);
+    m_editor.CommitSelection();
+    if (!WriteIcon(colorCount, chosen.Path)) return false;
+    s.CurFile = chosen.Path;
+    s.CurTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
+    s.Caption = "Pixwright - " + s.CurTitle;
+    // "View Tierset..." lists the file the document now belongs to: entry positions of the old
+    // file would name other images in the rewritten one.
+    s.OpenPath = s.CurFile;
+    s.OpenTitle = s.CurTitle;
+    AddRecentFile(m_recent, s.CurFile);
+    s.bSaved = true;
+    s.bDirty = false;
+    s.StatePanelText = kTextSaved;
+    return true;
+}
+
+void FileCommands::MnuSaveAsBitmap_Click() {
+    const FileDialogResult chosen =
+        m_world.Dialog != nullptr ? m_world.Dialog->Show(FileDialogMode::kExport, m_currentFolder)
+                                  : FileDialogResult{};
+    if (!chosen.Ok || chosen.Path.empty()) return;
+    AcceptDialogPath(chosen);
+    m_editor.CommitSelection();
+    EditorState& s = m_editor.MutableState();
+    const std::string ending = EndingOf(chosen.Path);
+    if (ending == ".bmp") {
+        if (!ExportBitmapFile(s.PicMask, s.PicImage, chosen.Path)) ShowWarning(kTextWriteFailed);
+    } else if (ending == ".cur") {
+        std::int16_t x = s.Codec.HotSpotX;
+        std::int16_t y = s.Codec.HotSpotY;
+        if (m_world.HotSpot == nullptr ||
+            !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y)) {
+            return;
+        }
+        s.Codec.HotSpotX = x;
+        s.Codec.HotSpotY = y;
+        if (!SaveCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage),
+                            chosen.Path)) {
+            ShowWarning(kTextWriteFailed);
+        }
+    } else if (ending == ".gif") {
+        if (!ExportGifFile(m_gif, s.PicMask, s.PicImage, chosen.Path)) {
+            m_world.Messages->ShowPlainMessage("Cannot export file", MessageIcon::kStop);
+        }
+    }
+}
+
+}  // namespace glora

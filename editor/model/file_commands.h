@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codec/gif_writer.h"
+#include "codec/message_sink.h"
+#include "common/recent_list.h"
+#include "editor/model/file_dialogs.h"
+#include "editor/model/save_question.h"
+
+namespace glora {
+
+class Editor;
+
+// Language texts of the file commands.
+constexpr int kTextSaved = 129;
+constexpr int kTextNotAnIcon = 132;
+constexpr int kTextRecentMissing = 133;
+constexpr int kTextNoIcons = 134;
+constexpr int kTextWriteFailed = 138;
+constexpr int kTextNotIcoFile = 141;
+constexpr int kTextSaveChangesQuestion = 198;
+// The interval of TmrEnable, which enables the canvas again after an open.
+constexpr int kTmrEnableIntervalMs = 250;
+// The writers' depth for "the depth the image needs" (mnuCl index 4).
+constexpr int kNeededDepthIndex = 4;
+
+// The editor's commands that read and write files: open (dialog, command line, drop, recent
+// list), choosing another image of a multi-image file, save, save as at a depth, export to BMP,
+// GIF and CUR, and the question asked before a changed document is replaced. They work on the
+// editor's document and state and reach the user only through the interfaces they are given.
+class FileCommands : public SaveQuestion {
+  public:
+    // The outside world; every pointer must stay valid while the commands are used.
+    struct World {
+        FileDialog* Dialog = nullptr;
+        QuestionBox* Questions = nullptr;
+        ImageChooser* Chooser = nullptr;
+        HotSpotDialog* HotSpot = nullptr;
+        MessageSink* Messages = nullptr;
+    };
+
+    // The caller makes these commands the editor's save question (Editor::SetSaveQuestion).
+    FileCommands(Editor& editor, RecentMenu& recent, World world);
+
+    // The folder the file dialogs start in; a confirmed dialog moves it to the chosen file's.
+    const std::filesystem::path& CurrentFolder() const { return m_currentFolder; }
+    void SetCurrentFolder(std::filesystem::path folder) { m_currentFolder = std::move(folder); }
+
+    // Open through the dialog (menu and toolbar).
+    void MnuOpen_Click();
+    // Open the first of dropped files, with no extension test.
+    void OpenDropped(const std::vector<std::string>& paths);
+    // Open recent item 1 to 4; a file that is missing (text 133) or cannot be opened leaves the
+    // list, a cancelled chooser keeps it.
+    void MnuRecent_Click(int item);
+    // "View Tierset...": choose another image of the open multi-image file.
+    void mnuMulti_Click();
+    // The command line at start: one path, opened when it ends in ".ico" in any case and exists
+    // (else text 141 or 134). Taken whole.
+    void HandleCommandLine(std::string_view commandLine);
+
+    // Save: to the current file at the depth the image needs (in place in a multi-image file);
+    // an untitled icon goes to Save As. Answers bSaved.
+    bool MnuSave_Click();
+    // Save As item 0 to 3 (2, 16, 256 colours, true colour) or kNeededDepthIndex.
+    bool mnuCl_Click(int index);
+    // Save As at a writer depth (2, 16, 256 or -1). Answers bSaved.
+    bool SaveAs(int colorCount);
+    // Export: by the chosen name's ending a BMP, GIF or cursor file; other endings write nothing.
+    void MnuSaveAsBitmap_Click();
+
+    // "Save changes to <title>?": Yes saves (and goes on only when written), No discards the
+    // changes, Cancel stays.
+    bool QuerySave() override;
+
+    // The tick of TmrEnable: enables the canvas and stops the timer.
+    void TmrEnable_Timer();
+
+  private:
+    class Preview;
+
+    // The open routine on OpenPath (bOpenDirect) or a dialog's choice.
+    void OpenIcon();
+    bool AskBeforeReplacing();
+    void StartTmrEnable();
+    // Takes the image ChosenFormat names from the decoded surfaces (open step 5 on).
+    bool TakeDecodedImage();
+    void FinishImage();
+    void ShowWarning(int text, std::string_view suffix = {});
+    bool WriteIcon(int colorCount, const std::string& target);
+    void AcceptDialogPath(const FileDialogResult& result);
+
+    Editor& m_editor;
+    RecentMenu& m_recent;
+    World m_world;
+    NullMessageSink m_silent;
+    GifState m_gif;
+    std::filesystem::path m_currentFolder;
+};
+
+}  // namespace glora

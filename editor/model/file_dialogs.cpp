@@ -1,0 +1,34 @@
+#include "editor/model/file_dialogs.h"
+
+namespace glora {
+
+FileDialogOptions FileDialogOptionsFor(FileDialogMode mode) {
+    const FileFilter icon{"Windows Icon (*.ico)", "*.ico"};
+    FileDialogOptions options;
+    switch (mode) {
+        case FileDialogMode::kOpenIcon:
+            options.TitleText = kTextOpenIconTitle;
+            options.Filters = {icon};
+            options.FileMustExist = true;
+            break;
+        case FileDialogMode::kSaveIcon:
+            options.Save = true;
+            options.TitleText = kTextSaveIconTitle;
+            options.Filters = {icon};
+            options.DefaultExtension = ".ico";
+            options.PathMustExist = options.AskBeforeOverwrite = true;
+            break;
+        case FileDialogMode::kExport:
+            options.Save = true;
+            options.TitleText = kTextExportTitle;
+            options.Filters = {{"Windows Bitmap (*.bmp)", "*.bmp"},
+                               {"Compuserve GIF (*.gif)", "*.gif"},
+                               {"Windows Cursor (*.cur)", "*.cur"}};
+            options.DefaultExtension = ".bmp";
+            options.PathMustExist = options.AskBeforeOverwrite = true;
+            break;
+    }
+    return options;
+}
+
+}  // namespace glora

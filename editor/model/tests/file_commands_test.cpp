@@ -1,0 +1,626 @@
+#include "editor/model/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "codec/export_picture.h"
+#include "codec/gif_writer.h"
+#include "codec/icon_reader.h"
+#include "codec/icon_writer.h"
+#include "codec/palettes.h"
+#include "codec/tests/codec_fixtures.h"
+#include "editor/model/editor.h"
+#include "platform/raster/bmp_file.h"
+
+namespace glora {
+namespace {
+
+using testing::Bytes;
+using testing::MakeMask;
+using testing::MakePicture;
+using testing::ReadAll;
+using testing::TempDir;
+using testing::WriteAll;
+using Message = RecordingMessageSink::Message;
+
+// --- Test doubles answering the dialogs -------------------------------------------------------
+
+struct ScriptedDialog : FileDialog {
+    std::deque<FileDialogResult> answers;  // an empty queue answers Cancel
+    std::vector<FileDialogMode> shown;
+    FileDialogResult Show(FileDialogMode mode, const std::filesystem::path&) override {
+        shown.push_back(mode);
+        if (answers.empty()) return {};
+        FileDialogResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    void Choose(const std::filesystem::path& path, int filter = 0) {
+        answers.push_back({true, path.string(), path.filename().string(), filter});
+    }
+};
+
+struct ScriptedQuestions : QuestionBox {
+    QuestionAnswer answer = QuestionAnswer::kCancel;
+    std::vector<std::string> asked;
+    QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) override {
+        asked.push_back(std::to_string(textNumber) + std::string(suffix));
+        return answer;
+    }
+};
+
+// Previews every line as a real chooser would while the user moves through the list, then
+// answers `pick`.
+struct ScriptedChooser : ImageChooser {
+    int pick = -1;
+    int shown = 0;
+    std::vector<int> previewWidths;  // 0 for a line without a preview
+    int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override {
+        ++shown;
+        for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
+            ChooserPreviewPlanes planes;
+            previewWidths.push_back(preview.DecodePreview(i, planes) ? planes.Color.Width() : 0);
+        }
+        return pick;
+    }
+};
+
+struct ScriptedHotSpot : HotSpotDialog {
+    bool ok = true;
+    std::int16_t x = 0, y = 0;
+    int shown = 0;
+    bool ChooseHotSpot(const Surface&, const Surface&, int, std::int16_t& hx,
+                       std::int16_t& hy) override {
+        ++shown;
+        if (ok) {
+            hx = x;
+            hy = y;
+        }
+        return ok;
+    }
+};
+
+// --- Fixtures -------------------------------------------------------------------------------
+
+// A size x size picture of `colorCount` colours with a transparent band.
+struct Planes {
+    Surface mask;
+    Surface image;
+};
+
+Planes MakePlanes(int size, int colorCount) {
+    Planes p{MakeMask(size), MakePicture(size, colorCount)};
+    testing::BlackenTransparent(p.mask, p.image);
+    return p;
+}
+
+Bytes IconBytes(const Planes& p, int colorCount) {
+    CodecState codec;
+    return EncodeIconFile(codec, p.mask, p.image, colorCount);
+}
+
+// Three images: 16 x 16 at 16 colours, 32 x 32 at 256, 48 x 48 true colour.
+struct Tierset {
+    std::vector<Planes> planes{MakePlanes(16, 16), MakePlanes(32, 256), MakePlanes(48, -1)};
+    Bytes bytes = testing::JoinIconFiles(
+        {IconBytes(planes[0], 16), IconBytes(planes[1], 256), IconBytes(planes[2], -1)});
+};
+
+// The data of entry i of an icon file.
+Bytes EntryData(const Bytes& file, int i) {
+    const std::size_t at = 6 + 16 * static_cast<std::size_t>(i);
+    const std::uint32_t size = testing::U32At(file, at + 8);
+    const std::uint32_t offset = testing::U32At(file, at + 12);
+    return Bytes(file.begin() + offset, file.begin() + offset + size);
+}
+
+struct FileCommandsTest : ::testing::Test {
+    TempDir dir;
+    Editor editor;
+    RecentMenu recent;
+    ScriptedDialog dialog;
+    ScriptedQuestions questions;
+    ScriptedChooser chooser;
+    ScriptedHotSpot hotSpot;
+    RecordingMessageSink messages;
+    FileCommands files{editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages}};
+
+    FileCommandsTest() { editor.SetSaveQuestion(&files); }
+
+    const EditorState& S() const { return editor.State(); }
+    std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
+        WriteAll(dir / name, bytes);
+        return dir / name;
+    }
+    // A painted pixel, as a tool stroke leaves the document.
+    void Paint(int x, int y, Color c) {
+        EditorState& s = editor.MutableState();
+        s.PicMask.SetPixel(x, y, kBlack);
+        s.PicImage.SetPixel(x, y, c);
+        editor.DisplayResults();
+        editor.PushUndo();
+    }
+    std::vector<Message> Warnings(std::initializer_list<int> texts) const {
+        std::vector<Message> out;
+        for (int t : texts) out.push_back({t, "", MessageIcon::kWarning});
+        return out;
+    }
+};
+
+// --- Open -----------------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, OpenSingleImageNormalisesWhiteInversePixels) {
+    Planes p = MakePlanes(16, 16);
+    p.image.SetPixel(5, 0, kWhite);  // white inverse pixel
+    p.mask.SetPixel(5, 0, kWhite);
+    const auto path = Write("face.ico", IconBytes(p, 16));
+    Paint(1, 1, Rgb(255, 0, 0));  // a changed document: the question comes first
+    questions.answer = QuestionAnswer::kNo;
+    dialog.Choose(path);
+
+    files.MnuOpen_Click();
+
+    EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>{FileDialogMode::kOpenIcon});
+    EXPECT_EQ(questions.asked, std::vector<std::string>{"198 Untitled.ico?"});
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(S().IconSize(), 16);
+    EXPECT_EQ(S().PicImage.GetPixel(5, 0), kBlack);
+    EXPECT_EQ(S().PicMask.GetPixel(5, 0), kBlack);
+    p.mask.SetPixel(5, 0, kBlack);
+    p.image.SetPixel(5, 0, kBlack);
+    EXPECT_EQ(S().PicMask, p.mask);
+    EXPECT_EQ(S().PicImage, p.image);
+    EXPECT_TRUE(S().PicMask.IsMonochrome());
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().CurTitle, "face.ico");
+    EXPECT_EQ(S().Caption, "Pixwright - face.ico");
+    EXPECT_FALSE(S().bDirty);
+    EXPECT_FALSE(S().bFromTierset);
+    EXPECT_FALSE(S().mnuMultiEnabled);
+    EXPECT_TRUE(S().bOpenDone);
+    EXPECT_EQ(editor.History().UndoCount(), 1u);
+    EXPECT_EQ(recent.Slot(1).Tag, path.string());
+    EXPECT_EQ(recent.Slot(1).Caption, "&1 face.ico");
+
+    // The canvas stays disabled until the timer's tick.
+    EXPECT_FALSE(S().PicMainEnabled);
+    EXPECT_TRUE(S().TmrEnableRunning);
+    files.TmrEnable_Timer();
+    EXPECT_TRUE(S().PicMainEnabled);
+    EXPECT_FALSE(S().TmrEnableRunning);
+}
+
+TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 1;
+    dialog.Choose(path);
+
+    files.MnuOpen_Click();
+
+    EXPECT_EQ(chooser.previewWidths, (std::vector<int>{16, 32, 48}));
+    EXPECT_FALSE(S().Codec.DecodedMask.has_value());  // no decoded surfaces stay alive
+    EXPECT_EQ(S().IconSize(), 32);
+    EXPECT_EQ(S().PicMask, t.planes[1].mask);
+    EXPECT_EQ(S().PicImage, t.planes[1].image);
+    EXPECT_EQ(S().Codec.LoadedFormat, (ImageFormat{1, 8, 32, 32}));
+    EXPECT_TRUE(S().bFromTierset);
+    EXPECT_TRUE(S().mnuMultiEnabled);
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().Caption, "Pixwright - set.ico");
+    EXPECT_TRUE(S().TmrEnableRunning);
+
+    // View Tierset picks another image of the same file; the file and title stay.
+    chooser.pick = 2;
+    Paint(0, 0, kWhite);
+    questions.answer = QuestionAnswer::kNo;
+    files.mnuMulti_Click();
+    EXPECT_EQ(S().IconSize(), 48);
+    EXPECT_EQ(S().PicImage, t.planes[2].image);
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().Caption, "Pixwright - set.ico");
+    EXPECT_EQ(S().Codec.LoadedFormat.Index, 2);
+    EXPECT_EQ(editor.History().UndoCount(), 1u);
+    EXPECT_FALSE(S().bDirty);
+}
+
+TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    AddRecentFile(recent, path.string());
+    Paint(3, 3, Rgb(0, 0, 255));
+    const Surface before = S().PicImage;
+    questions.answer = QuestionAnswer::kNo;
+    chooser.pick = -1;
+
+    files.MnuRecent_Click(1);
+
+    EXPECT_EQ(chooser.shown, 1);
+    EXPECT_EQ(S().PicImage, before);
+    EXPECT_EQ(S().CurFile, "");
+    EXPECT_EQ(S().Caption, "Pixwright - Untitled");
+    EXPECT_TRUE(S().bOpenDone);
+    EXPECT_EQ(recent.Slot(1).Tag, path.string());
+    EXPECT_TRUE(S().TmrEnableRunning);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
+    const auto notIcon = Write("note.ico", Bytes{'h', 'e', 'l', 'l', 'o'});
+    Bytes big = IconBytes(MakePlanes(16, 2), 2);
+    testing::PutU32(big, 22 + 4, 20);  // the bitmap header says 20 pixels wide
+    const auto oddSize = Write("odd.ico", big);
+    const auto folder = dir / "folder.ico";
+    std::filesystem::create_directory(folder);
+
+    struct Case {
+        std::filesystem::path path;
+        int text;
+    } cases[] = {{notIcon, kTextNotAnIcon}, {folder, kTextNotAnIcon}, {oddSize, kTextBadIconSize}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        messages.Clear();
+        editor.MutableState().TmrEnableRunning = false;
+        dialog.Choose(c.path);
+        files.MnuOpen_Click();
+        ASSERT_FALSE(messages.Messages().empty());
+        EXPECT_EQ(messages.Messages().front().textNumber, c.text);
+        EXPECT_EQ(S().CurFile, "");
+        EXPECT_EQ(S().IconSize(), 32);
+        EXPECT_TRUE(S().TmrEnableRunning);
+    }
+    // A cancelled dialog shows nothing and still re-enables the canvas.
+    messages.Clear();
+    editor.MutableState().TmrEnableRunning = false;
+    files.MnuOpen_Click();
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(S().TmrEnableRunning);
+}
+
+TEST_F(FileCommandsTest, CommandLine) {
+    const Bytes icon = IconBytes(MakePlanes(16, 2), 2);
+    const auto upper = Write("FACE.ICO", icon);
+    const auto bitmap = Write("face.bmp", icon);
+
+    struct Case {
+        std::string line;
+        std::vector<Message> shown;
+        std::string opened;
+    } cases[] = {
+        {"", {}, ""},
+        {bitmap.string(), Warnings({kTextNotIcoFile}), ""},
+        {(dir / "missing.ico").string(), Warnings({kTextNoIcons}), ""},
+        {"\"" + upper.string() + "\"", Warnings({kTextNotIcoFile}), ""},  // taken whole
+        {upper.string(), {}, upper.string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        messages.Clear();
+        files.HandleCommandLine(c.line);
+        EXPECT_EQ(messages.Messages(), c.shown);
+        EXPECT_EQ(S().CurFile, c.opened);
+        EXPECT_EQ(S().IconSize(), c.opened.empty() ? 32 : 16);
+        EXPECT_FALSE(S().bOpenDirect);
+    }
+    EXPECT_TRUE(dialog.shown.empty());
+}
+
+TEST_F(FileCommandsTest, DroppedFileOpensWhateverItsName) {
+    const auto path = Write("dropped.bin", IconBytes(MakePlanes(48, 256), 256));
+    files.OpenDropped({path.string(), (dir / "second.ico").string()});
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().CurTitle, "dropped.bin");
+    EXPECT_EQ(S().IconSize(), 48);
+    EXPECT_TRUE(dialog.shown.empty());
+}
+
+TEST_F(FileCommandsTest, RecentFileMissingOrUnreadableLeavesTheList) {
+    const auto good = Write("good.ico", IconBytes(MakePlanes(16, 2), 2));
+    const auto junk = Write("junk.ico", Bytes(40, 7));
+    for (const auto& p : {dir / "gone.ico", junk, good}) AddRecentFile(recent, p.string());
+    // Slots: good, junk, gone.
+
+    files.MnuRecent_Click(3);
+    EXPECT_EQ(messages.Messages(), Warnings({kTextRecentMissing}));
+    EXPECT_EQ(recent.Slot(3).Tag, "");
+    EXPECT_FALSE(recent.Slot(3).Visible);
+
+    messages.Clear();
+    files.MnuRecent_Click(2);
+    EXPECT_EQ(messages.Messages(), Warnings({kTextNotAnIcon}));
+    EXPECT_EQ(recent.Slot(2).Tag, "");
+    EXPECT_EQ(recent.Slot(1).Tag, good.string());
+
+    files.MnuRecent_Click(1);
+    EXPECT_EQ(S().CurFile, good.string());
+    EXPECT_EQ(recent.Slot(1).Tag, good.string());
+}
+
+// --- Save, Save As and the save question ---------------------------------------------------
+
+TEST_F(FileCommandsTest, SaveAsWritesEachDepth) {
+    struct Case {
+        int index;
+        int bitCount;
+    } cases[] = {{0, 1}, {1, 4}, {2, 8}, {3, 24}};
+    const Planes p = MakePlanes(32, 16);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EditorState& s = editor.MutableState();
+        s.PicMask = p.mask;
+        s.PicImage = p.image;
+        s.bDirty = true;
+        const auto path = dir / ("depth" + std::to_string(c.index) + ".ico");
+        dialog.Choose(path);
+        ASSERT_TRUE(files.mnuCl_Click(c.index));
+        const Bytes written = ReadAll(path);
+        ASSERT_GE(written.size(), 22u);
+        EXPECT_EQ(testing::U16At(written, 6 + 6), c.bitCount);
+        EXPECT_EQ(S().CurFile, path.string());
+        EXPECT_EQ(S().CurTitle, path.filename().string());
+        EXPECT_EQ(S().Caption, "Pixwright - " + path.filename().string());
+        EXPECT_EQ(recent.Slot(1).Tag, path.string());
+        EXPECT_TRUE(S().bSaved);
+        EXPECT_FALSE(S().bDirty);
+        EXPECT_EQ(S().StatePanelText, kTextSaved);
+        if (c.bitCount >= 4) {  // the picture's colours all fit: it reads back unchanged
+            LoadedPicture back;
+            NullMessageSink quiet;
+            ASSERT_TRUE(LoadSingleIcon(path, back, quiet));
+            EXPECT_EQ(back.Image, p.image);
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, SaveUntitledAsksForANameAndUsesTheNeededDepth) {
+    Paint(2, 2, Rgb(255, 0, 0));  // a fixed colour: 16 colours suffice
+    const auto path = dir / "new.ico";
+    dialog.Choose(path);
+    ASSERT_TRUE(files.MnuSave_Click());
+    EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>{FileDialogMode::kSaveIcon});
+    EXPECT_EQ(testing::U16At(ReadAll(path), 6 + 6), 4);
+
+    // Titled: written in place without a dialog, at the depth the image now needs.
+    Paint(3, 3, Rgb(1, 2, 3));
+    ASSERT_TRUE(files.MnuSave_Click());
+    EXPECT_EQ(dialog.shown.size(), 1u);
+    EXPECT_EQ(testing::U16At(ReadAll(path), 6 + 6), 8);
+    EXPECT_FALSE(S().bDirty);
+
+    // A cancelled Save As changes nothing.
+    Paint(4, 4, kWhite);
+    EXPECT_FALSE(files.mnuCl_Click(0));
+    EXPECT_FALSE(S().bSaved);
+    EXPECT_TRUE(S().bDirty);
+    EXPECT_EQ(S().CurFile, path.string());
+}
+
+TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 1;
+    dialog.Choose(path);
+    files.MnuOpen_Click();
+    Paint(10, 10, Rgb(9, 8, 7));
+    ASSERT_TRUE(files.MnuSave_Click());
+    EXPECT_EQ(dialog.shown.size(), 1u);
+
+    Bytes saved = ReadAll(path);
+    ASSERT_EQ(testing::U16At(saved, 4), 3);
+    EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
+    EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
+    CodecState codec;
+    RecordingMessageSink quiet;
+    codec.ChosenFormat = {0, 8, 32, 32};
+    ASSERT_TRUE(DecodeIconImage(codec, path, quiet));
+    EXPECT_EQ(*codec.DecodedColor, S().PicImage);
+
+    // A second save replaces the edited image again, not the one now at its old position.
+    Paint(11, 11, Rgb(7, 8, 9));
+    ASSERT_TRUE(files.MnuSave_Click());
+    saved = ReadAll(path);
+    ASSERT_EQ(testing::U16At(saved, 4), 3);
+    EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
+    EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
+}
+
+TEST_F(FileCommandsTest, TiersetSavedAsAnotherFileLeavesTheOriginal) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 2;
+    dialog.Choose(path);
+    files.MnuOpen_Click();
+    Paint(0, 0, kWhite);
+    const auto copy = dir / "copy.ico";
+    dialog.Choose(copy);
+    ASSERT_TRUE(files.mnuCl_Click(2));  // 256 colours
+
+    EXPECT_EQ(ReadAll(path), t.bytes);
+    const Bytes saved = ReadAll(copy);
+    ASSERT_EQ(testing::U16At(saved, 4), 3);
+    EXPECT_EQ(testing::U16At(saved, 6 + 6), 8);
+    EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
+    EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 1));
+    EXPECT_EQ(S().CurFile, copy.string());
+
+    // View Tierset now lists the saved file; picking one of its images and saving keeps the rest.
+    chooser.pick = 1;
+    files.mnuMulti_Click();
+    EXPECT_EQ(S().PicImage, t.planes[0].image);
+    Paint(1, 1, Rgb(255, 0, 0));
+    ASSERT_TRUE(files.MnuSave_Click());
+    const Bytes again = ReadAll(copy);
+    EXPECT_EQ(EntryData(again, 1), EntryData(saved, 0));
+    EXPECT_EQ(EntryData(again, 2), EntryData(saved, 2));
+}
+
+TEST_F(FileCommandsTest, QuerySaveAnswers) {
+    const auto path = Write("doc.ico", IconBytes(MakePlanes(16, 2), 2));
+    const Bytes original = ReadAll(path);
+    const auto other = Write("other.ico", IconBytes(MakePlanes(32, 2), 2));
+    files.HandleCommandLine(path.string());
+    files.TmrEnable_Timer();
+
+    // Cancel: the open stops before its dialog.
+    Paint(1, 1, Rgb(255, 0, 0));
+    questions.answer = QuestionAnswer::kCancel;
+    files.MnuOpen_Click();
+    EXPECT_EQ(questions.asked.back(), "198 doc.ico?");
+    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_TRUE(S().bDirty);
+    EXPECT_TRUE(S().PicMainEnabled);
+    EXPECT_EQ(ReadAll(path), original);
+
+    // No: discarded, the open goes on; the file is not written.
+    questions.answer = QuestionAnswer::kNo;
+    dialog.Choose(other);
+    files.MnuOpen_Click();
+    EXPECT_EQ(S().CurFile, other.string());
+    EXPECT_EQ(ReadAll(path), original);
+
+    // Yes: saved in place first, then the open goes on.
+    Paint(2, 2, Rgb(255, 0, 0));
+    const Surface edited = S().PicImage;
+    questions.answer = QuestionAnswer::kYes;
+    dialog.Choose(path);
+    files.MnuOpen_Click();
+    EXPECT_EQ(S().CurFile, path.string());
+    LoadedPicture back;
+    NullMessageSink quiet;
+    ASSERT_TRUE(LoadSingleIcon(other, back, quiet));
+    EXPECT_EQ(back.Image, edited);
+
+    // Yes on an untitled icon whose Save As is cancelled stays, still dirty.
+    editor.MnuIconSize_Click(0);
+    Paint(0, 0, kWhite);
+    EXPECT_FALSE(files.QuerySave());
+    EXPECT_EQ(questions.asked.back(), "198 Untitled.ico?");
+    EXPECT_TRUE(S().bDirty);
+}
+
+TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
+    const auto path = Write("doc.ico", IconBytes(MakePlanes(16, 2), 2));
+    const Bytes original = ReadAll(path);
+    files.HandleCommandLine(path.string());
+    Paint(1, 1, Rgb(255, 0, 0));
+
+    // A target that is a folder, and one whose folder is missing, cannot be written.
+    std::filesystem::create_directory(dir / "taken.ico");
+    for (const auto& target : {dir / "taken.ico", dir / "no" / "such.ico"}) {
+        SCOPED_TRACE(target.string());
+        messages.Clear();
+        dialog.Choose(target);
+        EXPECT_FALSE(files.mnuCl_Click(3));
+        EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+        EXPECT_FALSE(S().bSaved);
+        EXPECT_TRUE(S().bDirty);
+        EXPECT_EQ(S().CurFile, path.string());
+        EXPECT_EQ(ReadAll(path), original);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.ico"));
+
+    // The document's own file turned into a folder: Save fails the same way.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    messages.Clear();
+    EXPECT_FALSE(files.MnuSave_Click());
+    EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+    EXPECT_TRUE(S().bDirty);
+}
+
+TEST_F(FileCommandsTest, FailedInPlaceRewriteShowsTheWritersMessageThenText138) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 0;
+    dialog.Choose(path);
+    files.MnuOpen_Click();
+    Paint(1, 1, Rgb(255, 0, 0));
+    WriteAll(path, Bytes(t.bytes.begin(), t.bytes.begin() + 40));  // cut short meanwhile
+
+    EXPECT_FALSE(files.MnuSave_Click());
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    EXPECT_EQ(messages.Messages()[0].textNumber, 0);  // the writer's own reason
+    EXPECT_EQ(messages.Messages()[1], Warnings({kTextWriteFailed})[0]);
+    EXPECT_TRUE(S().bDirty);
+    EXPECT_EQ(ReadAll(path).size(), 40u);
+}
+
+// --- Export ---------------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
+    Planes p = MakePlanes(16, 16);
+    ASSERT_EQ(p.mask.GetPixel(0, 0), kWhite);  // (0, 0) is transparent
+    EditorState& s = editor.MutableState();
+    editor.MnuIconSize_Click(0);
+    s.PicMask = p.mask;
+    s.PicImage = p.image;
+    const Surface composite = CompositeOverWhite(p.mask, p.image);
+    ASSERT_EQ(composite.GetPixel(0, 0), kWhite);
+
+    dialog.Choose(dir / "a.BMP");
+    files.MnuSaveAsBitmap_Click();
+    EXPECT_EQ(ReadAll(dir / "a.BMP"), EncodeBmp24(composite));
+
+    dialog.Choose(dir / "a.gif", /*filter=*/0);  // the BMP filter still in force
+    files.MnuSaveAsBitmap_Click();
+    EXPECT_EQ(ReadAll(dir / "a.gif"), EncodeGif(composite));
+
+    hotSpot.x = 3;
+    hotSpot.y = 12;
+    dialog.Choose(dir / "a.cur", 2);
+    files.MnuSaveAsBitmap_Click();
+    const Bytes cursor = ReadAll(dir / "a.cur");
+    ASSERT_GE(cursor.size(), 22u);
+    EXPECT_EQ(testing::U16At(cursor, 2), 2);  // a cursor directory
+    EXPECT_EQ(testing::U16At(cursor, 6 + 4), 3);
+    EXPECT_EQ(testing::U16At(cursor, 6 + 6), 12);
+
+    hotSpot.ok = false;
+    dialog.Choose(dir / "b.cur", 2);
+    files.MnuSaveAsBitmap_Click();
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.cur"));
+    EXPECT_EQ(S().Codec.HotSpotX, 3);  // a cancelled dialog keeps the previous hot spot
+
+    dialog.Choose(dir / "a.png");
+    files.MnuSaveAsBitmap_Click();
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
+    EXPECT_EQ(hotSpot.shown, 2);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>(5, FileDialogMode::kExport));
+}
+
+TEST_F(FileCommandsTest, FailedExportsAreReported) {
+    std::filesystem::create_directory(dir / "x.gif");
+    std::filesystem::create_directory(dir / "x.bmp");
+    dialog.Choose(dir / "x.gif");
+    dialog.Choose(dir / "x.bmp");
+    files.MnuSaveAsBitmap_Click();
+    files.MnuSaveAsBitmap_Click();
+    EXPECT_EQ(messages.Messages(),
+              (std::vector<Message>{{0, "Cannot export file", MessageIcon::kStop},
+                                    {kTextWriteFailed, "", MessageIcon::kWarning}}));
+}
+
+TEST(FileDialogOptions, TitlesFiltersAndExtensions) {
+    const FileDialogOptions open = FileDialogOptionsFor(FileDialogMode::kOpenIcon);
+    EXPECT_EQ(open.TitleText, 131);
+    EXPECT_FALSE(open.Save);
+    EXPECT_TRUE(open.FileMustExist);
+    EXPECT_EQ(open.DefaultExtension, "");
+    const FileDialogOptions save = FileDialogOptionsFor(FileDialogMode::kSaveIcon);
+    EXPECT_EQ(save.TitleText, 143);
+    EXPECT_EQ(save.DefaultExtension, ".ico");
+    EXPECT_TRUE(save.AskBeforeOverwrite);
+    const FileDialogOptions exp = FileDialogOptionsFor(FileDialogMode::kExport);
+    EXPECT_EQ(exp.TitleText, 137);
+    ASSERT_EQ(exp.Filters.size(), 3u);
+    EXPECT_EQ(exp.Filters[1].Description, "Compuserve GIF (*.gif)");
+    EXPECT_EQ(exp.Filters[2].Pattern, "*.cur");
+    EXPECT_EQ(exp.DefaultExtension, ".bmp");
+}
+
+}  // namespace
+}  // namespace glora
