@@ -40,7 +40,7 @@ install_missing
 build
 case "$mode" in
 run)
-    exec "$build_dir/cli/glora" --help
+    exec "$build_dir/editor/pixwright"
     ;;
 test)
     export QT_QPA_PLATFORM=offscreen

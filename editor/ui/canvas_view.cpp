@@ -1,0 +1,87 @@
+#include "editor/ui/canvas_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "editor/model/canvas.h"
+#include "editor/model/editor.h"
+#include "editor/ui/surface_image.h"
+
+namespace glora {
+
+CanvasView::CanvasView(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor) {
+    setFixedSize(kCanvasSurfaceSize, kCanvasSurfaceSize);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_cursors.fill(QCursor(Qt::CrossCursor));
+    Refresh();
+}
+
+void CanvasView::SetPointerCursors(const std::array<QCursor, 6>& cursors) {
+    m_cursors = cursors;
+    m_shownPointer = -1;
+    Refresh();
+}
+
+int CanvasView::ButtonNumber(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return kLeftButton;
+        case Qt::RightButton:
+            return kRightButton;
+        case Qt::MiddleButton:
+            return kMiddleButton;
+        default:
+            return kNoButton;
+    }
+}
+
+int CanvasView::ButtonMask(Qt::MouseButtons buttons) {
+    int mask = kNoButton;
+    if (buttons & Qt::LeftButton) mask |= kLeftButton;
+    if (buttons & Qt::RightButton) mask |= kRightButton;
+    if (buttons & Qt::MiddleButton) mask |= kMiddleButton;
+    return mask;
+}
+
+void CanvasView::Refresh() {
+    m_editor.ComposeCanvas(m_composed);
+    m_image = ToQImage(m_composed);
+    const int pointer = m_editor.State().Pointer;
+    if (pointer != m_shownPointer && pointer >= 0 && pointer < static_cast<int>(m_cursors.size())) {
+        setCursor(m_cursors[static_cast<std::size_t>(pointer)]);
+        m_shownPointer = pointer;
+    }
+    update();
+}
+
+void CanvasView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}
+
+void CanvasView::mousePressEvent(QMouseEvent* event) {
+    m_editor.MouseDown(ButtonNumber(event->button()), event->position().x(), event->position().y());
+    AfterEvent(event);
+}
+
+void CanvasView::mouseMoveEvent(QMouseEvent* event) {
+    m_editor.MouseMove(ButtonMask(event->buttons()), event->position().x(), event->position().y());
+    AfterEvent(event);
+}
+
+void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
+    m_editor.MouseUp(ButtonNumber(event->button()), event->position().x(), event->position().y());
+    AfterEvent(event);
+}
+
+void CanvasView::AfterEvent(QMouseEvent* event) {
+    Refresh();
+    emit PointerHandled(event->position().toPoint());
+    if (m_editor.State().EditMenuRequested) {
+        m_editor.MutableState().EditMenuRequested = false;
+        emit EditMenuRequested(event->globalPosition().toPoint());
+    }
+}
+
+}  // namespace glora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+
+#include "platform/raster/surface.h"
+
+namespace glora {
+
+class Editor;
+
+// The zoomed canvas `PicMain`: turns mouse events into the editor's pointer events (in canvas
+// pixels, with moves arriving whether or not a button is held) and paints the composed canvas
+// with its rubber band. It holds no drawing state of its own.
+class CanvasView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CanvasView(Editor& editor, QWidget* parent = nullptr);
+
+    // The six canvas pointers, numbered as the editor's `Pointer` holds them.
+    void SetPointerCursors(const std::array<QCursor, 6>& cursors);
+    // Re-reads the canvas and the pointer from the editor.
+    void Refresh();
+
+    // Mouse buttons as the editor numbers them: 1 left, 2 right, 4 middle, 0 other.
+    static int ButtonNumber(Qt::MouseButton button);
+    static int ButtonMask(Qt::MouseButtons buttons);
+
+  signals:
+    // After every pointer event the editor handled; `pos` is the mouse on the canvas.
+    void PointerHandled(QPoint pos);
+    // A right-button selection drag asks for the Edit menu at the mouse (global position).
+    void EditMenuRequested(QPoint globalPos);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void AfterEvent(QMouseEvent* event);
+
+    Editor& m_editor;
+    Surface m_composed;
+    QImage m_image;
+    std::array<QCursor, 6> m_cursors;
+    int m_shownPointer = -1;
+};
+
+}  // namespace glora

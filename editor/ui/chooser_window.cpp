@@ -1,0 +1,90 @@
+#include "editor/ui/chooser_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "common/widgets/image_list.h"
+#include "common/widgets/system_colors.h"
+
+namespace glora {
+
+namespace {
+constexpr int kTextLeft = 20;   // 300 twips
+constexpr int kTextTop = 4;     // 60 twips
+constexpr int kFrameInset = 7;  // the frame ends 110 twips before the form's right edge
+constexpr int kFirstTop = 2;    // 30 twips
+}  // namespace
+
+ChooserWindow::ChooserWindow(ChooserId id, QStringList rows, const cVBALImageList* images,
+                             QWidget* owner)
+    : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint),
+      m_id(id),
+      m_rows(std::move(rows)),
+      m_images(images) {
+    const ChooserSpec& spec = Chooser(id);
+    setObjectName(QString::fromLatin1(spec.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    setFixedSize(spec.widthTwips / kTwipsPerPixel, spec.heightTwips / kTwipsPerPixel);
+    // Tahoma 8.25; the shape chooser keeps the form font at the same size.
+    QFont chooserFont = id == ChooserId::kFrmRectMenu ? font() : QFont(QStringLiteral("Tahoma"));
+    chooserFont.setPointSizeF(8.25);
+    setFont(chooserFont);
+}
+
+int ChooserWindow::HighlightTop(int y) const {
+    const int limit = kFirstTop + kRowHeight * (Chooser(m_id).rowCount - 1);
+    if (y < 0) return kFirstTop;
+    return std::min(kRowHeight * (y / kRowHeight) + kFirstTop, limit);
+}
+
+void ChooserWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect outer = rect();
+    p.fillRect(outer, SuiteColor(0xF7DFD6));
+    // The fixed dialog border.
+    p.setPen(Qt::white);
+    p.drawLine(0, 0, outer.right(), 0);
+    p.drawLine(0, 0, 0, outer.bottom());
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawLine(outer.right(), 0, outer.right(), outer.bottom());
+    p.drawLine(0, outer.bottom(), outer.right(), outer.bottom());
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(outer.right() - 1, 1, outer.right() - 1, outer.bottom() - 1);
+    p.drawLine(1, outer.bottom() - 1, outer.right() - 1, outer.bottom() - 1);
+
+    p.translate(ClientOrigin());
+    const int top = HighlightTop(m_mouseY);
+    p.setPen(Qt::black);
+    p.drawRect(0, top, width() - kFrameInset - 1, 15);
+    const ChooserSpec& spec = Chooser(m_id);
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (spec.firstPicture != 0 && m_images != nullptr) {
+            m_images->DrawImage(p, spec.firstPicture + i, 2, kRowHeight * i + 2);
+        }
+        p.drawText(QRect(kTextLeft, kRowHeight * i + kTextTop - 2, width() - kTextLeft, kRowHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, m_rows[i]);
+    }
+}
+
+void ChooserWindow::mouseMoveEvent(QMouseEvent* event) {
+    const int y = static_cast<int>(std::nearbyint(event->position().y())) - kFrame;
+    if (y == m_mouseY) return;
+    m_mouseY = std::max(y, 0);
+    update();
+}
+
+void ChooserWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint() - ClientOrigin();
+    // A release dragged in from outside, or beyond the rows, chooses nothing.
+    if (!rect().contains(event->position().toPoint()) || pos.y() < 0) return;
+    const int row = pos.y() / kRowHeight;
+    if (row >= Chooser(m_id).rowCount) return;
+    emit RowChosen(row);
+    close();
+}
+
+}  // namespace glora

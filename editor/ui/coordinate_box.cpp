@@ -1,0 +1,72 @@
+#include "editor/ui/coordinate_box.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace glora {
+
+namespace {
+
+const QColor kBoxBack(0xC0, 0xC0, 0xC0);
+constexpr int kPictureLeft = 5;
+constexpr int kLabelLeft = 25;
+constexpr int kCoordTop = 8;
+constexpr int kSizeTop = 34;
+
+// `ImgXY`: a small cross-hair, the point under the mouse.
+void DrawPointPicture(QPainter& p, int x, int y) {
+    p.setPen(Qt::black);
+    p.drawLine(x + 7, y, x + 7, y + 14);
+    p.drawLine(x, y + 7, x + 14, y + 7);
+    p.setPen(QColor(0xC0, 0, 0));
+    p.drawRect(x + 5, y + 5, 4, 4);
+}
+
+// `ImgToXY`: a frame with a diagonal arrow, the size being dragged.
+void DrawSizePicture(QPainter& p, int x, int y) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(x, y, 14, 14);
+    p.setPen(QColor(0, 0, 0xC0));
+    p.drawLine(x + 3, y + 3, x + 11, y + 11);
+    p.drawLine(x + 11, y + 11, x + 7, y + 11);
+    p.drawLine(x + 11, y + 11, x + 11, y + 7);
+}
+
+}  // namespace
+
+CoordinateBox::CoordinateBox(QWidget* parent)
+    : QWidget(parent), m_lblCoord(new QLabel(this)), m_lblStr(new QLabel(this)) {
+    setFixedSize(kWidth, kHeight);
+    m_lblCoord->setGeometry(kLabelLeft, kCoordTop, kWidth - kLabelLeft - 2, 16);
+    m_lblStr->setGeometry(kLabelLeft, kSizeTop, kWidth - kLabelLeft - 2, 16);
+    m_lblCoord->setObjectName("lblCoord");
+    m_lblStr->setObjectName("lblStr");
+}
+
+void CoordinateBox::SetTexts(const QString& coord, const QString& size) {
+    if (m_lblCoord->text() != coord) m_lblCoord->setText(coord);
+    if (m_lblStr->text() != size) m_lblStr->setText(size);
+}
+
+QString CoordinateBox::CoordText() const {
+    return m_lblCoord->text();
+}
+
+QString CoordinateBox::SizeText() const {
+    return m_lblStr->text();
+}
+
+void CoordinateBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kBoxBack);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(0, 0, kWidth - 1, 0);
+    p.drawLine(0, 0, 0, kHeight - 1);
+    p.setPen(Qt::white);
+    p.drawLine(kWidth - 1, 1, kWidth - 1, kHeight - 1);
+    p.drawLine(1, kHeight - 1, kWidth - 1, kHeight - 1);
+    DrawPointPicture(p, kPictureLeft, kCoordTop);
+    DrawSizePicture(p, kPictureLeft, kSizeTop);
+}
+
+}  // namespace glora

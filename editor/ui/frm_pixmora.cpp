@@ -1,0 +1,432 @@
+#include "editor/ui/frm_pixmora.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "common/lang_text.h"
+#include "common/widgets/tavel_cool_button.h"
+#include "common/widgets/tool_button.h"
+#include "editor/model/editor.h"
+#include "editor/ui/art/canvas_pointers.h"
+#include "editor/ui/art/toolbar_art.h"
+#include "editor/ui/canvas_view.h"
+#include "editor/ui/chooser_window.h"
+#include "editor/ui/color_box_view.h"
+#include "editor/ui/coordinate_box.h"
+#include "editor/ui/form_surface.h"
+#include "editor/ui/palette_panel_view.h"
+#include "editor/ui/pixmora_menus.h"
+#include "editor/ui/preview_box.h"
+#include "editor/ui/ruler_view.h"
+
+namespace glora {
+
+namespace {
+
+// Language texts of the status bar.
+constexpr int kTextUntitled = 128;
+constexpr int kTextSaved = 129;
+
+constexpr int Px(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+// Menu items that share a toolbar picture show it beside their caption.
+struct MenuPicture {
+    const char* item;
+    int picture;
+};
+constexpr MenuPicture kMenuPictures[] = {
+    {"MnuNew", 16},           {"MnuOpen", 17},          {"MnuSave", 18},
+    {"mnuPrint", 36},         {"MnuEditAction0", 22},   {"MnuEditAction1", 23},
+    {"MnuEditAction3", 19},   {"MnuEditAction4", 20},   {"MnuEditAction5", 21},
+    {"MnuImageAction0", 24},  {"MnuImageAction1", 25},  {"MnuImageAction3", 26},
+    {"MnuImageAction4", 27},  {"MnuImageAction6", 28},  {"MnuImageAction7", 29},
+    {"MnuImageAction8", 30},  {"MnuImageAction9", 31},  {"MnuImageAction11", 37},
+    {"MnuImageAction12", 38}, {"MnuImageAction14", 15}, {"MnuImageAction16", 32},
+    {"MnuColorAction0", 33},  {"MnuColorAction4", 34},  {"mnuAssociate", 35},
+};
+
+}  // namespace
+
+FrmPixmora::FrmPixmora(Editor& editor, const LanguageState& language, UserMessages& messages,
+                       std::filesystem::path programFolder, QWidget* parent)
+    : QMainWindow(parent),
+      m_editor(editor),
+      m_language(language),
+      m_messages(messages),
+      m_programFolder(std::move(programFolder)),
+      m_saveQuestionBox(editor, language, messages) {
+    setObjectName("FrmPixmora");
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    m_editor.SetSaveQuestion(m_saveQuestion);
+    m_toolbarImages.AddFromImage(ToolbarStrip());
+
+    auto* form = new FormSurface(this);
+    form->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(form);
+    m_menus = new PixmoraMenus(menuBar());
+
+    m_picH = new RulerView(Qt::Horizontal, form);
+    m_picH->setObjectName("picH");
+    m_picH->move(80, 52);
+    m_picV = new RulerView(Qt::Vertical, form);
+    m_picV->setObjectName("picV");
+    m_picV->move(56, 76);
+    m_command3 = new QPushButton(form);
+    m_command3->setObjectName("Command3");
+    m_command3->setGeometry(56, 52, 21, 21);
+    // Select All belongs to the selection, which the program does not have yet.
+    m_command3->setEnabled(false);
+
+    m_canvas = new CanvasView(editor, form);
+    m_canvas->setObjectName("PicMain");
+    m_canvas->move(kCanvasWithRulers);
+    m_canvas->SetPointerCursors(CanvasPointerCursors());
+    connect(m_canvas, &CanvasView::PointerHandled, this, [this] { ShowPanels(); });
+    connect(m_canvas, &CanvasView::EditMenuRequested, this, [this](QPoint pos) {
+        UpdateEditMenu();
+        m_menus->EditMenu()->popup(pos);
+    });
+
+    m_preview = new PreviewBox(form);
+    m_preview->setObjectName("picBack");
+    m_preview->move(573, 52);
+    m_coords = new CoordinateBox(form);
+    m_coords->setObjectName("Picture1");
+    m_coords->move(573, 120);
+
+    auto* image1 = new MousePicture(false, form);
+    image1->setObjectName("Image1");
+    image1->move(594, 504);
+    auto* image2 = new MousePicture(true, form);
+    image2->setObjectName("Image2");
+    image2->move(594, 532);
+    m_picLeft = new ColorBoxView(form);
+    m_picLeft->setObjectName("PicLeft");
+    m_picLeft->move(611 - ColorBoxView::kBorder, 504 - ColorBoxView::kBorder);
+    m_picRight = new ColorBoxView(form);
+    m_picRight->setObjectName("PicRight");
+    m_picRight->move(611 - ColorBoxView::kBorder, 532 - ColorBoxView::kBorder);
+
+    BuildToolbar(form);
+    BuildToolPanel(form);
+
+    // The palette panel lies above the preview and read-out boxes when expanded.
+    m_palette = new PalettePanelView(editor, form);
+    connect(m_palette, &PalettePanelView::ColorsChanged, this, [this] { ShowPanels(); });
+
+    m_filePanel = new QLabel(this);
+    m_filePanel->setObjectName("sBarFile");
+    m_statePanel = new QLabel(this);
+    m_statePanel->setObjectName("sBarState");
+    m_filePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_statePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusBar()->addWidget(m_filePanel, 3);
+    statusBar()->addWidget(m_statePanel, 1);
+    statusBar()->setSizeGripEnabled(false);
+    m_filePanel->setText(QStringLiteral("Untitled"));
+    m_statePanel->setText(QStringLiteral("Saved"));
+
+    for (const MenuPicture& entry : kMenuPictures) {
+        if (QAction* action = m_menus->Action(QString::fromLatin1(entry.item))) {
+            action->setIcon(QIcon(QPixmap::fromImage(ToolbarPicture(entry.picture))));
+        }
+    }
+    ConnectMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+FrmPixmora::~FrmPixmora() {
+    m_editor.SetSaveQuestion(nullptr);
+}
+
+void FrmPixmora::BuildToolbar(QWidget* form) {
+    for (const ToolbarItem& item : kToolbarItems) {
+        auto* button = new TBut(form);
+        button->setObjectName(QStringLiteral("tBt%1").arg(item.index));
+        const int width = item.arrow ? kToolbarArrowWidthTwips : kToolbarPlainWidthTwips;
+        button->setGeometry(Px(item.leftTwips), Px(kToolbarTopTwips), Px(width),
+                            Px(kToolbarHeightTwips));
+        button->SetImageList(&m_toolbarImages);
+        button->SetDropDown(item.arrow);
+        button->SetInd(item.ind);
+        const auto i = static_cast<std::size_t>(item.index);
+        m_tBt[i] = button;
+        m_tags[i] = QString::fromLatin1(item.tag);
+        // New icon, undo and redo are the commands the program has so far.
+        const bool built = item.command == ToolbarCommand::kNewIcon ||
+                           item.command == ToolbarCommand::kUndo ||
+                           item.command == ToolbarCommand::kRedo;
+        button->setEnabled(built);
+        connect(button, &TBut::Click, this,
+                [this, index = item.index](int) { ToolbarClick(index); });
+        if (item.arrow) {
+            connect(button, &TBut::DropDownClick, this, [this, index = item.index, button](int) {
+                switch (index) {
+                    case 0:
+                        OpenChooserFor(ChooserId::kFrmCh4, button);
+                        break;
+                    case 2:
+                        OpenChooserFor(ChooserId::kFrmCh5, button);
+                        break;
+                    case 8:
+                        OpenChooserFor(ChooserId::kFrmCh1, button);
+                        break;
+                    case 9:
+                        OpenChooserFor(ChooserId::kFrmCh2, button);
+                        break;
+                    default:
+                        OpenChooserFor(ChooserId::kFrmCh3, button);
+                        break;
+                }
+            });
+        }
+    }
+}
+
+void FrmPixmora::BuildToolPanel(QWidget* form) {
+    for (int i = 0; i < kToolPanelCount; ++i) {
+        auto* button = new UniBut(form);
+        button->setObjectName(QStringLiteral("BrBt%1").arg(i));
+        button->setGeometry(Px(kToolPanelLeftTwips),
+                            Px(kToolPanelTopsTwips[static_cast<std::size_t>(i)]),
+                            Px(kToolPanelWidthTwips), Px(kToolPanelHeightTwips));
+        button->SetImageList(&m_toolbarImages);
+        button->SetDropDown(i == 6);
+        button->SetInd(ToolPanelInd(i));
+        button->setVisible(i < kToolPanelVisible);
+        m_BrBt[static_cast<std::size_t>(i)] = button;
+        connect(button, &UniBut::Click, this, [this](int ind) {
+            m_editor.SelectTool(ind - 1);
+            ShowState();
+        });
+        if (i == 6) {
+            connect(button, &UniBut::DropDownClick, this,
+                    [this, button](int) { OpenChooserFor(ChooserId::kFrmRectMenu, button); });
+        }
+    }
+}
+
+void FrmPixmora::ConnectMenus() {
+    for (int i = 0; i < 3; ++i) {
+        connect(m_menus->Action(QStringLiteral("MnuIconSize%1").arg(i)), &QAction::triggered, this,
+                [this, i] { MnuIconSize_Click(i); });
+    }
+    connect(m_menus->Action("MnuExit"), &QAction::triggered, this, &QWidget::close);
+    connect(m_menus->Action("mnuRul"), &QAction::toggled, this, &FrmPixmora::SetRulers);
+    connect(m_menus->Action("MnuEditAction0"), &QAction::triggered, this, [this] {
+        m_editor.Undo();
+        ShowState();
+    });
+    connect(m_menus->Action("MnuEditAction1"), &QAction::triggered, this, [this] {
+        m_editor.Redo();
+        ShowState();
+    });
+    connect(m_menus->EditMenu(), &QMenu::aboutToShow, this, &FrmPixmora::UpdateEditMenu);
+}
+
+void FrmPixmora::Load() {
+    m_editor.StartUp(m_programFolder);
+    m_palette->Refresh();
+    // Swatch 0 pressed for the left button, as a click on it would leave it.
+    if (TavelCoolButton* swatch0 = m_palette->Swatch(0)) {
+        swatch0->SetPressed(true);
+        swatch0->DRAWDOWN();
+    }
+    ShowState();
+    Form_Activate();
+}
+
+void FrmPixmora::SetSaveQuestion(SaveQuestion* question) {
+    m_saveQuestion = question != nullptr ? question : &m_saveQuestionBox;
+    m_editor.SetSaveQuestion(m_saveQuestion);
+}
+
+ChooserWindow* FrmPixmora::OpenChooser() const {
+    // A closed chooser is deleted a moment later.
+    return m_chooser && m_chooser->isVisible() ? m_chooser.data() : nullptr;
+}
+
+void FrmPixmora::ShowCentred() {
+    adjustSize();
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+}
+
+QString FrmPixmora::Text(int number) const {
+    return QString::fromStdString(LangText(m_language, number));
+}
+
+void FrmPixmora::Form_Activate() {
+    m_menus->ApplyCaptions([this](int number) { return Text(number); });
+    m_shownStateText = -1;
+    m_shownTitle.reset();
+    ShowPanels();
+}
+
+bool FrmPixmora::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Form_Activate();
+    return QMainWindow::event(event);
+}
+
+void FrmPixmora::MnuIconSize_Click(int sizeIndex) {
+    m_editor.MnuIconSize_Click(sizeIndex);
+    ShowState();
+}
+
+void FrmPixmora::MnuImageAction_Click(int) {
+    // SEAM: the image transforms are not part of the program yet.
+}
+
+void FrmPixmora::DisplayResults() {
+    m_editor.DisplayResults();
+    ShowState();
+}
+
+void FrmPixmora::LoadPalette() {
+    m_editor.Palette().LoadPalette(m_programFolder);
+    m_palette->Refresh();
+}
+
+void FrmPixmora::ShowState() {
+    m_canvas->Refresh();
+    ShowPanels();
+}
+
+void FrmPixmora::ShowPanels() {
+    const EditorState& s = m_editor.State();
+    m_preview->SetPreview(s.PicIcon);
+    m_coords->SetTexts(QString::fromStdString(s.lblCoord), QString::fromStdString(s.lblStr));
+    m_picH->SetMarker(s.MarkerX);
+    m_picV->SetMarker(s.MarkerY);
+    m_picLeft->SetBox(s.PicLeft);
+    m_picRight->SetBox(s.PicRight);
+    if (windowTitle().toStdString() != s.Caption) setWindowTitle(QString::fromStdString(s.Caption));
+    // Language texts are read only when what they show changes.
+    if (m_shownTitle != s.CurTitle) {
+        m_shownTitle = s.CurTitle;
+        m_filePanel->setText(s.CurTitle.empty() ? Text(kTextUntitled)
+                                                : QString::fromStdString(s.CurTitle));
+    }
+    const int stateText = s.StatePanelText == 0 ? kTextSaved : s.StatePanelText;
+    if (m_shownStateText != stateText) {
+        m_shownStateText = stateText;
+        m_statePanel->setText(Text(stateText));
+    }
+    UpdateEditMenu();
+    SyncToolPanel();
+}
+
+void FrmPixmora::UpdateEditMenu() {
+    m_menus->Action("MnuEditAction0")->setEnabled(m_editor.CanUndo());
+    m_menus->Action("MnuEditAction1")->setEnabled(m_editor.CanRedo());
+}
+
+void FrmPixmora::SyncToolPanel() {
+    UniBut* current = m_BrBt[static_cast<std::size_t>(ToolPanelButton(m_editor.State().CurTool))];
+    if (!current->value()) current->SetValue(true);
+}
+
+void FrmPixmora::ToolbarClick(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    m_tBt[i]->SetValue(false);
+    m_BrBt[static_cast<std::size_t>(ToolPanelButton(m_editor.State().CurTool))]->SetValue(true);
+    const ToolbarItem* item = nullptr;
+    for (const ToolbarItem& candidate : kToolbarItems) {
+        if (candidate.index == index) item = &candidate;
+    }
+    if (item == nullptr) return;
+    switch (item->command) {
+        case ToolbarCommand::kNewIcon:
+            MnuIconSize_Click(m_tags[i].toInt());
+            break;
+        case ToolbarCommand::kUndo:
+            m_editor.Undo();
+            ShowState();
+            break;
+        case ToolbarCommand::kRedo:
+            m_editor.Redo();
+            ShowState();
+            break;
+        case ToolbarCommand::kSave:
+            // SEAM: Save, or Save As at the chosen depth, belong to the file commands; the
+            // chosen depth is used once.
+            m_tags[i].clear();
+            break;
+        case ToolbarCommand::kImageAction:
+            MnuImageAction_Click(m_tags[i].toInt());
+            break;
+        default:
+            // SEAM: commands the program does not have yet (their buttons are disabled).
+            break;
+    }
+}
+
+void FrmPixmora::OpenChooserFor(ChooserId id, QWidget* button) {
+    const ChooserSpec& spec = Chooser(id);
+    QStringList rows;
+    for (int r = 0; r < spec.rowCount; ++r) {
+        const char* literal = spec.literals[static_cast<std::size_t>(r)];
+        rows << (literal != nullptr ? QString::fromLatin1(literal)
+                                    : Text(spec.texts[static_cast<std::size_t>(r)]));
+    }
+    if (m_chooser) m_chooser->close();
+    auto* chooser = new ChooserWindow(id, rows, &m_toolbarImages, this);
+    connect(chooser, &ChooserWindow::RowChosen, this,
+            [this, id](int row) { ApplyChoice(id, row); });
+    chooser->move(button->mapToGlobal(QPoint(0, button->height())));
+    m_chooser = chooser;
+    chooser->show();
+}
+
+void FrmPixmora::ApplyChoice(ChooserId id, int row) {
+    const ChooserChoice choice = ChooseRow(id, row);
+    if (!choice.valid) return;
+    const ChooserSpec& spec = Chooser(id);
+    const auto owner = static_cast<std::size_t>(spec.ownerButton);
+    if (choice.sizeIndex >= 0) MnuIconSize_Click(choice.sizeIndex);
+    if (choice.imageAction >= 0) MnuImageAction_Click(choice.imageAction);
+    if (choice.shapeRow >= 0) m_editor.ChooseShape(choice.shapeRow);
+    if (spec.onToolPanel) {
+        if (choice.ind >= 0) m_BrBt[owner]->SetInd(choice.ind);
+        m_BrBt[owner]->SetValue(true);
+    } else {
+        if (choice.ind >= 0) m_tBt[owner]->SetInd(choice.ind);
+        if (choice.setsTag) m_tags[owner] = QString::fromStdString(choice.tag);
+    }
+    ShowState();
+}
+
+void FrmPixmora::SetRulers(bool shown) {
+    m_picH->setVisible(shown);
+    m_picV->setVisible(shown);
+    m_command3->setVisible(shown);
+    m_canvas->move(shown ? kCanvasWithRulers : kCanvasWithoutRulers);
+}
+
+void FrmPixmora::closeEvent(QCloseEvent* event) {
+    m_editor.CommitSelection();
+    if (m_editor.State().bDirty && !m_saveQuestion->QuerySave()) {
+        event->ignore();
+        return;
+    }
+    m_editor.ClearUndo();
+    // SEAM: the recent-file list and the current folder are written here once they exist.
+    event->accept();
+}
+
+}  // namespace glora

@@ -1,0 +1,44 @@
+#include "editor/ui/preview_box.h"
+
+#include <QPainter>
+
+#include "editor/ui/surface_image.h"
+
+namespace glora {
+
+namespace {
+const QColor kBoxBack(0xC0, 0xC0, 0xC0);
+}
+
+PreviewBox::PreviewBox(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kWidth, kHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect PreviewBox::IconRect(int n) {
+    return QRect(kWidth / 2 - n / 2, kHeight / 2 - n / 2, n, n);
+}
+
+void PreviewBox::SetPreview(const Surface& picIcon) {
+    m_icon = ToQImage(picIcon);
+    update();
+}
+
+void PreviewBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), kBoxBack);
+    // A quiet bevel stands in for the box's fixed background picture.
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(0, 0, kWidth - 1, 0);
+    p.drawLine(0, 0, 0, kHeight - 1);
+    p.setPen(Qt::white);
+    p.drawLine(kWidth - 1, 1, kWidth - 1, kHeight - 1);
+    p.drawLine(1, kHeight - 1, kWidth - 1, kHeight - 1);
+    const int n = m_icon.width();
+    if (n == 0) return;
+    const QRect icon = IconRect(n);
+    p.fillRect(icon.adjusted(-2, -2, 2, 2), Qt::white);
+    p.drawImage(icon.topLeft(), m_icon);
+}
+
+}  // namespace glora

@@ -1,0 +1,317 @@
+#include "editor/ui/frm_pixmora.h"
+
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "common/widgets/tavel_cool_button.h"
+#include "common/widgets/tool_button.h"
+#include "editor/model/editor.h"
+#include "editor/ui/canvas_view.h"
+#include "editor/ui/chooser_window.h"
+#include "editor/ui/color_box_view.h"
+#include "editor/ui/grey_ramp_view.h"
+#include "editor/ui/palette_panel_view.h"
+#include "editor/ui/pixmora_menus.h"
+#include "editor/ui/ruler_view.h"
+#include "editor/ui/start_up.h"
+#include "editor/ui/tests/ui_test_support.h"
+
+namespace glora {
+namespace {
+
+using testing::Click;
+using testing::Drag;
+using testing::Press;
+using testing::Release;
+
+constexpr Color kRed = 0x0000FF;  // swatch 9
+
+class PixmoraWindowTest : public ::testing::Test {
+  protected:
+    PixmoraWindowTest()
+        : m_language(
+              "47=&Fichier\n54=Quitter\n128=Sans titre\n130=Modifie\n"
+              "186=Too few colours\n198=Save changes to\n122=Box\n123=Solid box\n"),
+          m_window(std::make_unique<FrmPixmora>(m_editor, m_language.State(), m_messages,
+                                                m_language.Folder())) {
+        m_window->Load();
+        m_window->show();
+    }
+
+    const EditorState& State() const { return m_editor.State(); }
+    QWidget* Canvas() const { return m_window->PicMain(); }
+    // The centre of icon cell (cx, cy) in canvas pixels.
+    QPoint Cell(int cx, int cy) const {
+        const int cs = State().CellSize;
+        return {cx * cs + cs / 2, cy * cs + cs / 2};
+    }
+    bool Opaque(int x, int y, Color c) const {
+        return State().PicMask.GetPixel(x, y) == kBlack && State().PicImage.GetPixel(x, y) == c;
+    }
+    bool Transparent(int x, int y) const {
+        return State().PicMask.GetPixel(x, y) == kWhite &&
+               State().PicImage.GetPixel(x, y) == kBlack;
+    }
+    // A press on the drop-down arrow part of a toolbar or tool-panel button.
+    static void PressArrow(QWidget* button) {
+        Press(button, {button->width() - 4, button->height() / 2});
+    }
+    static void ClickMainPart(QWidget* button) { Click(button, {4, button->height() / 2}); }
+    // Releases the mouse on row `row` of the chooser that is open.
+    void ChooseRow(int row) {
+        ChooserWindow* chooser = m_window->OpenChooser();
+        ASSERT_NE(chooser, nullptr);
+        const QPoint at =
+            ChooserWindow::ClientOrigin() +
+            QPoint(30, row * ChooserWindow::kRowHeight + ChooserWindow::kRowHeight / 2);
+        Drag(chooser, at);
+        Release(chooser, at);
+    }
+
+    testing::TestLanguage m_language;
+    testing::ScriptedMessages m_messages;
+    Editor m_editor;
+    std::unique_ptr<FrmPixmora> m_window;
+};
+
+TEST_F(PixmoraWindowTest, StartsWithANewIconThePencilAndSwatchZero) {
+    EXPECT_EQ(State().IconSize(), 32);
+    EXPECT_EQ(State().CurTool, kToolPencil);
+    EXPECT_TRUE(m_window->BrBt(1)->value());
+    EXPECT_FALSE(m_window->BrBt(0)->value());
+    EXPECT_EQ(m_editor.Palette().SelSwatch(), 0);
+    EXPECT_TRUE(m_window->Frame1()->Swatch(0)->Pressed());
+    EXPECT_EQ(State().ToolColor[0], 0);
+    EXPECT_EQ(m_window->windowTitle(), "Pixwright - Untitled");
+    EXPECT_EQ(m_window->FilePanel()->text(), "Sans titre");
+    EXPECT_EQ(m_window->PicMain()->pos(), FrmPixmora::kCanvasWithRulers);
+    EXPECT_EQ(m_window->PicMain()->size(), QSize(481, 481));
+}
+
+TEST_F(PixmoraWindowTest, PaintsOnTheCanvasAndUndoesFromTheToolbar) {
+    m_window->Menus().Action("MnuIconSize0")->trigger();
+    ASSERT_EQ(State().IconSize(), 16);
+    // One click paints one cell; a stroke paints the cells it passes.
+    Click(Canvas(), Cell(1, 1));
+    Press(Canvas(), Cell(3, 2));
+    Drag(Canvas(), Cell(4, 2));
+    Drag(Canvas(), Cell(5, 2));
+    Release(Canvas(), Cell(5, 2));
+    EXPECT_TRUE(Opaque(1, 1, kBlack));
+    EXPECT_TRUE(Opaque(3, 2, kBlack) && Opaque(4, 2, kBlack) && Opaque(5, 2, kBlack));
+    EXPECT_TRUE(Transparent(2, 1));
+    EXPECT_TRUE(State().bDirty);
+    EXPECT_EQ(m_window->StatePanel()->text(), "Modifie");
+    // The canvas shows the painted cell.
+    EXPECT_EQ(State().PicMain.GetPixel(Cell(1, 1).x(), Cell(1, 1).y()), kBlack);
+
+    ClickMainPart(m_window->tBt(6));
+    EXPECT_TRUE(Transparent(3, 2) && Transparent(5, 2));
+    EXPECT_TRUE(Opaque(1, 1, kBlack));
+    ClickMainPart(m_window->tBt(6));
+    EXPECT_TRUE(Transparent(1, 1));
+    EXPECT_FALSE(m_editor.CanUndo());
+    EXPECT_FALSE(m_window->Menus().Action("MnuEditAction0")->isEnabled());
+    ClickMainPart(m_window->tBt(7));
+    EXPECT_TRUE(Opaque(1, 1, kBlack));
+    // A click on the grid line at x = 0 paints nothing.
+    Click(Canvas(), {0, Cell(0, 4).y()});
+    EXPECT_TRUE(Transparent(0, 4));
+    // The toolbar click leaves the tool panel showing the current tool.
+    EXPECT_FALSE(m_window->tBt(7)->value());
+    EXPECT_TRUE(m_window->BrBt(1)->value());
+}
+
+TEST_F(PixmoraWindowTest, ChoosesToolsFromThePanel) {
+    ClickMainPart(m_window->BrBt(2));
+    EXPECT_EQ(State().CurTool, kToolEraser);
+    EXPECT_TRUE(m_window->BrBt(2)->value());
+    EXPECT_FALSE(m_window->BrBt(1)->value());
+    ClickMainPart(m_window->BrBt(4));
+    EXPECT_EQ(State().CurTool, kToolFill);
+    EXPECT_EQ(State().Pointer, kPointerFill);
+    // The fill paints the whole transparent icon.
+    Click(Canvas(), Cell(0, 0));
+    EXPECT_TRUE(Opaque(31, 31, kBlack));
+    ClickMainPart(m_window->BrBt(6));
+    EXPECT_EQ(State().CurTool, kToolBox);
+}
+
+TEST_F(PixmoraWindowTest, ShapeChooserSetsTheToolAndThePickerReturnsToIt) {
+    PressArrow(m_window->BrBt(6));
+    ChooserWindow* chooser = m_window->OpenChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->Id(), ChooserId::kFrmRectMenu);
+    EXPECT_EQ(chooser->Rows().value(1), "Solid box");
+    Release(m_window->BrBt(6), {m_window->BrBt(6)->width() - 4, 5});
+    EXPECT_EQ(State().CurTool, kToolPencil) << "the release on the arrow chooses nothing";
+    ChooseRow(4);
+    EXPECT_EQ(State().CurTool, kToolFilledEllipse);
+    EXPECT_EQ(m_window->BrBt(6)->Ind(), 11);
+    EXPECT_TRUE(m_window->BrBt(6)->value());
+    EXPECT_EQ(m_window->OpenChooser(), nullptr);
+
+    // Drag a filled ellipse over cells 2..5, then pick a colour: the ellipse tool comes back.
+    Press(Canvas(), Cell(2, 2));
+    Drag(Canvas(), Cell(5, 5));
+    EXPECT_TRUE(State().Band.IsVisible());
+    Release(Canvas(), Cell(5, 5));
+    EXPECT_TRUE(Opaque(3, 3, kBlack));
+    EXPECT_TRUE(Transparent(1, 1));
+    ClickMainPart(m_window->BrBt(3));
+    EXPECT_EQ(State().CurTool, kToolPicker);
+    Click(Canvas(), Cell(0, 0), Qt::RightButton);
+    EXPECT_EQ(State().ToolColor[1], kTransparentColor);
+    EXPECT_EQ(State().CurTool, kToolFilledEllipse);
+    EXPECT_TRUE(m_window->BrBt(6)->value());
+    EXPECT_FALSE(m_window->BrBt(3)->value());
+}
+
+TEST_F(PixmoraWindowTest, SwatchesSetTheButtonColours) {
+    PalettePanelView* panel = m_window->Frame1();
+    Press(panel->Swatch(9), {5, 5}, Qt::RightButton);
+    Release(panel->Swatch(9), {5, 5}, Qt::RightButton);
+    EXPECT_EQ(State().ToolColor[1], static_cast<std::int32_t>(kRed));
+    EXPECT_EQ(m_window->PicRight()->Box(), ColorBox::Plain(kRed));
+    EXPECT_EQ(m_editor.Palette().SelSwatch(), 9);
+    EXPECT_FALSE(panel->Swatch(0)->Pressed());
+    EXPECT_TRUE(panel->Swatch(9)->Pressed());
+    Click(Canvas(), Cell(4, 4), Qt::RightButton);
+    EXPECT_TRUE(Opaque(4, 4, kRed));
+
+    // Swatch 45 lies in the third column: the collapsed panel scrolls to it.
+    Press(panel->Swatch(45), {5, 5});
+    EXPECT_EQ(panel->Swatch(45)->parentWidget()->x(), -40);
+    EXPECT_EQ(panel->width(), 20);
+    ClickMainPart(panel->ExpandButton());
+    EXPECT_EQ(panel->width(), 60);
+    EXPECT_EQ(panel->x(), 632);
+    EXPECT_EQ(panel->Swatch(45)->parentWidget()->x(), 0);
+
+    // The transparent swatch with the left button, then the grey ramp with the right one.
+    Press(panel->Swatch(kTransparentSwatch), {5, 5});
+    EXPECT_EQ(State().ToolColor[0], kTransparentColor);
+    EXPECT_EQ(panel->width(), 20) << "a swatch press collapses the panel";
+    QWidget* ramp = panel->GreyRamp();
+    Press(ramp, {10, 0}, Qt::RightButton);
+    Drag(ramp, {10, 200}, Qt::RightButton);
+    Release(ramp, {10, 200}, Qt::RightButton);
+    EXPECT_EQ(State().ToolColor[1], static_cast<std::int32_t>(Rgb(252, 252, 252)));
+}
+
+TEST_F(PixmoraWindowTest, SizeChooserMakesANewIconAndTheButtonRepeatsIt) {
+    PressArrow(m_window->tBt(0));
+    ASSERT_NE(m_window->OpenChooser(), nullptr);
+    EXPECT_EQ(m_window->OpenChooser()->Id(), ChooserId::kFrmCh4);
+    ChooseRow(2);
+    EXPECT_EQ(State().IconSize(), 48);
+    EXPECT_EQ(State().CellSize, 10);
+    EXPECT_EQ(m_window->Tag(0), "2");
+    m_window->MnuIconSize_Click(0);
+    ClickMainPart(m_window->tBt(0));
+    EXPECT_EQ(State().IconSize(), 48);
+}
+
+TEST_F(PixmoraWindowTest, ChoosersKeepTheirChoiceOnTheirButton) {
+    // The rotate chooser: picture and tag follow the choice (the command itself comes later).
+    m_window->findChild<QWidget*>("tBt9")->setEnabled(true);
+    PressArrow(m_window->tBt(9));
+    ChooseRow(1);
+    EXPECT_EQ(m_window->tBt(9)->Ind(), 27);
+    EXPECT_EQ(m_window->Tag(9), "4");
+    // The depth chooser only remembers the depth.
+    m_window->tBt(2)->setEnabled(true);
+    PressArrow(m_window->tBt(2));
+    ChooseRow(2);
+    EXPECT_EQ(m_window->Tag(2), "2");
+    EXPECT_FALSE(State().bDirty);
+}
+
+TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
+    QAction* file = m_window->Menus().Action("MnuFile");
+    EXPECT_EQ(file->text(), "&Fichier");
+    EXPECT_EQ(m_window->Menus().Action("MnuExit")->text(), "Quitter\tAlt+F4");
+    // A text the file lacks shows empty; the sizes and the help menu keep their captions.
+    EXPECT_EQ(m_window->Menus().Action("MnuOpen")->text(), "");
+    EXPECT_EQ(m_window->Menus().Action("MnuIconSize1")->text(), "&32 x 32");
+    EXPECT_EQ(m_window->Menus().Action("mnuHelp")->text(), "&?");
+
+    m_language.Write("47=&Datei\n");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(m_window.get(), &activate);
+    EXPECT_EQ(file->text(), "&Datei");
+}
+
+TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
+    const PixmoraMenus& menus = m_window->Menus();
+    EXPECT_EQ(menus.Action("MnuIconSize1")->shortcut(), QKeySequence("Ctrl+F2"));
+    EXPECT_EQ(menus.Action("MnuOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(menus.Action("MnuEditAction0")->shortcut(), QKeySequence("Ctrl+U"));
+    EXPECT_EQ(menus.Action("MnuEditAction7")->shortcut(), QKeySequence("Del"));
+    EXPECT_EQ(menus.Action("MnuFxAction2")->shortcut(), QKeySequence("Ctrl+F"));
+    EXPECT_EQ(menus.Action("mnuHelpItem")->shortcut(), QKeySequence("F1"));
+    EXPECT_FALSE(menus.Action("MnuOpen")->isEnabled());
+    EXPECT_FALSE(menus.Action("MnuImageAction16")->isEnabled());
+    EXPECT_TRUE(menus.Action("MnuIconSize2")->isEnabled());
+    EXPECT_FALSE(m_window->tBt(1)->isEnabled());
+}
+
+TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
+    m_window->Menus().Action("mnuRul")->trigger();
+    EXPECT_FALSE(m_window->picH()->isVisible());
+    EXPECT_FALSE(m_window->Command3()->isVisible());
+    EXPECT_EQ(m_window->PicMain()->pos(), FrmPixmora::kCanvasWithoutRulers);
+    m_window->Menus().Action("mnuRul")->trigger();
+    EXPECT_TRUE(m_window->picV()->isVisible());
+    EXPECT_EQ(m_window->PicMain()->pos(), FrmPixmora::kCanvasWithRulers);
+    // The markers follow the mouse over the canvas.
+    Drag(Canvas(), {123, 45}, Qt::NoButton);
+    EXPECT_EQ(m_window->picH()->Marker(), 123);
+    EXPECT_EQ(m_window->picV()->Marker(), 45);
+}
+
+TEST_F(PixmoraWindowTest, QuittingAsksAboutAChangedDocument) {
+    Click(Canvas(), Cell(2, 2));
+    m_messages.answer = MessageAnswer::kCancel;
+    EXPECT_FALSE(m_window->close());
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text, "Save changes to Untitled.ico?");
+    EXPECT_EQ(m_messages.shown[0].title, "Pixwright");
+    EXPECT_TRUE(State().bDirty);
+    // Yes cannot save yet, so the program stays.
+    m_messages.answer = MessageAnswer::kYes;
+    EXPECT_FALSE(m_window->close());
+    m_messages.answer = MessageAnswer::kNo;
+    EXPECT_TRUE(m_window->close());
+    EXPECT_FALSE(State().bDirty);
+}
+
+TEST_F(PixmoraWindowTest, NewIconOfAChangedDocumentCanBeRefused) {
+    Click(Canvas(), Cell(2, 2));
+    m_messages.answer = MessageAnswer::kCancel;
+    m_window->Menus().Action("MnuIconSize2")->trigger();
+    EXPECT_EQ(State().IconSize(), 32);
+    EXPECT_TRUE(Opaque(2, 2, kBlack));
+}
+
+TEST(StartUpTest, ADisplayOf256ColoursOrFewerEndsTheProgram) {
+    testing::TestLanguage language("186=Too few colours\n");
+    testing::ScriptedMessages messages;
+    EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Too few colours");
+    EXPECT_EQ(messages.shown[0].title, "Pixwright");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::kStop);
+}
+
+}  // namespace
+}  // namespace glora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace glora {
+
+enum class MessageIcon { kStop, kExclamation, kQuestion, kInformation };
+enum class MessageButtons { kOk, kYesNoCancel };
+enum class MessageAnswer { kOk, kYes, kNo, kCancel };
+
+// Message boxes as the editor's commands need them; tests answer them without a window.
+class UserMessages {
+  public:
+    virtual ~UserMessages() = default;
+    virtual MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
+                               MessageButtons buttons) = 0;
+};
+
+// The real message boxes, owned by `parent` (may be null before the main window exists).
+class QtUserMessages : public UserMessages {
+  public:
+    explicit QtUserMessages(QWidget* parent = nullptr) : m_parent(parent) {}
+    void SetParent(QWidget* parent) { m_parent = parent; }
+    MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
+                       MessageButtons buttons) override;
+
+  private:
+    QWidget* m_parent;
+};
+
+}  // namespace glora
