@@ -2,8 +2,6 @@
 
 namespace glora {
 
-namespace {
-
 int SizeStep(int width) {
     switch (width) {
         case 16:
@@ -16,6 +14,8 @@ int SizeStep(int width) {
             return -1;
     }
 }
+
+namespace {
 
 int DepthStep(int bitCount) {
     switch (bitCount) {

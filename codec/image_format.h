@@ -24,6 +24,9 @@ constexpr int kColorCountTrue = -1;
 // 1, 4, 8 or 24 for a ColorCount.
 int BitCountForColorCount(int colorCount);
 
+// 0, 1, 2 for the sizes 16, 32, 48; -1 for any other.
+int SizeStep(int width);
+
 // True for the three icon sizes the suite reads and writes: 16, 32 and 48.
 bool IsSupportedIconSize(int size);
 

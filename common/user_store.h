@@ -40,14 +40,4 @@ class UserStore {
     std::filesystem::path m_file;
 };
 
-// The profile text without any `key` line in the sections named `section` (names match without
-// regard to ASCII case, as the profile reader matches them). Every other line stays byte for
-// byte.
-std::string RemoveProfileValue(std::string_view text, std::string_view section,
-                               std::string_view key);
-
-// Removes one value of a profile file (see RemoveProfileValue), replacing the file atomically.
-// A missing file, section or key leaves everything as it was and is not an error.
-Status DeleteIni(const std::filesystem::path& path, std::string_view section, std::string_view key);
-
 }  // namespace glora

@@ -38,13 +38,6 @@ TEST(UserStore, ValuesRoundTripAndDelete) {
     EXPECT_TRUE(UserStore(dir / "none.ini").DeleteValue("K", "n"));
 }
 
-TEST(UserStore, RemoveProfileValueKeepsOtherLinesByteForByte) {
-    const std::string text = "; c\r\n[S]\r\na=1\r\n B = 2\r\nc=3\r\n\r\n[T]\r\nb=4\r\n";
-    EXPECT_EQ(RemoveProfileValue(text, "s", "b"), "; c\r\n[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=4\r\n");
-    EXPECT_EQ(RemoveProfileValue(text, "S", "zz"), text);
-    EXPECT_EQ(RemoveProfileValue("[S]\nb=1", "S", "b"), "[S]\n");
-}
-
 TEST(RecentStore, SaveLoadRoundTripKeepsTheValues) {
     TempFolder dir;
     UserStore store(dir / "registry.ini");

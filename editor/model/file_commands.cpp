@@ -21,19 +21,6 @@ constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
 
 constexpr int kSaveAsDepths[] = {kColorCountMono, kColorCount16, kColorCount256, kColorCountTrue};
 
-int SizeIndexOf(int width) {
-    switch (width) {
-        case 16:
-            return 0;
-        case 32:
-            return 1;
-        case 48:
-            return 2;
-        default:
-            return -1;
-    }
-}
-
 std::string LowerAscii(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
@@ -235,7 +222,7 @@ void FileCommands::OpenIcon() {
             StartTmrEnable();
             return;
         }
-        const int index = SizeIndexOf(loaded.Width());
+        const int index = SizeStep(loaded.Width());
         s.bSizingForOpen = true;
         const bool sized = index >= 0 && m_editor.MnuIconSize_Click(index);
         s.bSizingForOpen = false;
@@ -289,7 +276,7 @@ void FileCommands::OpenIcon() {
 bool FileCommands::TakeDecodedImage() {
     EditorState& s = m_editor.MutableState();
     s.Codec.LoadedFormat = s.Codec.ChosenFormat;
-    const int index = SizeIndexOf(s.Codec.LoadedFormat.Width);
+    const int index = SizeStep(s.Codec.LoadedFormat.Width);
     if (index < 0 || !s.Codec.DecodedMask || !s.Codec.DecodedColor) return false;
     s.bSizingForOpen = true;
     const bool sized = m_editor.MnuIconSize_Click(index);

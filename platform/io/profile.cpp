@@ -218,4 +218,31 @@ Status WriteIni(const std::filesystem::path& path, std::string_view section, std
         path, std::span(reinterpret_cast<const std::uint8_t*>(updated.data()), updated.size()));
 }
 
+std::string RemoveProfileValue(std::string_view text, std::string_view section,
+                               std::string_view key) {
+    const std::size_t start = ContentStart(text);
+    std::string out(text.substr(0, start));
+    out.reserve(text.size());
+    bool inSection = false;
+    for (const Line& line : SplitLines(text, start)) {
+        if (line.kind == Line::Kind::Section) inSection = EqualNoCase(line.name, section);
+        const bool drop = inSection && line.kind == Line::Kind::Key && EqualNoCase(line.name, key);
+        if (!drop) out.append(text.substr(line.begin, line.next - line.begin));
+    }
+    return out;
+}
+
+Status DeleteIni(const std::filesystem::path& path, std::string_view section,
+                 std::string_view key) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return Status::Ok();
+    std::vector<std::uint8_t> bytes;
+    if (Status read = ReadFileBytes(path, bytes, kMaxProfileBytes); !read) return read;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string changed = RemoveProfileValue(text, section, key);
+    if (changed == text) return Status::Ok();
+    return WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(changed.data()), changed.size()));
+}
+
 }  // namespace glora

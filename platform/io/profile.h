@@ -44,4 +44,13 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
 Status WriteIni(const std::filesystem::path& path, std::string_view section, std::string_view key,
                 std::string_view value);
 
+// The profile text without any `key` line in the sections named `section`, so that no later
+// duplicate shows through once the first is gone. Every other line stays byte for byte.
+std::string RemoveProfileValue(std::string_view text, std::string_view section,
+                               std::string_view key);
+
+// Removes one value of a profile file (see RemoveProfileValue), replacing the file atomically.
+// A missing file, section or key leaves everything as it was and is not an error.
+Status DeleteIni(const std::filesystem::path& path, std::string_view section, std::string_view key);
+
 }  // namespace glora

@@ -139,5 +139,14 @@ TEST(WriteIni, FailsWhenTheTargetCannotBeRead) {
     EXPECT_FALSE(WriteIni(dir / "missing" / "a.ini", "main", "k", "v"));
 }
 
+TEST(Profile, RemoveValueDropsEveryCopyAndKeepsOtherLinesByteForByte) {
+    const std::string text = "; c\r\n[S]\r\na=1\r\n B = 2\r\nc=3\r\n\r\n[T]\r\nb=4\r\n";
+    EXPECT_EQ(RemoveProfileValue(text, "s", "b"), "; c\r\n[S]\r\na=1\r\nc=3\r\n\r\n[T]\r\nb=4\r\n");
+    EXPECT_EQ(RemoveProfileValue(text, "S", "zz"), text);
+    EXPECT_EQ(RemoveProfileValue("[S]\nb=1", "S", "b"), "[S]\n");
+    EXPECT_EQ(RemoveProfileValue("[S]\nb=1\nb=2\n[s]\nB=3\n", "S", "b"), "[S]\n[s]\n");
+}
+
 }  // namespace
+
 }  // namespace glora
