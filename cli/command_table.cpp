@@ -30,8 +30,8 @@ void PrintCommandHelp(const Command& c, std::ostream& os) {
 }  // namespace
 
 std::span<const Command* const> CommandTable() {
-    static const std::array<const Command*, 3> table = {&ListCommand(), &ConvertCommand(),
-                                                        &ReplaceCommand()};
+    static const std::array<const Command*, 5> table = {
+        &ListCommand(), &ConvertCommand(), &ReplaceCommand(), &InfoCommand(), &ExtractCommand()};
     return table;
 }
 

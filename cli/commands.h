@@ -8,5 +8,7 @@ namespace glora {
 const Command& ListCommand();
 const Command& ConvertCommand();
 const Command& ReplaceCommand();
+const Command& InfoCommand();
+const Command& ExtractCommand();
 
 }  // namespace glora

@@ -10,7 +10,9 @@ namespace glora {
 constexpr int kTextBadIconSize = 132;  // followed by "\n\n" W " x " H " pix"
 constexpr int kTextCannotReadFile = 140;
 
-enum class MessageIcon { kNone, kWarning, kStop };
+// The icon of a message box. The codec itself only uses the first three; the programs' own
+// questions and notes use the others.
+enum class MessageIcon { kNone, kWarning, kStop, kQuestion, kInformation };
 
 // Where the codec's message boxes go: the GUI looks the number up in the language file and
 // shows a box; tests and the command-line tool record or print them.

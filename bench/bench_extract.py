@@ -1,0 +1,142 @@
+#!/usr/bin/python3
+"""Extraction benchmarks: glora against icoutils and cat, as ratios measured in one run.
+
+1. native:  `glora extract --native` vs `wrestool -x -t14`, one process each over the same
+            programs and libraries (the corpus's pe/ and ne/ files). Aim: glora at least 20
+            times wrestool's throughput.
+2. drawn:   `glora extract --recursive` (every icon drawn and saved) vs `wrestool -x -t14` then
+            `icotool -x` over its output and the tree's own .ico and .cur files.
+   "(dry)" is the same glora run writing nothing, to show what the files' creation costs;
+   "x20" names every file 20 times in one process, so that process start weighs little.
+3. search:  a folder search (`glora extract --recursive --dry-run`: walk, read, draw and encode
+            every icon, write nothing) vs `cat` of the same files to /dev/null. Aim: within
+            twice cat's time. The same search writing its files is shown beside it.
+
+Each command runs --runs times (caches warm after the first); the best time counts, since
+the machine is shared and every slower run is slowed by something else.
+    /usr/bin/python3 bench/bench_extract.py --glora build/cli/glora [--corpus ../shared/corpus]
+"""
+
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+KINDS = ("ico", "dll", "ocx", "cur", "exe", "ani", "icl")
+
+
+def best_time(make_cmd, runs, work):
+    """The fastest of `runs` runs; each gets fresh, empty output folders."""
+    best = None
+    for i in range(runs):
+        out = os.path.join(work, "run%d" % i)
+        os.makedirs(out)
+        cmd = make_cmd(out)
+        start = time.perf_counter()
+        if callable(cmd):
+            cmd()
+        else:
+            subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        elapsed = time.perf_counter() - start
+        shutil.rmtree(out)
+        best = elapsed if best is None else min(best, elapsed)
+    return best
+
+
+def search_files(root):
+    """The files a recursive folder search reads: the kinds, by the last three letters."""
+    found = []
+    for folder, _, names in os.walk(root):
+        for name in sorted(names):
+            if name[-3:].lower() in KINDS:
+                found.append(os.path.join(folder, name))
+    return found
+
+
+def row(label, ours, theirs, their_name):
+    ratio = theirs / ours if ours > 0 else float("inf")
+    print("%-8s glora %8.1f ms   %-18s %8.1f ms   ratio %6.1fx" %
+          (label, ours * 1e3, their_name, theirs * 1e3, ratio))
+    return ratio
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--glora", required=True)
+    ap.add_argument("--corpus", default=os.path.join(here, "..", "..", "shared", "corpus"))
+    ap.add_argument("--runs", type=int, default=15)
+    args = ap.parse_args()
+    if not os.path.isdir(args.corpus):
+        print("corpus not found at %s" % args.corpus)
+        return 1
+    for tool in ("wrestool", "icotool", "cat"):
+        if shutil.which(tool) is None:
+            print("%s not found (icoutils is needed)" % tool)
+            return 1
+    glora = os.path.abspath(args.glora)
+    programs = sorted(glob.glob(os.path.join(args.corpus, "pe", "*")) +
+                      glob.glob(os.path.join(args.corpus, "ne", "*")))
+    tree = search_files(args.corpus)
+    tree_programs = [p for p in tree if p[-3:].lower() in ("dll", "ocx", "exe", "icl")]
+    tree_icons = [p for p in tree if p[-3:].lower() in ("ico", "cur")]
+    size = sum(os.path.getsize(p) for p in programs)
+    tree_size = sum(os.path.getsize(p) for p in tree)
+    print("native: %d programs and libraries, %.1f MB; tree: %d files, %.1f MB; best of %d" %
+          (len(programs), size / 1e6, len(tree), tree_size / 1e6, args.runs))
+
+    with tempfile.TemporaryDirectory() as work:
+        native = best_time(lambda out: [glora, "extract", "--native", "-o", out] + programs,
+                           args.runs, work)
+        native_dry = best_time(lambda out: [glora, "extract", "--native", "--dry-run"] + programs,
+                               args.runs, work)
+        wres = best_time(lambda out: ["wrestool", "-x", "-t14", "-o", out] + programs,
+                         args.runs, work)
+
+        # Throughput apart from process start: the same files named 20 times in one run.
+        many = programs * 20
+        native_many = best_time(lambda out: [glora, "extract", "--native", "-o", out] + many,
+                                max(3, args.runs // 3), work)
+        wres_many = best_time(lambda out: ["wrestool", "-x", "-t14", "-o", out] + many,
+                              max(3, args.runs // 3), work)
+
+        drawn = best_time(lambda out: [glora, "extract", "--recursive", "-o", out, args.corpus],
+                          args.runs, work)
+
+        def pipeline(out):
+            def run():
+                groups = os.path.join(out, "groups")
+                os.makedirs(groups)
+                subprocess.run(["wrestool", "-x", "-t14", "-o", groups] + tree_programs,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                icons = sorted(glob.glob(os.path.join(groups, "*.ico"))) + tree_icons
+                subprocess.run(["icotool", "-x", "-o", out] + icons,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            return run
+        icoutils = best_time(pipeline, args.runs, work)
+
+        search = best_time(lambda out: [glora, "extract", "--recursive", "--dry-run",
+                                        args.corpus], args.runs, work)
+        cat = best_time(lambda out: ["sh", "-c", 'cat "$@" > /dev/null', "cat"] + tree,
+                        args.runs, work)
+
+    r1 = row("native", native, wres, "wrestool -x -t14")
+    row("(dry)", native_dry, wres, "wrestool -x -t14")
+    r1many = row("x20", native_many, wres_many, "wrestool -x -t14")
+    r2 = row("drawn", drawn, icoutils, "wrestool | icotool")
+    print("search   glora %8.1f ms   cat                %8.1f ms   glora/cat %5.2f "
+          "(writing the files: %.1f ms)" % (search * 1e3, cat * 1e3, search / cat, drawn * 1e3))
+    print("aims: native >= 20x: %s (one pass), %s (x20); search <= 2x cat: %s" %
+          ("met" if r1 >= 20 else "NOT met", "met" if r1many >= 20 else "NOT met",
+           "met" if search <= 2 * cat else "NOT met"))
+    print("(drawn ratio %.1fx is for information: icotool writes PNGs, glora one .ico per icon)"
+          % r2)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+"""Checks `glora info` and `glora extract` against the real files of the corpus.
+
+1. `glora info --json` on every file of MANIFEST.tsv: the kind and the counts of icon groups,
+   cursor groups (an animated cursor counts as one) and images (an animated cursor's frames)
+   must equal the manifest's independent counts. Files under bad/ may instead be refused with
+   a one-line reason; either way the tool must exit 0 or 1, never crash.
+2. `glora extract --native` of every file: each group comes out as one file whose images are
+   the group's, in order, with their sizes (a 16-bit program's images without their alignment
+   padding), and which icotool (-l and -x) and Pillow read.
+3. `glora extract` (drawn icons): every output is read by icotool and Pillow.
+
+Run with Debian's Python (it has Pillow):
+    /usr/bin/python3 bench/check_corpus.py --glora build/cli/glora [--corpus ../shared/corpus]
+Exits 0 when all agree, 1 on a mismatch, 77 (skipped) when the corpus is absent.
+"""
+
+import argparse
+import csv
+import json
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+KINDS = {"ICO": "ico", "CUR": "cur", "ANI": "ani", "PE32": "pe", "PE32+": "pe", "NE": "ne",
+         "MZ": "dos"}
+
+
+def counts(report):
+    """(kind, icon groups, cursor groups, images) as the manifest counts them."""
+    if "error" in report:
+        return None
+    anis = report["animations"]
+    images = sum(len(g["images"]) for g in report["iconGroups"] + report["cursorGroups"])
+    images += sum(len(a.get("frames", [])) for a in anis)
+    return (report["kind"], len(report["iconGroups"]), len(report["cursorGroups"]) + len(anis),
+            images)
+
+
+def read_directory(path):
+    """The entries of an .ico/.cur file: (width, height, bytes) each, or None."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if len(data) < 6:
+        return None
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    if reserved != 0 or kind not in (1, 2) or len(data) < 6 + 16 * count:
+        return None
+    entries = []
+    for i in range(count):
+        w, h, _, _, _, _, size, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        if offset + size > len(data):
+            return None
+        entries.append((w or 256, h or 256, size))
+    return entries
+
+
+def readers_accept(path, work):
+    """None when icotool and Pillow both read the file, else what failed."""
+    from PIL import Image
+
+    listed = subprocess.run(["icotool", "-l", path], capture_output=True, text=True)
+    if listed.returncode != 0 or not listed.stdout.strip():
+        return "icotool -l: " + listed.stderr.strip()
+    out = os.path.join(work, "x")
+    os.makedirs(out, exist_ok=True)
+    extracted = subprocess.run(["icotool", "-x", "-o", out, path], capture_output=True, text=True)
+    if extracted.returncode != 0:
+        return "icotool -x: " + extracted.stderr.strip()
+    for name in os.listdir(out):
+        os.remove(os.path.join(out, name))
+    try:
+        with Image.open(path) as im:
+            im.load()
+    except Exception as e:  # Pillow raises many kinds
+        return "Pillow: %s" % e
+    return None
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--glora", required=True)
+    ap.add_argument("--corpus", default=os.path.join(here, "..", "..", "shared", "corpus"))
+    args = ap.parse_args()
+    manifest = os.path.join(args.corpus, "MANIFEST.tsv")
+    if not os.path.exists(manifest):
+        print("corpus not found at %s: skipped" % args.corpus)
+        return SKIP
+    with open(manifest, newline="") as f:
+        rows = list(csv.DictReader(f, delimiter="\t"))
+
+    problems = []
+    notes = []
+    refused = []
+    files = [os.path.join(args.corpus, r["file"]) for r in rows]
+    run = subprocess.run([args.glora, "info", "--json"] + files, capture_output=True, text=True)
+    if run.returncode not in (0, 1):
+        print("glora info ended with %d" % run.returncode)
+        return 1
+    reports = {r["file"]: r for r in json.loads(run.stdout)}
+    for row, path in zip(rows, files):
+        report = reports[path]
+        want = (KINDS.get(row["kind"], "?"), int(row["icon_groups"]), int(row["cursor_groups"]),
+                int(row["images"]))
+        got = counts(report)
+        bad = row["file"].startswith("bad/")
+        if got == want:
+            continue
+        if got is None and bad:
+            refused.append("%s: %s" % (row["file"], report["error"]))
+        else:
+            problems.append("%s: manifest %s, glora %s" % (row["file"], want,
+                                                          got or report.get("error")))
+    print("info: %d files, %d agree with the manifest, %d refused (bad/ only)" %
+          (len(rows), len(rows) - len(problems) - len(refused), len(refused)))
+    for line in refused:
+        print("  refused " + line)
+
+    folders = sorted({r["file"].split("/")[0] for r in rows})
+    with tempfile.TemporaryDirectory() as work:
+        # Native: one file per group, the group's images in order and size, read by both readers.
+        native_files = 0
+        for folder in folders:
+            out = os.path.join(work, "native", folder)
+            # Named one by one, so files the folder search passes over (".ex") are taken too.
+            named = [p for r, p in zip(rows, files) if r["file"].startswith(folder + "/")]
+            run = subprocess.run([args.glora, "extract", "--native", "-o", out] + named,
+                                 capture_output=True)
+            if run.returncode not in (0, 1):
+                problems.append("extract --native %s ended with %d" % (folder, run.returncode))
+                continue
+            for row, path in zip(rows, files):
+                if not row["file"].startswith(folder + "/") or "error" in reports[path]:
+                    continue
+                report = reports[path]
+                stem = os.path.basename(path)
+                groups = [(g, ".ico") for g in report["iconGroups"]]
+                if report["kind"] == "cur":
+                    groups = [(g, ".cur") for g in report["cursorGroups"]]
+                elif report["kind"] == "ani":
+                    groups = [(g, None) for g in report["animations"][0]["frames"]]
+                groups_cur = [(g, ".cur") for g in report["cursorGroups"]] \
+                    if report["kind"] in ("pe", "ne") else []
+                for index_list in (groups, groups_cur):
+                    for i, (group, ext) in enumerate(index_list):
+                        names = ["%s_%04d%s" % (stem, i, e) for e in ([ext] if ext else
+                                                                       [".cur", ".ico"])]
+                        found = [n for n in names if os.path.exists(os.path.join(out, n))]
+                        images = [im for im in group["images"] if im["bytes"] > 0]
+                        if not images:
+                            continue
+                        if not found:
+                            problems.append("%s: no %s" % (row["file"], " or ".join(names)))
+                            continue
+                        target = os.path.join(out, found[0])
+                        native_files += 1
+                        entries = read_directory(target)
+                        # A DIB may lose the alignment padding a 16-bit program stores after it.
+                        want = [(im["width"], im["height"], im["bytes"]) for im in images]
+                        if entries is None or len(entries) != len(want) or any(
+                                e[:2] != w[:2] or e[2] > w[2] or
+                                (e[2] < w[2] and report["kind"] != "ne")
+                                for e, w in zip(entries, want)):
+                            # bad/ files need only a bounded result, not a faithful one.
+                            (notes if row["file"].startswith("bad/") else problems).append("%s: %s holds %s, the group %s" %
+                                            (row["file"], found[0], entries, want))
+                        if not row["file"].startswith("bad/"):
+                            why = readers_accept(target, work)
+                            if why:
+                                problems.append("%s: %s" % (found[0], why))
+        print("extract --native: %d group files checked" % native_files)
+
+        # Drawn icons: every output of the good folders is read by both readers.
+        drawn = 0
+        for folder in folders:
+            if folder == "bad":
+                continue
+            out = os.path.join(work, "drawn", folder)
+            run = subprocess.run([args.glora, "extract", "-o", out,
+                                  os.path.join(args.corpus, folder)], capture_output=True)
+            if run.returncode != 0:
+                problems.append("extract %s ended with %d" % (folder, run.returncode))
+                continue
+            for name in sorted(os.listdir(out)):
+                drawn += 1
+                why = readers_accept(os.path.join(out, name), work)
+                if why:
+                    problems.append("%s: %s" % (name, why))
+        print("extract: %d drawn icons checked" % drawn)
+
+    for line in notes:
+        print("note " + line)
+    for line in problems:
+        print("MISMATCH " + line)
+    print("corpus check: %s" % ("FAILED" if problems else "all agree"))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

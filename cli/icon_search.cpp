@@ -1,0 +1,268 @@
+#include "cli/icon_search.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <system_error>
+
+#include "cli/group_file.h"
+#include "cli/output_file.h"
+#include "cli/output_names.h"
+#include "codec/codec_state.h"
+#include "codec/icon_writer.h"
+#include "codec/palettes.h"
+#include "platform/icons/ani_file.h"
+#include "platform/icons/draw_icon.h"
+#include "platform/icons/shell_icons.h"
+#include "platform/io/folder_walk.h"
+
+namespace glora {
+namespace {
+
+constexpr const char* kNoIcons = "holds no icons";
+
+std::string OutputName(const std::string& stem, std::size_t index, const char* extension) {
+    char number[24];
+    std::snprintf(number, sizeof number, "%04zu", index);
+    return stem + '_' + number + extension;
+}
+
+// The explorer's CountAniFrames: draw the loaded animation step after step until a draw fails.
+int CountAniSteps(const LoadedIcon& icon) {
+    Surface scratch(32, 32);
+    int steps = 0;
+    while (DrawIconEx(scratch, 0, 0, icon, steps, 32, 32, kDiNormal)) ++steps;
+    return steps;
+}
+
+class IconSearch {
+  public:
+    IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
+        : m_options(options), m_err(err), m_tally(tally) {}
+
+    void SearchPath(const std::filesystem::path& path) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(path, ec);
+        if (std::filesystem::is_directory(status)) {
+            SearchFolder(path);
+            if (m_options.recursive) {
+                CollectSubfolders(path, [&](const std::filesystem::path& folder) {
+                    // The output folder below a searched one holds what this run wrote.
+                    if (!IsOutputFolder(folder)) SearchFolder(folder);
+                    return m_stopped ? WalkStep::kStop : WalkStep::kContinue;
+                });
+            }
+        } else if (std::filesystem::exists(status)) {
+            ExtractFile(path);
+        } else {
+            m_err << "glora extract: " << path.string() << ": no such file or folder\n";
+            m_tally.hardFailure = true;
+        }
+    }
+
+  private:
+    // The folder's files are listed before any is extracted: when the output folder is the one
+    // searched ("glora extract ." writes to "."), what this run writes is never read back.
+    void SearchFolder(const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> files;
+        ListFolderFiles(folder, [&](const std::filesystem::path& file) {
+            if (MatchesSearchKinds(file.filename().string(), m_options.kinds))
+                files.push_back(file);
+            return WalkStep::kContinue;
+        });
+        for (const std::filesystem::path& file : files) {
+            if (m_stopped) return;
+            ExtractFile(file);
+        }
+    }
+
+    bool IsOutputFolder(const std::filesystem::path& folder) const {
+        std::error_code ec;
+        return !m_options.dryRun && std::filesystem::equivalent(folder, m_options.outDir, ec);
+    }
+
+    void Skip(const std::filesystem::path& path, const std::string& reason) {
+        m_err << "glora extract: " << path.string() << ": " << reason << '\n';
+        ++m_tally.filesSkipped;
+        ++m_tally.skipReasons[reason];
+    }
+
+    void IconFailed(const std::filesystem::path& path, std::size_t index,
+                    const std::string& reason) {
+        m_err << "glora extract: " << path.string() << ": icon " << index << ": " << reason << '\n';
+        ++m_tally.iconsFailed;
+    }
+
+    // False (and the search stopped) when the output folder refuses the file: every later file
+    // would fail the same way.
+    bool Write(const std::string& name, std::span<const std::uint8_t> bytes) {
+        if (!m_options.dryRun) {
+            if (Status st = WriteOutputFile(m_options.outDir / name, bytes); !st) {
+                WriteFailed(name, st.reason);
+                return false;
+            }
+        }
+        ++m_tally.iconsWritten;
+        return true;
+    }
+
+    void WriteFailed(const std::string& name, const std::string& reason) {
+        m_err << "glora extract: " << (m_options.outDir / name).string() << ": "
+              << (reason.empty() ? "cannot write the file" : reason) << '\n';
+        m_tally.hardFailure = true;
+        m_stopped = true;
+    }
+
+    void ExtractFile(const std::filesystem::path& path) {
+        ++m_tally.filesRead;
+        ShellIconFile file;
+        if (Status st = file.Open(path); !st) {
+            Skip(path, st.reason);
+            return;
+        }
+        if (m_options.native) {
+            ExtractNative(path, file);
+        } else {
+            ExtractRendered(path, file);
+        }
+    }
+
+    // The explorer's way: every icon (every step of an animated cursor) drawn at the chosen size
+    // into a white mask and a black colour plane, then saved at the depth the picture needs.
+    void ExtractRendered(const std::filesystem::path& path, const ShellIconFile& file) {
+        const int size = m_options.size;
+        const bool animated = file.Kind() == IconFileKind::kAnimatedCursor;
+        LoadedIcon animation;
+        int count = 0;
+        if (animated) {
+            if (Status st = LoadAniIcon(file.Animation(), size, size, animation); !st) {
+                Skip(path, st.reason);
+                return;
+            }
+            count = CountAniSteps(animation);
+        } else {
+            count = file.IconCount();
+        }
+        if (count <= 0) {
+            Skip(path, kNoIcons);
+            return;
+        }
+        const std::string stem = m_stems.Reserve(path.filename().string());
+        Surface mask(size, size), image(size, size);
+        for (int i = 0; i < count && !m_stopped; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            LoadedIcon still;
+            const LoadedIcon* icon = &animation;
+            int step = i;
+            if (!animated) {
+                if (Status st = file.ExtractIcon(i, size, size, still); !st) {
+                    IconFailed(path, index, st.reason);
+                    continue;
+                }
+                icon = &still;
+                step = 0;
+            }
+            mask.Fill(kWhite);
+            image.Fill(kBlack);
+            DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);
+            DrawIconEx(image, 0, 0, *icon, step, size, size, kDiImage);
+            const int colorCount = NeededColorCount(image);
+            const std::vector<std::uint8_t> bytes =
+                EncodeIconFile(m_state, mask, image, colorCount);
+            if (bytes.empty()) {
+                IconFailed(path, index, "cannot encode the icon");
+                continue;
+            }
+            if (!Write(OutputName(stem, index, ".ico"), bytes)) return;
+        }
+    }
+
+    // As a resource extractor does: every stored group whole, its image data byte for byte.
+    void ExtractNative(const std::filesystem::path& path, const ShellIconFile& file) {
+        std::string stem;
+        std::uint64_t written = 0;
+        auto writeGroup = [&](const IconGroup& group, std::size_t index) {
+            const std::vector<std::uint8_t> bytes =
+                EncodeGroupFile(group, file.Kind() == IconFileKind::kNe);
+            if (bytes.empty()) {
+                IconFailed(path, index, "group holds no readable images");
+                return;
+            }
+            if (stem.empty()) stem = m_stems.Reserve(path.filename().string());
+            if (Write(OutputName(stem, index, group.isCursor ? ".cur" : ".ico"), bytes)) {
+                ++written;
+            }
+        };
+        if (file.Kind() == IconFileKind::kAnimatedCursor) {
+            const std::vector<IconGroup>& frames = file.Animation().frames;
+            for (std::size_t i = 0; i < frames.size() && !m_stopped; ++i) {
+                writeGroup(frames[i], i);
+            }
+        } else {
+            IconResources all;
+            if (Status st = file.ReadAll(all); !st) {
+                Skip(path, st.reason);
+                return;
+            }
+            for (std::size_t i = 0; i < all.iconGroups.size() && !m_stopped; ++i) {
+                writeGroup(all.iconGroups[i], i);
+            }
+            for (std::size_t i = 0; i < all.cursorGroups.size() && !m_stopped; ++i) {
+                writeGroup(all.cursorGroups[i], i);
+            }
+            for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped; ++i) {
+                if (stem.empty()) stem = m_stems.Reserve(path.filename().string());
+                if (Write(OutputName(stem, i, ".ani"), all.aniCursors[i])) ++written;
+            }
+        }
+        if (written == 0 && !m_stopped) Skip(path, kNoIcons);
+    }
+
+    const ExtractOptions& m_options;
+    std::ostream& m_err;
+    ExtractTally& m_tally;
+    OutputStems m_stems;
+    CodecState m_state;
+    bool m_stopped = false;
+};
+
+}  // namespace
+
+bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> kinds) {
+    if (fileName.size() < 3) return false;
+    std::string last(fileName.substr(fileName.size() - 3));
+    std::transform(last.begin(), last.end(), last.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(kinds.begin(), kinds.end(), last) != kinds.end();
+}
+
+void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
+                   std::ostream& err, ExtractTally& tally) {
+    IconSearch search(options, err, tally);
+    for (const std::filesystem::path& path : paths) search.SearchPath(path);
+}
+
+std::string SummaryLine(const ExtractTally& tally) {
+    auto count = [](std::uint64_t n, const char* one, const char* many) {
+        return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    };
+    std::string line = count(tally.filesRead, "file", "files") + " read, " +
+                       count(tally.iconsWritten, "icon", "icons") + " written";
+    if (tally.iconsFailed > 0) {
+        line += ", " + count(tally.iconsFailed, "icon", "icons") + " failed";
+    }
+    line += ", " + count(tally.filesSkipped, "file", "files") + " skipped";
+    if (!tally.skipReasons.empty()) {
+        line += " (";
+        bool first = true;
+        for (const auto& [reason, n] : tally.skipReasons) {
+            if (!first) line += ", ";
+            first = false;
+            line += std::to_string(n) + ' ' + reason;
+        }
+        line += ')';
+    }
+    return line;
+}
+
+}  // namespace glora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace glora {
+
+// A file name taken from outside (a source file's name, as found on disk or in an archive of
+// programs) made safe to write into an output folder: one path component, no control
+// characters, no separators, no leading dot (so never ".", ".." or a hidden file), bounded in
+// length. Bytes other than letters, digits and "._-+" become '_'.
+std::string SafeFileStem(std::string_view name);
+
+// Hands out the stems of a run's output files so that two sources of the same name (found in
+// different folders) never write over each other's icons: the second "shell32.dll" becomes
+// "shell32.dll~2", and so on.
+class OutputStems {
+  public:
+    std::string Reserve(std::string_view sourceName);
+
+  private:
+    std::set<std::string, std::less<>> m_used;
+};
+
+}  // namespace glora

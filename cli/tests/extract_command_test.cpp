@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "cli/icon_search.h"
+#include "cli/output_names.h"
+#include "cli/tests/icon_source_fixtures.h"
+#include "codec/tests/codec_fixtures.h"
+#include "platform/icons/icon_decoder.h"
+#include "platform/icons/icon_file.h"
+#include "platform/icons/ne_resources.h"
+
+namespace glora {
+namespace {
+
+namespace fs = std::filesystem;
+using clitest::Glora;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class ExtractTest : public ::testing::Test {
+  protected:
+    fs::path Source(const std::string& relative, const test::Bytes& bytes) {
+        const fs::path path = m_dir / "src" / relative;
+        fs::create_directories(path.parent_path());
+        testing::WriteAll(path, bytes);
+        return path;
+    }
+    std::string Src() const { return (m_dir / "src").string(); }
+    std::string Out() const { return (m_dir / "out").string(); }
+
+    std::vector<std::string> OutputNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_dir / "out"))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    IconGroup ReadOutput(const std::string& name) const {
+        const test::Bytes bytes = testing::ReadAll(m_dir / "out" / name);
+        IconGroup group;
+        EXPECT_TRUE(ParseIconFile(ByteView(bytes.data(), bytes.size()), group)) << name;
+        return group;
+    }
+    // The side and the centre pixel of a one-image output file.
+    std::pair<int, Color> Picture(const std::string& name) const {
+        const IconGroup group = ReadOutput(name);
+        if (group.entries.size() != 1) return {-1, 0};
+        DecodedImage image;
+        EXPECT_TRUE(DecodeIconEntry(group.entries[0], image)) << name;
+        return {image.width, image.color.GetPixel(image.width / 2, image.height / 2)};
+    }
+
+    testing::TempDir m_dir;
+};
+
+TEST_F(ExtractTest, DrawsEveryIconAndEveryAnimationStepAtTheChosenSize) {
+    Source("face.ico", clitest::IconFileOf(clitest::kGreen, 48));
+    Source("prog.dll", clitest::ProgramFile());
+    Source("spin.ani", clitest::AnimatedCursorFile());
+    const auto r = Glora({"extract", "-o", Out(), Src()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "3 files read, 7 icons written, 0 files skipped\n");
+    EXPECT_THAT(OutputNames(),
+                ElementsAre("face.ico_0000.ico", "prog.dll_0000.ico", "prog.dll_0001.ico",
+                            "spin.ani_0000.ico", "spin.ani_0001.ico", "spin.ani_0002.ico",
+                            "spin.ani_0003.ico"));
+    using P = std::pair<int, Color>;
+    // Icon groups in stored order, steps in playing order (frames 2, 0, 1, 2).
+    EXPECT_EQ(Picture("face.ico_0000.ico"), P(32, clitest::kGreenPixel));
+    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(32, clitest::kRedPixel));
+    EXPECT_EQ(Picture("prog.dll_0001.ico"), P(32, clitest::kGreenPixel));
+    EXPECT_EQ(Picture("spin.ani_0000.ico"), P(32, clitest::kBluePixel));
+    EXPECT_EQ(Picture("spin.ani_0001.ico"), P(32, clitest::kRedPixel));
+    EXPECT_EQ(Picture("spin.ani_0003.ico"), P(32, clitest::kBluePixel));
+    // A solid primary colour needs only the 16-colour depth.
+    EXPECT_EQ(ReadOutput("prog.dll_0000.ico").entries[0].bitCount, 4);
+
+    ASSERT_EQ(Glora({"extract", "--size", "16", "-o", Out(), Src() + "/prog.dll"}).code, 0);
+    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(16, clitest::kRedPixel));
+}
+
+TEST_F(ExtractTest, NativeWritesEveryGroupWholeWithItsImageDataByteForByte) {
+    const test::Bytes red32 = test::SolidDib(32, clitest::kRed);
+    const test::Bytes red16 = test::SolidDib(16, clitest::kRed);
+    const test::Bytes blue32 = test::SolidDib(32, clitest::kBlue);
+    Source("prog.dll", clitest::ProgramFile());
+    Source("spin.ani", clitest::AnimatedCursorFile());
+    const auto r = Glora({"extract", "--native", "-o", Out(), Src()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "2 files read, 6 icons written, 0 files skipped\n");
+    EXPECT_THAT(OutputNames(),
+                ElementsAre("prog.dll_0000.cur", "prog.dll_0000.ico", "prog.dll_0001.ico",
+                            "spin.ani_0000.cur", "spin.ani_0001.cur", "spin.ani_0002.cur"));
+
+    const IconGroup main = ReadOutput("prog.dll_0000.ico");
+    ASSERT_EQ(main.entries.size(), 2u);
+    EXPECT_EQ(main.entries[0].data, red32);
+    EXPECT_EQ(main.entries[1].data, red16);
+    EXPECT_EQ(main.entries[1].width, 16);
+    EXPECT_EQ(main.entries[1].bitCount, 32);
+
+    const IconGroup cursor = ReadOutput("prog.dll_0000.cur");
+    ASSERT_TRUE(cursor.isCursor);
+    ASSERT_EQ(cursor.entries.size(), 1u);
+    EXPECT_EQ(cursor.entries[0].data, blue32);
+    EXPECT_EQ(cursor.entries[0].height, 32);  // the group's doubled height is not copied
+    EXPECT_EQ(cursor.entries[0].hotspotX, 5);
+    EXPECT_EQ(cursor.entries[0].hotspotY, 7);
+
+    EXPECT_EQ(ReadOutput("spin.ani_0002.cur").entries.at(0).data, blue32);
+}
+
+TEST_F(ExtractTest, NativeCutsTheAlignmentPaddingOfA16BitProgram) {
+    // Lengths in units of 64 bytes: the 4264-byte image is stored as 4288.
+    const test::Bytes red32 = test::SolidDib(32, clitest::kRed);
+    test::NeBuilder ne;
+    ne.alignShift = 6;
+    ne.Add(kNeRtIcon, 0x8001, red32);
+    ne.Add(kNeRtGroupIcon, 0x8005, test::IconGroupData({{32, 32, 32, 0, 1}}));
+    Source("old.icl", ne.Build());
+    ASSERT_EQ(Glora({"extract", "--native", "-o", Out(), Src()}).code, 0);
+    const IconGroup group = ReadOutput("old.icl_0000.ico");
+    ASSERT_EQ(group.entries.size(), 1u);
+    EXPECT_EQ(group.entries[0].data, red32);
+}
+
+TEST_F(ExtractTest, NativeRebuildsADirectoryThatLies) {
+    test::Bytes ico = clitest::IconFileOf(clitest::kRed, 16);
+    ico[6] = ico[7] = 0;  // claims 256 x 256
+    ico[12] = 4;          // and 4 bits
+    Source("liar.ico", ico);
+    ASSERT_EQ(Glora({"extract", "--native", "-o", Out(), Src()}).code, 0);
+    const test::Bytes out = testing::ReadAll(m_dir / "out" / "liar.ico_0000.ico");
+    ASSERT_EQ(out.size(), ico.size());
+    EXPECT_EQ(out[6], 16);
+    EXPECT_EQ(out[7], 16);
+    EXPECT_EQ(out[12], 32);
+    EXPECT_TRUE(std::equal(out.begin() + 22, out.end(), ico.begin() + 22));
+}
+
+TEST_F(ExtractTest, BadFilesAreReportedAndSkipped) {
+    const fs::path junk = Source("junk.dll", test::Bytes(300, 'x'));
+    const fs::path empty = Source("empty.exe", test::PeBuilder{}.Build());
+    Source("face.ico", clitest::IconFileOf(clitest::kGreen));
+    for (const char* mode : {"--size=32", "--native"}) {
+        const auto r = Glora({"extract", mode, "-o", Out(), Src()});
+        EXPECT_EQ(r.code, 0) << mode;
+        EXPECT_EQ(r.out,
+                  "3 files read, 1 icon written, 2 files skipped (1 holds no icons, 1 not an "
+                  "icon, cursor or program file)\n")
+            << mode;
+        EXPECT_THAT(r.err, HasSubstr(junk.string() + ": not an icon, cursor or program file\n"));
+        EXPECT_THAT(r.err, HasSubstr(empty.string() + ": holds no icons\n"));
+    }
+    // A path that does not exist is a failure, after the others are done.
+    const auto r = Glora({"extract", "-o", Out(), Src() + "/missing", Src()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_THAT(r.err, HasSubstr("missing: no such file or folder"));
+    EXPECT_THAT(r.out, HasSubstr("1 icon written"));
+}
+
+TEST_F(ExtractTest, KindsFilterAndRecursionChooseTheFiles) {
+    Source("a.ICO", clitest::IconFileOf(clitest::kRed));
+    Source("b.dll", clitest::ProgramFile());
+    Source("notes.txt", clitest::IconFileOf(clitest::kRed));  // an icon, but not by its name
+    Source("deep/c.ico", clitest::IconFileOf(clitest::kBlue));
+
+    ASSERT_EQ(Glora({"extract", "--kinds", "ico", "-o", Out(), Src()}).code, 0);
+    EXPECT_THAT(OutputNames(), ElementsAre("a.ICO_0000.ico"));
+
+    fs::remove_all(Out());
+    ASSERT_EQ(Glora({"extract", "--recursive", "--kinds=ICO,dll", "-o", Out(), Src()}).code, 0);
+    EXPECT_THAT(OutputNames(), ElementsAre("a.ICO_0000.ico", "b.dll_0000.ico", "b.dll_0001.ico",
+                                           "c.ico_0000.ico"));
+
+    // A file named on the command line is taken whatever its name.
+    ASSERT_EQ(Glora({"extract", "-o", Out(), Src() + "/notes.txt"}).code, 0);
+    EXPECT_TRUE(fs::exists(m_dir / "out" / "notes.txt_0000.ico"));
+}
+
+TEST_F(ExtractTest, NeverReadsBackWhatItWrote) {
+    // The output folder inside the searched tree, and the searched folder itself.
+    Source("face.ico", clitest::IconFileOf(clitest::kGreen));
+    const auto r = Glora({"extract", "--recursive", "-o", Src() + "/out", Src()});
+    EXPECT_EQ(r.out, "1 file read, 1 icon written, 0 files skipped\n");
+    const auto again = Glora({"extract", "-o", Src(), Src()});
+    EXPECT_EQ(again.out, "1 file read, 1 icon written, 0 files skipped\n");
+}
+
+TEST_F(ExtractTest, SameNamesFromTwoFoldersDoNotOverwriteEachOther) {
+    Source("one/same.ico", clitest::IconFileOf(clitest::kRed));
+    Source("two/same.ico", clitest::IconFileOf(clitest::kBlue));
+    ASSERT_EQ(Glora({"extract", "--recursive", "-o", Out(), Src()}).code, 0);
+    EXPECT_THAT(OutputNames(), ElementsAre("same.ico_0000.ico", "same.ico~2_0000.ico"));
+    EXPECT_NE(Picture("same.ico_0000.ico").second, Picture("same.ico~2_0000.ico").second);
+}
+
+TEST_F(ExtractTest, NeverWritesThroughALinkInTheOutputFolder) {
+    Source("face.ico", clitest::IconFileOf(clitest::kGreen));
+    const fs::path outside = m_dir / "precious";
+    testing::WriteAll(outside, {'k', 'e', 'e', 'p'});
+    fs::create_directories(Out());
+    fs::create_symlink(outside, m_dir / "out" / "face.ico_0000.ico");
+    ASSERT_EQ(Glora({"extract", "-o", Out(), Src()}).code, 0);
+    EXPECT_EQ(testing::ReadAll(outside), (test::Bytes{'k', 'e', 'e', 'p'}));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "out" / "face.ico_0000.ico")));
+    EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico"));  // no temporary file left
+}
+
+TEST(ExtractUsageTest, WrongOptionsAreUsageErrors) {
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+             {"extract"},
+             {"extract", "--size", "20", "x"},
+             {"extract", "--kinds", "ico,bmp", "x"},
+             {"extract", "--native", "--size", "16", "x"},
+             {"extract", "--bogus", "x"},
+         }) {
+        EXPECT_EQ(Glora(words).code, 2) << words.back();
+    }
+}
+
+TEST(SearchKindsTest, LastThreeLettersInAnyCase) {
+    const std::vector<std::string> kinds = {"ico", "dll"};
+    const struct {
+        const char* name;
+        bool match;
+    } cases[] = {{"face.ico", true}, {"FACE.ICO", true}, {"mexico", true},
+                 {"lib.Dll", true},  {"ico", true},      {"face.ic", false},
+                 {"co", false},      {"a.cur", false},   {"face.ico.bak", false}};
+    for (const auto& c : cases) EXPECT_EQ(MatchesSearchKinds(c.name, kinds), c.match) << c.name;
+}
+
+TEST(SafeFileStemTest, NamesStayOneHarmlessComponent) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"shell32.dll", "shell32.dll"}, {"../up", "_._up"},       {"..", "_."},
+        {".hidden", "_hidden"},         {"a/b\\c", "a_b_c"},      {"", "_"},
+        {"sp ace\n", "sp_ace_"},        {"caf\xc3\xa9", "caf__"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SafeFileStem(c.in), c.out) << c.in;
+    EXPECT_EQ(SafeFileStem(std::string(1000, 'a')).size(), 200u);
+
+    OutputStems stems;
+    EXPECT_EQ(stems.Reserve("x.ico"), "x.ico");
+    EXPECT_EQ(stems.Reserve("x.ico"), "x.ico~2");
+    EXPECT_EQ(stems.Reserve("x.ico"), "x.ico~3");
+}
+
+}  // namespace
+}  // namespace glora
