@@ -19,7 +19,7 @@ void Append32(Bytes& b, std::uint32_t v) {
     Append16(b, v >> 16);
 }
 void AppendTag(Bytes& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 Bytes GroupData(const std::vector<GroupLine>& lines, bool cursor) {
