@@ -1,11 +1,24 @@
-// pixwright: the icon editor. Wires the editor, its language and its main window together.
+// pixwright: the icon editor. Wires the editor, its language, its file commands and its main
+// window together.
+#include <string>
+
 #include <QApplication>
 #include <QScreen>
+#include <QStringList>
 
+#include "common/ico_association.h"
 #include "common/lang_text.h"
+#include "common/recent_list.h"
 #include "common/settings.h"
+#include "common/user_store.h"
 #include "editor/model/editor.h"
+#include "editor/model/file_commands.h"
+#include "editor/ui/frm_hot_spot.h"
+#include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_pixmora.h"
+#include "editor/ui/message_box_question.h"
+#include "editor/ui/message_box_sink.h"
+#include "editor/ui/qt_file_dialog.h"
 #include "editor/ui/start_up.h"
 #include "editor/ui/user_messages.h"
 #include "platform/io/app_paths.h"
@@ -13,8 +26,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const glora::AppPaths paths = glora::AppPaths::ForRunningProgram();
-    const glora::LanguageState language =
-        glora::LanguageState::Load(glora::Settings::ForApp(paths), paths);
+    const glora::Settings settings = glora::Settings::ForApp(paths);
+    glora::LanguageState language = glora::LanguageState::Load(settings, paths);
     glora::QtUserMessages messages;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!glora::CheckDisplayDepth(screen != nullptr ? screen->depth() : 24, language, messages)) {
@@ -22,9 +35,27 @@ int main(int argc, char** argv) {
     }
 
     glora::Editor editor;
+    glora::RecentMenu recent;
+    const glora::UserStore store = glora::UserStore::ForCurrentUser();
+    glora::QtFileDialog fileDialog(language);
+    glora::MessageBoxQuestion questions(language, messages);
+    glora::QtImageChooser chooser(language);
+    glora::QtHotSpotDialog hotSpot(language);
+    glora::MessageBoxSink sink(language, messages);
+    glora::FileCommands files(editor, recent, {&fileDialog, &questions, &chooser, &hotSpot, &sink});
+
     glora::FrmPixmora window(editor, language, messages, paths.ApplicationFolder());
     messages.SetParent(&window);
+    fileDialog.SetParent(&window);
+    chooser.SetParent(&window);
+    hotSpot.SetParent(&window);
+    window.SetFileCommands(
+        {&files, &recent, &store, settings.File(), glora::DesktopPaths::ForCurrentUser()});
     window.Load();
     window.ShowCentred();
+    QApplication::processEvents();
+    // The command line is one path, taken whole.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) window.HandleCommandLine(arguments.mid(1).join(' ').toStdString());
     return app.exec();
 }

@@ -3,19 +3,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 
 #include "common/lang_text.h"
+#include "common/recent_store.h"
+#include "common/settings.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
+#include "editor/model/file_commands.h"
 #include "editor/ui/art/canvas_pointers.h"
 #include "editor/ui/art/toolbar_art.h"
 #include "editor/ui/canvas_view.h"
@@ -23,6 +31,7 @@
 #include "editor/ui/color_box_view.h"
 #include "editor/ui/coordinate_box.h"
 #include "editor/ui/form_surface.h"
+#include "editor/ui/frm_settings.h"
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
@@ -32,9 +41,8 @@ namespace glora {
 
 namespace {
 
-// Language texts of the status bar.
+// Language text of the file-name panel of an untitled icon ("Saved" is the file commands').
 constexpr int kTextUntitled = 128;
-constexpr int kTextSaved = 129;
 
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;
@@ -56,9 +64,19 @@ constexpr MenuPicture kMenuPictures[] = {
     {"MnuColorAction0", 33},  {"MnuColorAction4", 34},  {"mnuAssociate", 35},
 };
 
+// The local files among dropped items, in their order.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
+    if (data == nullptr) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+    }
+    return paths;
+}
+
 }  // namespace
 
-FrmPixmora::FrmPixmora(Editor& editor, const LanguageState& language, UserMessages& messages,
+FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& messages,
                        std::filesystem::path programFolder, QWidget* parent)
     : QMainWindow(parent),
       m_editor(editor),
@@ -144,6 +162,14 @@ FrmPixmora::FrmPixmora(Editor& editor, const LanguageState& language, UserMessag
     }
     ConnectMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_tmrEnable = new QTimer(this);
+    m_tmrEnable->setObjectName("TmrEnable");
+    m_tmrEnable->setInterval(kTmrEnableIntervalMs);
+    connect(m_tmrEnable, &QTimer::timeout, this, [this] {
+        m_tmrEnable->stop();
+        if (m_files.Files != nullptr) RunFileCommand([this] { m_files.Files->TmrEnable_Timer(); });
+    });
 }
 
 FrmPixmora::~FrmPixmora() {
@@ -236,6 +262,12 @@ void FrmPixmora::ConnectMenus() {
 }
 
 void FrmPixmora::Load() {
+    if (m_files.Store != nullptr) {
+        if (m_files.Recent != nullptr) LoadRecentFiles(*m_files.Store, *m_files.Recent);
+        if (m_files.Files != nullptr) {
+            m_files.Files->SetCurrentFolder(LoadRecentFolder(*m_files.Store, m_programFolder));
+        }
+    }
     m_editor.StartUp(m_programFolder);
     m_palette->Refresh();
     // Swatch 0 pressed for the left button, as a click on it would leave it.
@@ -244,6 +276,86 @@ void FrmPixmora::Load() {
         swatch0->DRAWDOWN();
     }
     ShowState();
+    Form_Activate();
+}
+
+void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
+    m_files = wiring;
+    if (m_files.Files == nullptr) return;
+    SetSaveQuestion(m_files.Files);
+    for (const char* name : {"MnuOpen", "MnuSave", "mnuCl0", "mnuCl1", "mnuCl2", "mnuCl3",
+                             "MnuSaveAsBitmap", "mnuMulti", "mnuAssociate"}) {
+        m_menus->Action(QString::fromLatin1(name))->setEnabled(true);
+    }
+    m_menus->Action("MnuSaveAs")->setEnabled(true);
+    for (const ToolbarItem& item : kToolbarItems) {
+        if (item.command == ToolbarCommand::kOpen || item.command == ToolbarCommand::kSave ||
+            item.command == ToolbarCommand::kSettings) {
+            m_tBt[static_cast<std::size_t>(item.index)]->setEnabled(true);
+        }
+    }
+    ConnectFileMenus();
+    // Files dropped anywhere on the window reach it: its panels do not take drops themselves.
+    setAcceptDrops(true);
+    SyncFileState();
+}
+
+void FrmPixmora::ConnectFileMenus() {
+    FileCommands* files = m_files.Files;
+    auto on = [this](const char* name, auto command) {
+        connect(m_menus->Action(QString::fromLatin1(name)), &QAction::triggered, this,
+                [this, command] { RunFileCommand(command); });
+    };
+    on("MnuOpen", [files] { files->MnuOpen_Click(); });
+    on("MnuSave", [files] { files->MnuSave_Click(); });
+    on("mnuCl0", [files] { files->mnuCl_Click(0); });
+    on("mnuCl1", [files] { files->mnuCl_Click(1); });
+    on("mnuCl2", [files] { files->mnuCl_Click(2); });
+    on("mnuCl3", [files] { files->mnuCl_Click(3); });
+    on("MnuSaveAsBitmap", [files] { files->MnuSaveAsBitmap_Click(); });
+    on("mnuMulti", [files] { files->mnuMulti_Click(); });
+    on("MnuRecent1", [files] { files->MnuRecent_Click(1); });
+    on("MnuRecent2", [files] { files->MnuRecent_Click(2); });
+    on("MnuRecent3", [files] { files->MnuRecent_Click(3); });
+    on("MnuRecent4", [files] { files->MnuRecent_Click(4); });
+    connect(m_menus->Action("mnuAssociate"), &QAction::triggered, this, &FrmPixmora::ShowSettings);
+}
+
+template <typename Command>
+void FrmPixmora::RunFileCommand(Command command) {
+    command();
+    ShowState();
+}
+
+void FrmPixmora::SyncFileState() {
+    if (m_files.Files == nullptr) return;
+    const EditorState& s = m_editor.State();
+    m_menus->Action("mnuMulti")->setEnabled(s.mnuMultiEnabled);
+    m_canvas->setEnabled(s.PicMainEnabled);
+    if (s.TmrEnableRunning && !m_tmrEnable->isActive()) m_tmrEnable->start();
+    if (m_files.Recent != nullptr) {
+        for (int i = 0; i <= RecentMenu::kSlotCount; ++i) {
+            const RecentMenuItem& item = m_files.Recent->Slot(i);
+            QAction* action = m_menus->Action(QStringLiteral("MnuRecent%1").arg(i));
+            if (i > 0) {
+                action->setText(QString::fromStdString(item.Caption));
+                action->setData(QString::fromStdString(item.Tag));
+            }
+            action->setVisible(item.Visible);
+        }
+    }
+}
+
+void FrmPixmora::HandleCommandLine(const std::string& commandLine) {
+    if (m_files.Files == nullptr) return;
+    RunFileCommand([this, &commandLine] { m_files.Files->HandleCommandLine(commandLine); });
+}
+
+void FrmPixmora::ShowSettings() {
+    FrmSettings settings(
+        m_language, Settings(m_files.SettingsFile), m_files.Desktop, m_programFolder,
+        [this] { Form_Activate(); }, this);
+    settings.exec();
     Form_Activate();
 }
 
@@ -303,6 +415,7 @@ void FrmPixmora::LoadPalette() {
 }
 
 void FrmPixmora::ShowState() {
+    SyncFileState();
     m_canvas->Refresh();
     ShowPanels();
 }
@@ -362,10 +475,24 @@ void FrmPixmora::ToolbarClick(int index) {
             m_editor.Redo();
             ShowState();
             break;
-        case ToolbarCommand::kSave:
-            // SEAM: Save, or Save As at the chosen depth, belong to the file commands; the
-            // chosen depth is used once.
+        case ToolbarCommand::kOpen:
+            if (m_files.Files != nullptr)
+                RunFileCommand([this] { m_files.Files->MnuOpen_Click(); });
+            break;
+        case ToolbarCommand::kSave: {
+            // A depth chosen with the arrow saves under a new name at that depth, once.
+            const QString depth = m_tags[i];
             m_tags[i].clear();
+            if (m_files.Files == nullptr) break;
+            if (depth.isEmpty()) {
+                RunFileCommand([this] { m_files.Files->MnuSave_Click(); });
+            } else {
+                RunFileCommand([this, row = depth.toInt()] { m_files.Files->mnuCl_Click(row); });
+            }
+            break;
+        }
+        case ToolbarCommand::kSettings:
+            if (m_files.Files != nullptr) ShowSettings();
             break;
         case ToolbarCommand::kImageAction:
             MnuImageAction_Click(m_tags[i].toInt());
@@ -421,12 +548,37 @@ void FrmPixmora::SetRulers(bool shown) {
 void FrmPixmora::closeEvent(QCloseEvent* event) {
     m_editor.CommitSelection();
     if (m_editor.State().bDirty && !m_saveQuestion->QuerySave()) {
+        // A Save As from the question may have changed the file and the recent list.
+        ShowState();
         event->ignore();
         return;
     }
     m_editor.ClearUndo();
-    // SEAM: the recent-file list and the current folder are written here once they exist.
+    if (m_files.Store != nullptr) {
+        if (m_files.Recent != nullptr) SaveRecentFiles(*m_files.Store, *m_files.Recent);
+        if (m_files.Files != nullptr) {
+            SaveRecentFolder(*m_files.Store, m_files.Files->CurrentFolder());
+        }
+    }
     event->accept();
+}
+
+void FrmPixmora::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FrmPixmora::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FrmPixmora::dropEvent(QDropEvent* event) {
+    std::vector<std::string> paths = DroppedFiles(event->mimeData());
+    if (paths.empty() || m_files.Files == nullptr) return;
+    event->acceptProposedAction();
+    // The open may ask questions and show the chooser; the file manager's drag ends first.
+    QTimer::singleShot(0, this, [this, paths = std::move(paths)] {
+        RunFileCommand([this, &paths] { m_files.Files->OpenDropped(paths); });
+    });
 }
 
 }  // namespace glora

@@ -4,17 +4,20 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
+#include "common/ico_association.h"
 #include "common/widgets/image_list.h"
 #include "editor/ui/query_save.h"
 #include "editor/ui/toolbar_layout.h"
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace glora {
 
@@ -23,6 +26,7 @@ class ChooserWindow;
 class ColorBoxView;
 class CoordinateBox;
 class Editor;
+class FileCommands;
 class PalettePanelView;
 class PixmoraMenus;
 class PreviewBox;
@@ -30,7 +34,22 @@ class RulerView;
 class TBut;
 class UniBut;
 class UserMessages;
+class UserStore;
 struct LanguageState;
+struct RecentMenu;
+
+// The file commands and what the window keeps for them. Everything named must outlive the window.
+struct PixmoraFileWiring {
+    FileCommands* Files = nullptr;
+    // The recent-file list the commands keep; the window's `MnuRecent` items mirror it.
+    RecentMenu* Recent = nullptr;
+    // Where the recent list and the current folder are read at Load and written at quit.
+    const UserStore* Store = nullptr;
+    // The settings file the settings dialog writes the language to.
+    std::filesystem::path SettingsFile;
+    // The desktop's ".ico" association that the settings dialog shows and changes.
+    DesktopPaths Desktop;
+};
 
 // The editor's main window: the canvas with its rulers, the preview and read-out boxes, the
 // palette panel and colour boxes, the toolbar, the tool panel, the menus and the status bar. It
@@ -45,7 +64,8 @@ class FrmPixmora : public QMainWindow {
     static constexpr QPoint kCanvasWithRulers{80, 76};
     static constexpr QPoint kCanvasWithoutRulers{68, 64};
 
-    FrmPixmora(Editor& editor, const LanguageState& language, UserMessages& messages,
+    // `language` is the one the window shows; the settings dialog switches it.
+    FrmPixmora(Editor& editor, LanguageState& language, UserMessages& messages,
                std::filesystem::path programFolder, QWidget* parent = nullptr);
     ~FrmPixmora() override;
 
@@ -68,6 +88,15 @@ class FrmPixmora : public QMainWindow {
     // window's own message box until the file commands bring theirs (null: back to the own).
     void SetSaveQuestion(SaveQuestion* question);
 
+    // Brings the file commands in (before Load): their menus and toolbar buttons work, files
+    // can be dropped on the window, the commands ask the save question, and Load and quitting
+    // read and write the recent list and the current folder.
+    void SetFileCommands(const PixmoraFileWiring& wiring);
+    // The command line at start, after the window shows.
+    void HandleCommandLine(const std::string& commandLine);
+    // The program settings dialog, modal.
+    void ShowSettings();
+
     // Controls by their form names, for the program's other parts and for tests.
     CanvasView* PicMain() const { return m_canvas; }
     TBut* tBt(int i) const { return m_tBt[static_cast<std::size_t>(i)]; }
@@ -87,15 +116,25 @@ class FrmPixmora : public QMainWindow {
     // The chooser shown now, if any.
     ChooserWindow* OpenChooser() const;
     const cVBALImageList& ToolbarImages() const { return m_toolbarImages; }
+    // Enables the canvas 250 ms after an open.
+    QTimer* TmrEnable() const { return m_tmrEnable; }
 
   protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildToolbar(QWidget* form);
     void BuildToolPanel(QWidget* form);
     void ConnectMenus();
+    void ConnectFileMenus();
+    // Runs a file command and shows what it changed.
+    template <typename Command>
+    void RunFileCommand(Command command);
+    void SyncFileState();
     void ToolbarClick(int index);
     void OpenChooserFor(ChooserId id, QWidget* button);
     void ApplyChoice(ChooserId id, int row);
@@ -106,7 +145,7 @@ class FrmPixmora : public QMainWindow {
     QString Text(int number) const;
 
     Editor& m_editor;
-    const LanguageState& m_language;
+    LanguageState& m_language;
     UserMessages& m_messages;
     std::filesystem::path m_programFolder;
     SaveQuestionBox m_saveQuestionBox;
@@ -129,6 +168,8 @@ class FrmPixmora : public QMainWindow {
     std::array<QString, kToolbarCount> m_tags;
     std::array<UniBut*, kToolPanelCount> m_BrBt{};
     QPointer<ChooserWindow> m_chooser;
+    PixmoraFileWiring m_files;
+    QTimer* m_tmrEnable = nullptr;
 
     // The status texts last shown, so that a mouse move reads no language file.
     int m_shownStateText = -1;

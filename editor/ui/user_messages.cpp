@@ -6,18 +6,21 @@ namespace glora {
 
 MessageAnswer QtUserMessages::Show(const std::string& text, const std::string& title,
                                    MessageIcon icon, MessageButtons buttons) {
-    QMessageBox::Icon qtIcon = QMessageBox::Information;
+    QMessageBox::Icon qtIcon = QMessageBox::NoIcon;
     switch (icon) {
+        case MessageIcon::kNone:
+            break;
         case MessageIcon::kStop:
             qtIcon = QMessageBox::Critical;
             break;
-        case MessageIcon::kExclamation:
+        case MessageIcon::kWarning:
             qtIcon = QMessageBox::Warning;
             break;
         case MessageIcon::kQuestion:
             qtIcon = QMessageBox::Question;
             break;
         case MessageIcon::kInformation:
+            qtIcon = QMessageBox::Information;
             break;
     }
     const QMessageBox::StandardButtons qtButtons =

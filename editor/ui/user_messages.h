@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "codec/message_sink.h"
+
 class QWidget;
 
 namespace glora {
 
-enum class MessageIcon { kStop, kExclamation, kQuestion, kInformation };
 enum class MessageButtons { kOk, kYesNoCancel };
 enum class MessageAnswer { kOk, kYes, kNo, kCancel };
 
-// Message boxes as the editor's commands need them; tests answer them without a window.
+// Message boxes as the editor's commands need them; tests answer them without a window. The
+// icons are the codec's, so the codec's messages reach the user unchanged.
 class UserMessages {
   public:
     virtual ~UserMessages() = default;

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "common/lang_text.h"
@@ -34,6 +41,7 @@ class TestLanguage {
         std::ofstream(m_folder / "test.lng", std::ios::trunc) << "[main]\n" << body;
     }
     const LanguageState& State() const { return m_state; }
+    LanguageState& State() { return m_state; }
     const std::filesystem::path& Folder() const { return m_folder; }
 
   private:
@@ -77,6 +85,63 @@ inline void Drag(QWidget* w, QPoint pos, Qt::MouseButton held = Qt::LeftButton) 
 inline void Click(QWidget* w, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
     Press(w, pos, b);
     Release(w, pos, b);
+}
+
+// Answers the modal dialogs a command opens, in order: each step runs once a modal window of its
+// type shows, and must close it. A modal window that no step expects is rejected and counted, so
+// a wrong dialog fails the test instead of hanging it.
+class ModalScript {
+  public:
+    ModalScript() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+    template <typename Dialog>
+    void Then(std::function<void(Dialog*)> step) {
+        m_steps.push_back([step](QWidget* modal) {
+            auto* dialog = qobject_cast<Dialog*>(modal);
+            if (dialog == nullptr) return false;
+            step(dialog);
+            return true;
+        });
+    }
+    bool Done() const { return m_steps.empty(); }
+    int unexpected = 0;
+
+  private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (!m_steps.empty() && m_steps.front()(modal)) {
+            m_steps.pop_front();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            ++unexpected;
+            dialog->reject();
+        }
+    }
+    std::deque<std::function<bool(QWidget*)>> m_steps;
+    QTimer m_timer;
+};
+
+// Types `path` into a Qt file dialog and confirms it, as a user does. (selectFile leaves the name
+// box alone while it has the focus.)
+inline void AnswerFileDialog(QFileDialog* dialog, const std::filesystem::path& path) {
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (name != nullptr) name->setText(QString::fromStdString(path.string()));
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+// Lets events run for `ms` milliseconds or until `done` answers true.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return done();
 }
 
 }  // namespace glora::testing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+#include "editor/model/file_dialogs.h"
+
+class QLabel;
+class QListWidget;
+class QFrame;
+
+namespace glora {
+
+class LinkLabel;
+struct LanguageState;
+
+// The image chooser of a multi-image file: the list of its images (`LstIcons`, first line
+// selected), a preview of the selected line decoded through the caller, and the open link
+// `CmdOk`. It has no close button: Open is the way out; Escape picks nothing.
+class FrmMultiIconDialog : public QDialog {
+    Q_OBJECT
+  public:
+    FrmMultiIconDialog(const LanguageState& language, const IconImageList& list,
+                       ChooserPreviewSource& preview, QWidget* parent = nullptr);
+
+    // Sets every caption from the current language.
+    void Form_Activate();
+
+    QListWidget* LstIcons() const { return m_list; }
+    LinkLabel* CmdOk() const { return m_cmdOk; }
+    // The preview as drawn: the mask by AND, then the colours by XOR, over the box's background;
+    // null while the selected line gave none.
+    const QImage& PicPreview() const { return m_preview; }
+    // The line opened with CmdOk; -1 while nothing was picked.
+    int Chosen() const { return m_chosen; }
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void ShowPreview(int row);
+    void Open();
+
+    const LanguageState& m_language;
+    ChooserPreviewSource& m_source;
+    QLabel* m_lbl = nullptr;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QListWidget* m_list = nullptr;
+    QFrame* m_picture1 = nullptr;
+    QLabel* m_picPreview = nullptr;
+    LinkLabel* m_cmdOk = nullptr;
+    QImage m_preview;
+    int m_chosen = -1;
+};
+
+// The file commands' image chooser: FrmMultiIconDialog shown modally.
+class QtImageChooser final : public ImageChooser {
+  public:
+    explicit QtImageChooser(const LanguageState& language, QWidget* parent = nullptr)
+        : m_language(language), m_parent(parent) {}
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
+    int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override;
+
+  private:
+    const LanguageState& m_language;
+    QWidget* m_parent;
+};
+
+}  // namespace glora

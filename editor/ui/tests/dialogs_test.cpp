@@ -1,0 +1,231 @@
+// The editor's small dialogs on their own: the image chooser's preview, the hot-spot dialog, the
+// paste options, the language list, the message adapters and the file dialog's options.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include "codec/tests/codec_fixtures.h"
+#include "editor/ui/frm_hot_spot.h"
+#include "editor/ui/frm_multi_icon_dialog.h"
+#include "editor/ui/frm_paste.h"
+#include "editor/ui/frm_settings.h"
+#include "editor/ui/link_label.h"
+#include "editor/ui/message_box_question.h"
+#include "editor/ui/message_box_sink.h"
+#include "editor/ui/qt_file_dialog.h"
+#include "editor/ui/tests/ui_test_support.h"
+
+namespace glora {
+namespace {
+
+using testing::Click;
+
+constexpr Color kRed = 0x0000FF;
+
+// Line 0: a 16 x 16 image, transparent but for a red pixel at (1, 1) and an inverse white
+// pixel at (2, 2); line 1: no preview (the decoder refused it).
+class PreviewDouble : public ChooserPreviewSource {
+  public:
+    bool DecodePreview(int item, ChooserPreviewPlanes& out) override {
+        asked.push_back(item);
+        if (item != 0) return false;
+        out.Mask = Surface(16, 16, kWhite, true);
+        out.Color = Surface(16, 16, kBlack);
+        out.Mask.SetPixel(1, 1, kBlack);
+        out.Color.SetPixel(1, 1, kRed);
+        out.Color.SetPixel(2, 2, kWhite);
+        return true;
+    }
+    std::vector<int> asked;
+};
+
+TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
+    testing::TestLanguage language("181=Choose\n185=Open\n");
+    IconImageList list{{"001: 16 x 16 - 16 Color", "002: 64 x 64 - 256 Color"}, {4, 8}, 0};
+    PreviewDouble source;
+    FrmMultiIconDialog chooser(language.State(), list, source);
+    EXPECT_EQ(chooser.windowTitle(), "Choose");
+    EXPECT_EQ(chooser.CmdOk()->text(), "Open");
+    EXPECT_EQ(chooser.LstIcons()->item(1)->text(), "002: 64 x 64 - 256 Color");
+    EXPECT_EQ(source.asked, std::vector<int>{0}) << "filling the list previews its first line";
+
+    const QImage& preview = chooser.PicPreview();
+    ASSERT_EQ(preview.size(), QSize(16, 16));
+    const QRgb back =
+        chooser.findChild<QWidget*>("Picture1")->palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(preview.pixel(0, 0), back) << "transparent shows the box";
+    EXPECT_EQ(preview.pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(preview.pixel(2, 2), back ^ 0x00FFFFFFu) << "inverse inverts the box";
+
+    chooser.LstIcons()->setCurrentRow(1);
+    EXPECT_TRUE(chooser.PicPreview().isNull()) << "a refused line leaves the preview empty";
+    EXPECT_EQ(chooser.Chosen(), -1);
+    Click(chooser.CmdOk(), {2, 2});
+    EXPECT_EQ(chooser.Chosen(), 1);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+}
+
+TEST(ImageChooserTest, EscapePicksNothing) {
+    testing::TestLanguage language("");
+    IconImageList list{{"001: 16 x 16 - 16 Color"}, {4}, 0};
+    PreviewDouble source;
+    QtImageChooser chooser(language.State());
+    testing::ModalScript script;
+    script.Then<FrmMultiIconDialog>([](FrmMultiIconDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(chooser.ChooseImage(list, source), -1);
+    EXPECT_TRUE(script.Done());
+}
+
+class HotSpotDialogTest : public ::testing::Test {
+  protected:
+    testing::TestLanguage m_language{"107=Hot spot\n101=Click the pixel\n104=Cancel\n"};
+    Surface m_mask{32, 32, kWhite, true};
+    Surface m_image{32, 32, kBlack};
+};
+
+TEST_F(HotSpotDialogTest, APressChoosesTheCellAndOkTakesIt) {
+    FrmHotSpot dialog(m_language.State(), m_mask, m_image, 31);
+    EXPECT_EQ(dialog.windowTitle(), "Hot spot");
+    EXPECT_EQ(dialog.CmdCancel()->text(), "Cancel");
+    EXPECT_EQ(dialog.LblHotX()->text(), "00");
+    testing::Drag(dialog.PicCursor(), {100, 47}, Qt::NoButton);
+    EXPECT_EQ(dialog.lblCoord()->text(), "08, 03");
+    testing::Press(dialog.PicCursor(), {30, 30}, Qt::RightButton);
+    EXPECT_EQ(dialog.LblHotX()->text(), "00") << "only the left button chooses";
+    testing::Press(dialog.PicCursor(), {100, 47});
+    EXPECT_EQ(dialog.LblHotX()->text(), "08");
+    EXPECT_EQ(dialog.LblHotY()->text(), "03");
+    Click(dialog.CmdOk(), {2, 2});
+    std::int16_t x = -1, y = -1;
+    ASSERT_TRUE(dialog.Chosen(x, y));
+    EXPECT_EQ(x, 8);
+    EXPECT_EQ(y, 3);
+}
+
+TEST_F(HotSpotDialogTest, CancelKeepsTheHotSpotAndOkWithoutAPressGivesTheCorner) {
+    QtHotSpotDialog hotSpot(m_language.State());
+    testing::ModalScript script;
+    script.Then<FrmHotSpot>([](FrmHotSpot* dialog) {
+        testing::Press(dialog->PicCursor(), {100, 47});
+        Click(dialog->CmdCancel(), {2, 2});
+    });
+    std::int16_t x = 5, y = 6;
+    EXPECT_FALSE(hotSpot.ChooseHotSpot(m_mask, m_image, 31, x, y));
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 6);
+    script.Then<FrmHotSpot>([](FrmHotSpot* dialog) { Click(dialog->CmdOk(), {2, 2}); });
+    EXPECT_TRUE(hotSpot.ChooseHotSpot(m_mask, m_image, 31, x, y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_TRUE(script.Done());
+}
+
+TEST(PasteDialogTest, OkTakesTheOptionAndCancelLeavesMinusOne) {
+    testing::TestLanguage language("265=Paste\n268=Shrink\n269=Keep aspect\n270=Cancel\n");
+    {
+        FrmPaste paste(language.State());
+        EXPECT_EQ(paste.windowTitle(), "Paste");
+        EXPECT_EQ(paste.OptPaste(1)->text(), "Keep aspect");
+        EXPECT_TRUE(paste.OptPaste(0)->isChecked());
+        EXPECT_EQ(paste.PasteChoice(), FrmPaste::kCancelled);
+        Click(paste.CmdOk(), {2, 2});
+        EXPECT_EQ(paste.PasteChoice(), FrmPaste::kShrinkToFit);
+    }
+    {
+        FrmPaste paste(language.State());
+        paste.OptPaste(1)->setChecked(true);
+        Click(paste.CmdOk(), {2, 2});
+        EXPECT_EQ(paste.PasteChoice(), FrmPaste::kShrinkKeepAspect);
+    }
+    {
+        FrmPaste paste(language.State());
+        paste.OptPaste(1)->setChecked(true);
+        Click(paste.CmdCancel(), {2, 2});
+        EXPECT_EQ(paste.PasteChoice(), FrmPaste::kCancelled);
+    }
+}
+
+TEST(SettingsDialogTest, AnEmptyLanguageFolderListsNothingAndOkStoresNoLanguage) {
+    testing::TempDir dir;
+    EXPECT_TRUE(LanguageFileNames(dir / "missing").empty());
+    std::filesystem::create_directories(dir / "language" / "sub");
+    LanguageState language;
+    language.Folders = {dir / "nowhere", dir / "language"};
+    EXPECT_EQ(ListedLanguageFolder(language), dir / "language");
+
+    FrmSettings settings(language, Settings(dir / "glora.ini"),
+                         DesktopPaths{dir / "data", dir / "config"}, dir.Path(), nullptr);
+    EXPECT_EQ(settings.Combo1()->count(), 0) << "folders are not languages";
+    EXPECT_EQ(settings.Combo1()->currentIndex(), -1);
+    Click(settings.Label2(), {2, 2});
+    EXPECT_EQ(Settings(dir / "glora.ini").Read("language"), "");
+    EXPECT_EQ(language.LangFile, "english.lng");
+
+    std::ofstream(dir / "language" / "zulu.lng") << "";
+    std::ofstream(dir / "language" / "english.lng") << "";
+    EXPECT_EQ(LanguageFileNames(dir / "language"),
+              (std::vector<std::string>{"english.lng", "zulu.lng"}));
+}
+
+TEST(MessageAdaptersTest, TextsComeByNumberWithTheSuffixTitleAndIcon) {
+    testing::TestLanguage language("134=Cannot open\n198=Save changes to\n");
+    testing::ScriptedMessages messages;
+    MessageBoxSink sink(language.State(), messages);
+    sink.ShowMessage(134, ": set.ico", MessageIcon::kWarning);
+    sink.ShowPlainMessage("Cannot export file", MessageIcon::kStop);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, "Cannot open: set.ico");
+    EXPECT_EQ(messages.shown[0].title, "Pixwright");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::kWarning);
+    EXPECT_EQ(messages.shown[1].text, "Cannot export file");
+    EXPECT_EQ(messages.shown[1].icon, MessageIcon::kStop);
+
+    MessageBoxQuestion question(language.State(), messages);
+    const std::pair<MessageAnswer, QuestionAnswer> cases[] = {
+        {MessageAnswer::kYes, QuestionAnswer::kYes},
+        {MessageAnswer::kNo, QuestionAnswer::kNo},
+        {MessageAnswer::kCancel, QuestionAnswer::kCancel},
+        {MessageAnswer::kOk, QuestionAnswer::kCancel},
+    };
+    for (const auto& [shown, expected] : cases) {
+        messages.answer = shown;
+        EXPECT_EQ(question.AskYesNoCancel(198, " face.ico?"), expected);
+    }
+    EXPECT_EQ(messages.shown.back().text, "Save changes to face.ico?");
+    EXPECT_EQ(messages.shown.back().icon, MessageIcon::kQuestion);
+}
+
+TEST(QtFileDialogTest, ExportOffersThreeTypesAndAnswersTheChosenFile) {
+    testing::TempDir dir;
+    testing::TestLanguage language("137=Export Icon\n");
+    QtFileDialog files(language.State());
+    testing::ModalScript script;
+    script.Then<QFileDialog>([&dir](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Export Icon");
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(),
+                  (QStringList{"Windows Bitmap (*.bmp)", "Compuserve GIF (*.gif)",
+                               "Windows Cursor (*.cur)"}));
+        EXPECT_EQ(dialog->selectedNameFilter(), "Windows Bitmap (*.bmp)");
+        EXPECT_EQ(dialog->defaultSuffix(), "bmp");
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir.Path().string());
+        dialog->selectNameFilter("Compuserve GIF (*.gif)");
+        testing::AnswerFileDialog(dialog, dir / "out.gif");
+    });
+    const FileDialogResult chosen = files.Show(FileDialogMode::kExport, dir.Path());
+    EXPECT_TRUE(chosen.Ok);
+    EXPECT_EQ(chosen.Path, (dir / "out.gif").string());
+    EXPECT_EQ(chosen.Title, "out.gif");
+    EXPECT_EQ(chosen.FilterIndex, 1);
+
+    script.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(files.Show(FileDialogMode::kOpenIcon, dir.Path()).Ok);
+    EXPECT_TRUE(script.Done());
+}
+
+}  // namespace
+}  // namespace glora
