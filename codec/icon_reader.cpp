@@ -1,5 +1,6 @@
 #include "codec/icon_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "codec/icon_records.h"
 #include "codec/image_format.h"
 #include "platform/icons/draw_icon.h"
+#include "platform/icons/icon_decoder.h"
 #include "platform/icons/picture_loader.h"
 
 namespace glora {
@@ -141,6 +143,27 @@ bool FillImageBytes(const ByteSource& source, std::uint64_t dataOffset, ImageByt
     return complete;
 }
 
+// Decodes a 32-bit image of the listed size at `offset` through the platform's decoder.
+bool DecodeThirtyTwoBitImage(const ByteSource& source, std::uint64_t offset,
+                             const ImageFormat& format, CodecState& state) {
+    const auto w = static_cast<std::uint64_t>(format.Width);
+    const auto h = static_cast<std::uint64_t>(format.Height);
+    const std::uint64_t wanted = BitmapInfoHeader::kSize + 4 * w * h + ((w + 31) / 32) * 4 * h;
+    if (offset >= source.Size()) return false;
+    IconEntry entry;
+    entry.data.resize(static_cast<std::size_t>(std::min(wanted, source.Size() - offset)));
+    source.Fill(offset, entry.data);
+    DecodedImage decoded;
+    if (!DecodeIconEntry(entry, decoded) || decoded.width != format.Width ||
+        decoded.height != format.Height)
+        return false;
+    Surface color, mask;
+    SplitIconPlanes(decoded, color, mask);
+    state.DecodedMask = std::move(mask);
+    state.DecodedColor = std::move(color);
+    return true;
+}
+
 bool DecodeIconImageIn(CodecState& state, const ByteSource* source, MessageSink& messages) {
     ReleaseDecoded(state);
     const ImageFormat& format = state.ChosenFormat;
@@ -174,6 +197,22 @@ bool DecodeIconImageIn(CodecState& state, const ByteSource* source, MessageSink&
     const auto entry = IconDirEntry::Read(ByteView(entryBytes.data(), entryBytes.size()), 0);
     const auto dataOffset = static_cast<std::int32_t>(entry->dwImageOffset);
     if (dataOffset < 0) return cannotRead();
+
+    // A 32-bit image is listed as true colour, but its rows hold four bytes a pixel: read as
+    // 24-bit rows it would come out scrambled, so it is decoded with its own layout and its
+    // alpha decides the mask.
+    const auto headerBytes =
+        ReadExactly<BitmapInfoHeader::kSize>(*source, static_cast<std::uint64_t>(dataOffset));
+    if (headerBytes && image.bitCount == 24) {
+        const auto header =
+            BitmapInfoHeader::Read(ByteView(headerBytes->data(), headerBytes->size()), 0);
+        if (header->biBitCount == 32) {
+            if (!DecodeThirtyTwoBitImage(*source, static_cast<std::uint64_t>(dataOffset), format,
+                                         state))
+                return cannotRead();
+            return true;
+        }
+    }
     FillImageBytes(*source, static_cast<std::uint64_t>(dataOffset), image);
 
     Surface mask, color;

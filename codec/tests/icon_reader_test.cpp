@@ -117,16 +117,26 @@ TEST(DecodeIconImage, ReadsTheEntryThatChosenFormatNames) {
     ReleaseDecoded(state);
 }
 
-TEST(DecodeIconImage, ReadsA32BitHeaderWithThe24BitLayout) {
-    const Bytes file = ThirtyTwoBitIcon(32, 255, 255);
+TEST(DecodeIconImage, DecodesA32BitEntryWithItsOwnLayoutAndAlpha) {
+    // Pixel 0 (bottom left) is see-through, every other pixel opaque.
+    const Bytes file = ThirtyTwoBitIcon(32, 0, 255);
     CodecState state;
     state.ChosenFormat = {0, 24, 32, 32};
     RecordingMessageSink messages;
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
     EXPECT_TRUE(messages.Messages().empty());
-    // Three bytes per pixel from the start of the rows: the colours come out shifted.
-    EXPECT_EQ(state.DecodedColor->GetPixel(0, 31), Rgb(2, 1, 0));
-    EXPECT_EQ(state.DecodedColor->GetPixel(1, 31), Rgb(2, 1, 255));
+    EXPECT_EQ(state.DecodedMask->GetPixel(0, 31), kWhite);
+    EXPECT_EQ(state.DecodedColor->GetPixel(0, 31), kBlack);
+    EXPECT_EQ(state.DecodedMask->GetPixel(1, 31), kBlack);
+    EXPECT_EQ(state.DecodedColor->GetPixel(1, 31), Rgb(3, 2, 1));
+    EXPECT_EQ(state.DecodedColor->GetPixel(0, 30), Rgb(34, 33, 32));
+
+    // Colour rows cut off: nothing half-decoded, text 140.
+    const Bytes cut(file.begin(), file.begin() + 22 + 40 + 100);
+    RecordingMessageSink cutMessages;
+    EXPECT_FALSE(DecodeIconImage(state, ByteView(cut), cutMessages));
+    EXPECT_FALSE(state.DecodedColor.has_value());
+    EXPECT_EQ(cutMessages.Messages().size(), 1u);
 }
 
 TEST(DecodeIconImage, ShortFileDecodesMissingBytesAsBlackAndOpaque) {
