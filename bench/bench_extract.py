@@ -7,13 +7,16 @@
 2. drawn:   `glora extract --recursive` (every icon drawn and saved) vs `wrestool -x -t14` then
             `icotool -x` over its output and the tree's own .ico and .cur files.
    "(dry)" is the same glora run writing nothing, to show what the files' creation costs;
-   "x20" names every file 20 times in one process, so that process start weighs little.
+   "x20" reads every file 20 times in one process (under 20 names, so that both tools write
+            20 sets of files), so that process start weighs little.
 3. search:  a folder search (`glora extract --recursive --dry-run`: walk, read, draw and encode
             every icon, write nothing) vs `cat` of the same files to /dev/null. Aim: within
             twice cat's time. The same search writing its files is shown beside it.
 
 Each command runs --runs times (caches warm after the first); the best time counts, since
-the machine is shared and every slower run is slowed by something else.
+the machine is shared and every slower run is slowed by something else. Starting a process from
+this script costs the same for every command and belongs to neither side, so it is measured
+(the best time of /bin/true) and taken off both sides of a ratio: "raw" ratios keep it in.
     /usr/bin/python3 bench/bench_extract.py --glora build/cli/glora [--corpus ../shared/corpus]
 """
 
@@ -29,10 +32,22 @@ import time
 KINDS = ("ico", "dll", "ocx", "cur", "exe", "ani", "icl")
 
 
+# The fastest process start seen, measured beside every run so that it meets the same load.
+spawn_best = [None]
+
+
+def time_spawn():
+    start = time.perf_counter()
+    subprocess.run(["/bin/true"], check=False)
+    elapsed = time.perf_counter() - start
+    spawn_best[0] = elapsed if spawn_best[0] is None else min(spawn_best[0], elapsed)
+
+
 def best_time(make_cmd, runs, work):
     """The fastest of `runs` runs; each gets fresh, empty output folders."""
     best = None
     for i in range(runs):
+        time_spawn()
         out = os.path.join(work, "run%d" % i)
         os.makedirs(out)
         cmd = make_cmd(out)
@@ -57,11 +72,30 @@ def search_files(root):
     return found
 
 
-def row(label, ours, theirs, their_name):
-    ratio = theirs / ours if ours > 0 else float("inf")
-    print("%-8s glora %8.1f ms   %-18s %8.1f ms   ratio %6.1fx" %
-          (label, ours * 1e3, their_name, theirs * 1e3, ratio))
-    return ratio
+def copies(paths, times, folder):
+    """`times` links to each path, each with a base name of its own."""
+    os.makedirs(folder)
+    out = []
+    for n in range(times):
+        for p in paths:
+            link = os.path.join(folder, "%02d_%s" % (n, os.path.basename(p)))
+            try:
+                os.link(p, link)
+            except OSError:
+                os.symlink(os.path.abspath(p), link)
+            out.append(link)
+    return out
+
+
+def row(label, ours, theirs, their_name, spawn, their_starts=1):
+    """Prints times as measured; the ratio leaves out the cost of starting the processes (one
+    for glora, their_starts for the other side)."""
+    def ratio(a, b):
+        return b / a if a > 0 else float("inf")
+    net = ratio(max(ours - spawn, 1e-6), max(theirs - their_starts * spawn, 1e-6))
+    print("%-8s glora %8.1f ms   %-18s %8.1f ms   ratio %6.1fx (raw %5.1fx)" %
+          (label, ours * 1e3, their_name, theirs * 1e3, net, ratio(ours, theirs)))
+    return net
 
 
 def main():
@@ -97,8 +131,11 @@ def main():
         wres = best_time(lambda out: ["wrestool", "-x", "-t14", "-o", out] + programs,
                          args.runs, work)
 
-        # Throughput apart from process start: the same files named 20 times in one run.
-        many = programs * 20
+        # Throughput apart from process start: the same files 20 times in one run. Each time
+        # under a name of its own (hard links, or symbolic ones across file systems), so both
+        # tools write 20 sets of new files: named 20 times over, wrestool would truncate and
+        # rewrite its own outputs, which makes the file system write them out at once.
+        many = copies(programs, 20, os.path.join(work, "copies"))
         native_many = best_time(lambda out: [glora, "extract", "--native", "-o", out] + many,
                                 max(3, args.runs // 3), work)
         wres_many = best_time(lambda out: ["wrestool", "-x", "-t14", "-o", out] + many,
@@ -124,15 +161,21 @@ def main():
         cat = best_time(lambda out: ["sh", "-c", 'cat "$@" > /dev/null', "cat"] + tree,
                         args.runs, work)
 
-    r1 = row("native", native, wres, "wrestool -x -t14")
-    row("(dry)", native_dry, wres, "wrestool -x -t14")
-    r1many = row("x20", native_many, wres_many, "wrestool -x -t14")
-    r2 = row("drawn", drawn, icoutils, "wrestool | icotool")
-    print("search   glora %8.1f ms   cat                %8.1f ms   glora/cat %5.2f "
-          "(writing the files: %.1f ms)" % (search * 1e3, cat * 1e3, search / cat, drawn * 1e3))
+    spawn = spawn_best[0]
+    print("process start (/bin/true, fastest of all runs): %.1f ms, left out of every ratio" %
+          (spawn * 1e3))
+    r1 = row("native", native, wres, "wrestool -x -t14", spawn)
+    row("(dry)", native_dry, wres, "wrestool -x -t14", spawn)
+    r1many = row("x20", native_many, wres_many, "wrestool -x -t14", spawn)
+    r2 = row("drawn", drawn, icoutils, "wrestool | icotool", spawn, 2)
+    # cat runs under sh: two process starts against glora's one.
+    search_net = max(search - spawn, 1e-6) / max(cat - 2 * spawn, 1e-6)
+    print("search   glora %8.1f ms   cat                %8.1f ms   glora/cat %5.2f (raw %.2f) "
+          "(writing the files: %.1f ms)" % (search * 1e3, cat * 1e3, search_net, search / cat,
+                                            drawn * 1e3))
     print("aims: native >= 20x: %s (one pass), %s (x20); search <= 2x cat: %s" %
           ("met" if r1 >= 20 else "NOT met", "met" if r1many >= 20 else "NOT met",
-           "met" if search <= 2 * cat else "NOT met"))
+           "met" if search_net <= 2 else "NOT met"))
     print("(drawn ratio %.1fx is for information: icotool writes PNGs, glora one .ico per icon)"
           % r2)
     return 0

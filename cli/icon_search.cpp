@@ -38,9 +38,19 @@ int CountAniSteps(const LoadedIcon& icon) {
 class IconSearch {
   public:
     IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
-        : m_options(options), m_err(err), m_tally(tally) {}
+        : m_options(options), m_err(err), m_tally(tally) {
+        // A folder that cannot be opened fails the first write, with the reason.
+        if (!m_options.dryRun) m_outOpen = m_out.Open(m_options.outDir);
+    }
 
     void SearchPath(const std::filesystem::path& path) {
+        // A path given is most often a file: opening it first spares a look at what it is.
+        ShellIconFile file;
+        const Status opened = file.Open(path);
+        if (file.IsOpen()) {
+            ExtractOpened(path, file, opened);
+            return;
+        }
         std::error_code ec;
         const auto status = std::filesystem::status(path, ec);
         if (std::filesystem::is_directory(status)) {
@@ -53,7 +63,8 @@ class IconSearch {
                 });
             }
         } else if (std::filesystem::exists(status)) {
-            ExtractFile(path);
+            ++m_tally.filesRead;
+            Skip(path, opened.reason);
         } else {
             m_err << "glora extract: " << path.string() << ": no such file or folder\n";
             m_tally.hardFailure = true;
@@ -97,7 +108,9 @@ class IconSearch {
     // would fail the same way.
     bool Write(const std::string& name, std::span<const std::uint8_t> bytes) {
         if (!m_options.dryRun) {
-            if (Status st = WriteOutputFile(m_options.outDir / name, bytes); !st) {
+            Status st = m_outOpen;
+            if (st) st = m_out.Write(name.c_str(), bytes);
+            if (!st) {
                 WriteFailed(name, st.reason);
                 return false;
             }
@@ -114,10 +127,16 @@ class IconSearch {
     }
 
     void ExtractFile(const std::filesystem::path& path) {
-        ++m_tally.filesRead;
         ShellIconFile file;
-        if (Status st = file.Open(path); !st) {
-            Skip(path, st.reason);
+        const Status opened = file.Open(path);
+        ExtractOpened(path, file, opened);
+    }
+
+    void ExtractOpened(const std::filesystem::path& path, const ShellIconFile& file,
+                       const Status& opened) {
+        ++m_tally.filesRead;
+        if (!opened) {
+            Skip(path, opened.reason);
             return;
         }
         if (m_options.native) {
@@ -221,6 +240,8 @@ class IconSearch {
     const ExtractOptions& m_options;
     std::ostream& m_err;
     ExtractTally& m_tally;
+    OutputFolder m_out;
+    Status m_outOpen;
     OutputStems m_stems;
     CodecState m_state;
     bool m_stopped = false;

@@ -24,10 +24,9 @@ std::string SafeFileStem(std::string_view name) {
 }
 
 std::string OutputStems::Reserve(std::string_view sourceName) {
-    const std::string base = SafeFileStem(sourceName);
-    std::string stem = base;
-    for (int n = 2; m_used.contains(stem); ++n) stem = base + '~' + std::to_string(n);
-    m_used.insert(stem);
+    std::string stem = SafeFileStem(sourceName);
+    const int uses = ++m_uses[stem];
+    if (uses > 1) stem += '~' + std::to_string(uses);
     return stem;
 }
 

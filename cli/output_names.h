@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,7 +20,9 @@ class OutputStems {
     std::string Reserve(std::string_view sourceName);
 
   private:
-    std::set<std::string, std::less<>> m_used;
+    // Safe stems never hold '~', so the "~n" names of one stem are only ever handed out here,
+    // in order: the count of each stem is all there is to remember.
+    std::map<std::string, int, std::less<>> m_uses;
 };
 
 }  // namespace glora

@@ -208,6 +208,11 @@ TEST_F(ExtractTest, NeverWritesThroughALinkInTheOutputFolder) {
     EXPECT_EQ(testing::ReadAll(outside), (test::Bytes{'k', 'e', 'e', 'p'}));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "out" / "face.ico_0000.ico")));
     EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico"));  // no temporary file left
+    // An older output of the same name is replaced.
+    const test::Bytes first = testing::ReadAll(m_dir / "out" / "face.ico_0000.ico");
+    ASSERT_EQ(Glora({"extract", "-o", Out(), Src()}).code, 0);
+    EXPECT_EQ(testing::ReadAll(m_dir / "out" / "face.ico_0000.ico"), first);
+    EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico"));
 }
 
 TEST(ExtractUsageTest, WrongOptionsAreUsageErrors) {

@@ -10,6 +10,7 @@ namespace glora {
 namespace {
 
 constexpr std::uint32_t kHighBit = 0x80000000u;
+constexpr std::uint64_t kReadAtOnceBytes = 64u << 10;
 
 struct Section {
     std::uint64_t virtualAddress = 0;
@@ -258,6 +259,8 @@ Status IndexPeResources(const ResourceBytes& bytes, ResourceIndex& out) {
     if (!layout.Map(resourceRva, base, available))
         return Status::Error("resource directory not mapped to file data");
 
+    // A small resource section (tree and payloads together) is read at once.
+    if (available <= kReadAtOnceBytes) bytes.Prefetch(base, available);
     TreeWalker walker(bytes, layout, base, available);
     std::array<bool, 32> typeSeen{};
     for (const DirEntry& type : walker.ReadDirectory(0, true)) {

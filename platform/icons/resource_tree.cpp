@@ -7,10 +7,18 @@
 
 namespace glora {
 
+const std::uint8_t* ResourceBytes::Peek(std::uint64_t, std::size_t) const {
+    return nullptr;
+}
+
+void ResourceBytes::Prefetch(std::uint64_t, std::uint64_t) const {}
+
 std::vector<std::uint8_t> ResourceBytes::ReadClipped(std::uint64_t offset, std::uint64_t n) const {
     const std::uint64_t size = Size();
     if (offset >= size) return {};
     const std::uint64_t take = std::min(n, size - offset);
+    if (const std::uint8_t* p = Peek(offset, static_cast<std::size_t>(take)))
+        return std::vector<std::uint8_t>(p, p + take);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(take));
     if (take > 0 && !ReadAt(offset, out.size(), out.data())) return {};
     return out;
@@ -37,10 +45,39 @@ bool MemoryResourceBytes::ReadAt(std::uint64_t offset, std::size_t n, std::uint8
     return true;
 }
 
+const std::uint8_t* MemoryResourceBytes::Peek(std::uint64_t offset, std::size_t n) const {
+    return m_bytes.Has(offset, n) ? m_bytes.Data() + offset : nullptr;
+}
+
+const std::uint8_t* FileResourceBytes::Peek(std::uint64_t offset, std::size_t n) const {
+    if (!m_window || offset < m_windowOffset) return nullptr;
+    const std::uint64_t at = offset - m_windowOffset;
+    if (at > m_windowSize || n > m_windowSize - at) return nullptr;
+    return m_window.get() + at;
+}
+
+void FileResourceBytes::Prefetch(std::uint64_t offset, std::uint64_t n) const {
+    const std::uint64_t size = m_file.Size();
+    if (offset >= size) return;
+    n = std::min(n, size - offset);
+    if (n == 0 || n > kMaxWindowBytes || Peek(offset, static_cast<std::size_t>(n)) != nullptr)
+        return;
+    // Not zero-filled first: every byte is read from the file or the window is dropped.
+    auto window = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(n)]);
+    if (!m_file.ReadAt(offset, static_cast<std::size_t>(n), window.get())) return;
+    m_window = std::move(window);
+    m_windowOffset = offset;
+    m_windowSize = n;
+}
+
 bool FileResourceBytes::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
     const std::uint64_t size = m_file.Size();
     if (offset > size || n > size - offset) return false;
     if (n == 0) return true;
+    if (const std::uint8_t* p = Peek(offset, n)) {
+        std::memcpy(out, p, n);
+        return true;
+    }
     // Large reads (payloads) go straight to the file; small ones (tree structures) through pages.
     if (n > kPageSize) return m_file.ReadAt(offset, n, out);
     std::size_t done = 0;
@@ -117,6 +154,30 @@ int SideFromByte(std::uint8_t v) {
     return v == 0 ? 256 : v;
 }
 
+// The stretch of the file a set of resources lies in. When they lie close together (the span at
+// most twice their bytes plus kSlackBytes) it is read at once, so a program's icons cost one read
+// instead of one per page or payload, while scattered resources are still read one by one.
+class ResourceSpan {
+  public:
+    void Add(const ResourceRef* ref) {
+        if (ref == nullptr || ref->size == 0) return;
+        m_first = std::min(m_first, ref->fileOffset);
+        m_end = std::max(m_end, ref->fileOffset + ref->size);
+        m_bytes += ref->size;
+    }
+    void Prefetch(const ResourceBytes& bytes) const {
+        if (m_end <= m_first) return;
+        const std::uint64_t span = m_end - m_first;
+        if (span <= 2 * m_bytes + kSlackBytes) bytes.Prefetch(m_first, span);
+    }
+
+  private:
+    static constexpr std::uint64_t kSlackBytes = 64u << 10;
+    std::uint64_t m_first = UINT64_MAX;
+    std::uint64_t m_end = 0;
+    std::uint64_t m_bytes = 0;
+};
+
 }  // namespace
 
 Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
@@ -138,25 +199,37 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
     if (table.size() != count * kGroupEntryBytes)
         return Status::Error("group directory unreadable");
 
-    std::uint64_t groupBytes = 0;
+    std::vector<const ResourceRef*> images(static_cast<std::size_t>(count));
+    ResourceSpan span;
     for (std::uint64_t i = 0; i < count; ++i) {
         const ByteView e(table.data() + i * kGroupEntryBytes, kGroupEntryBytes);
         const int nId = *e.U16(12) & index.imageIdMask;
-        const ResourceRef* image = isCursor ? index.FindCursor(nId) : index.FindIcon(nId);
+        images[i] = isCursor ? index.FindCursor(nId) : index.FindIcon(nId);
+        span.Add(images[i]);
+    }
+    span.Prefetch(bytes);
+
+    std::uint64_t groupBytes = 0;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const ByteView e(table.data() + i * kGroupEntryBytes, kGroupEntryBytes);
+        const ResourceRef* image = images[i];
         if (image == nullptr || image->size == 0) continue;  // a missing image is skipped
         // Copy no more than the file's allowance; what was gathered so far stands.
         if (image->size > bytesLeft || image->size > kMaxGroupBytes - groupBytes) break;
-        auto payload = bytes.ReadClipped(image->fileOffset, image->size);
-        if (payload.size() != image->size) continue;
+        // A cursor image starts with its hot spot, which is kept apart from the image data.
+        const std::uint64_t skip = isCursor ? 4 : 0;
+        if (image->size < skip) continue;  // no room for the hot spot
+        std::uint8_t hotspot[4] = {};
+        if (skip > 0 && !bytes.ReadAt(image->fileOffset, 4, hotspot)) continue;
+        auto payload = bytes.ReadClipped(image->fileOffset + skip, image->size - skip);
+        if (payload.size() != image->size - skip) continue;
 
         IconEntry entry;
         entry.planes = *e.U16(4);
         entry.bitCount = *e.U16(6);
         if (isCursor) {
-            if (payload.size() < 4) continue;  // no room for the hot spot
-            entry.hotspotX = static_cast<std::uint16_t>(payload[0] | (payload[1] << 8));
-            entry.hotspotY = static_cast<std::uint16_t>(payload[2] | (payload[3] << 8));
-            payload.erase(payload.begin(), payload.begin() + 4);
+            entry.hotspotX = static_cast<std::uint16_t>(hotspot[0] | (hotspot[1] << 8));
+            entry.hotspotY = static_cast<std::uint16_t>(hotspot[2] | (hotspot[3] << 8));
             int w = *e.U16(0), h = *e.U16(2);
             if (h == 2 * w) h = w;  // cursor groups store the XOR + AND height
             entry.width = w == 0 ? 256 : w;
@@ -178,6 +251,12 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
 void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
                            ProgramIcons& out) {
     out = ProgramIcons{};
+    ResourceSpan span;
+    for (const auto* list : {&index.iconGroups, &index.cursorGroups, &index.icons, &index.cursors,
+                             &index.aniCursors}) {
+        for (const ResourceRef& ref : *list) span.Add(&ref);
+    }
+    span.Prefetch(bytes);
     std::uint64_t bytesLeft = kMaxResourceBytesPerFile;
     for (const ResourceRef& ref : index.iconGroups) {
         IconGroup group;

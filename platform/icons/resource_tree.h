@@ -31,6 +31,13 @@ class ResourceBytes {
     // Exactly n bytes at offset; false when any of them is missing.
     virtual bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const = 0;
 
+    // The n bytes at offset when they are already in memory (no copy, no system call), else null;
+    // valid until the next Prefetch.
+    virtual const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const;
+    // Says that the bytes of [offset, offset + n) are about to be read piecewise, so a file may
+    // read them at once. Only a hint: nothing changes what the reads return.
+    virtual void Prefetch(std::uint64_t offset, std::uint64_t n) const;
+
     // Up to n bytes at offset, clipped to the end.
     std::vector<std::uint8_t> ReadClipped(std::uint64_t offset, std::uint64_t n) const;
     // Little-endian values; false past the end.
@@ -44,18 +51,26 @@ class MemoryResourceBytes final : public ResourceBytes {
     explicit MemoryResourceBytes(ByteView bytes) : m_bytes(bytes) {}
     std::uint64_t Size() const override { return m_bytes.Size(); }
     bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
+    const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const override;
 
   private:
     ByteView m_bytes;
 };
 
 // A file read through small cached pages, so walking a resource tree of many small structures
-// costs few system calls, while large payloads are read straight into place.
+// costs few system calls, while large payloads are read straight into place. A prefetched
+// window (the span of a program's icon resources) serves every read inside it from memory.
 class FileResourceBytes final : public ResourceBytes {
   public:
     explicit FileResourceBytes(const RandomAccessFile& file) : m_file(file) {}
     std::uint64_t Size() const override { return m_file.Size(); }
     bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
+    const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const override;
+    // Replaces the window; a span larger than kMaxWindowBytes, or one that cannot be read, is
+    // not held and its bytes are read as before.
+    void Prefetch(std::uint64_t offset, std::uint64_t n) const override;
+
+    static constexpr std::uint64_t kMaxWindowBytes = 16ull << 20;
 
   private:
     static constexpr std::size_t kPageSize = 4096;
@@ -63,6 +78,9 @@ class FileResourceBytes final : public ResourceBytes {
 
     const RandomAccessFile& m_file;
     mutable std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> m_pages;
+    mutable std::unique_ptr<std::uint8_t[]> m_window;
+    mutable std::uint64_t m_windowOffset = 0;
+    mutable std::uint64_t m_windowSize = 0;
 };
 
 // One resource found in a program: its integer id (or name) and where its bytes lie in the file.

@@ -9,6 +9,9 @@ namespace {
 
 // .ico, .cur and .ani files larger than this are not icon files.
 constexpr std::uint64_t kMaxWholeFileBytes = 64ull << 20;
+// Files up to this size are read with one system call, whatever they are: cheaper than the
+// header, tree and payload reads they would cost piecewise.
+constexpr std::uint64_t kReadAtOnceBytes = 64u << 10;
 
 }  // namespace
 
@@ -54,11 +57,12 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
     m_file = RandomAccessFile::Open(path, status);
     if (!m_file) return status;
     m_bytes = std::make_unique<FileResourceBytes>(*m_file);
+    if (m_file->Size() <= kReadAtOnceBytes) m_bytes->Prefetch(0, m_file->Size());
     m_kind = DetectIconFileKind(*m_bytes);
     if (m_kind == IconFileKind::kIcon || m_kind == IconFileKind::kCursor ||
         m_kind == IconFileKind::kAnimatedCursor) {
         if (m_file->Size() > kMaxWholeFileBytes) return Status::Error("file too large");
-        m_whole = m_file->ReadRange(0, static_cast<std::size_t>(m_file->Size()));
+        m_whole = m_bytes->ReadClipped(0, m_file->Size());
         if (m_whole.size() != m_file->Size()) return Status::Error("file could not be read");
         m_view = ByteView(m_whole.data(), m_whole.size());
     }

@@ -52,6 +52,8 @@ class ShellIconFile {
     // The same over bytes in memory, which must outlive this object.
     Status OpenBytes(ByteView bytes);
 
+    // True when Open found a regular file and opened it, whatever its bytes hold.
+    bool IsOpen() const { return m_file != nullptr; }
     IconFileKind Kind() const { return m_kind; }
     // The count for index -1: .ico and .cur files 1, programs and libraries their icon groups,
     // .ani files their steps; 0 when the file holds none or cannot be read.
