@@ -241,15 +241,7 @@ void FileCommands::OpenIcon() {
             return;
         }
         s.Codec.ChosenFormat = {};
-        Preview preview(s.Codec, file, list, *m_world.Messages);
-        const int picked =
-            m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
-        s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
-        if (s.Codec.ChosenFormat.Width == 0) {
-            s.bOpenDone = true;
-            StartTmrEnable();
-            return;
-        }
+        if (!ChooseImage(file, list)) return;
         if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
             ReleaseDecoded(s.Codec);
             StartTmrEnable();
@@ -295,6 +287,18 @@ void FileCommands::FinishImage() {
     s.bDirty = false;
 }
 
+bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
+    EditorState& s = m_editor.MutableState();
+    Preview preview(s.Codec, file, list, *m_world.Messages);
+    const int picked =
+        m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
+    s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
+    if (s.Codec.ChosenFormat.Width != 0) return true;
+    s.bOpenDone = true;
+    StartTmrEnable();
+    return false;
+}
+
 void FileCommands::mnuMulti_Click() {
     EditorState& s = m_editor.MutableState();
     std::vector<std::uint8_t> bytes;
@@ -313,15 +317,7 @@ void FileCommands::mnuMulti_Click() {
     }
     s.PicMainEnabled = false;
     s.Codec.ChosenFormat = {};
-    Preview preview(s.Codec, file, list, *m_world.Messages);
-    const int picked =
-        m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
-    s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
-    if (s.Codec.ChosenFormat.Width == 0) {
-        s.bOpenDone = true;
-        StartTmrEnable();
-        return;
-    }
+    if (!ChooseImage(file, list)) return;
     // The new-icon step inside clears the file and title; this command keeps them.
     const std::string curFile = s.CurFile;
     const std::string curTitle = s.CurTitle;

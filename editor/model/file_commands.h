@@ -90,6 +90,9 @@ class FileCommands : public SaveQuestion {
     void StartTmrEnable();
     // Takes the image ChosenFormat names from the decoded surfaces (open step 5 on).
     bool TakeDecodedImage();
+    // Lets the chooser pick an image of the list into ChosenFormat; false (and the open ends)
+    // when nothing was picked.
+    bool ChooseImage(ByteView file, const IconImageList& list);
     void FinishImage();
     void ShowWarning(int text, std::string_view suffix = {});
     bool WriteIcon(int colorCount, const std::string& target);

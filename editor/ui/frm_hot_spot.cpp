@@ -7,6 +7,7 @@
 
 #include "common/lang_text.h"
 #include "editor/model/editor_state.h"
+#include "editor/ui/canvas_view.h"
 #include "editor/ui/link_label.h"
 #include "editor/ui/surface_image.h"
 
@@ -19,19 +20,6 @@ constexpr int kTextCancel = 104;
 
 constexpr int kViewLeft = 12;
 constexpr int kViewTop = 36;
-
-int ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return kLeftButton;
-        case Qt::RightButton:
-            return kRightButton;
-        case Qt::MiddleButton:
-            return kMiddleButton;
-        default:
-            return kNoButton;
-    }
-}
 
 }  // namespace
 
@@ -63,7 +51,7 @@ class FrmHotSpot::View : public QWidget {
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPointF at = event->position();
-        m_dialog.m_picker.MouseDown(ButtonOf(event->button()), at.x(), at.y());
+        m_dialog.m_picker.MouseDown(CanvasView::ButtonNumber(event->button()), at.x(), at.y());
         m_dialog.ShowHotSpot();
         update();
     }
