@@ -1,4 +1,5 @@
 #include "editor/ui/coordinate_box.h"
+#include "editor/ui/sunken_box.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -58,13 +59,7 @@ QString CoordinateBox::SizeText() const {
 
 void CoordinateBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), kBoxBack);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawLine(0, 0, kWidth - 1, 0);
-    p.drawLine(0, 0, 0, kHeight - 1);
-    p.setPen(Qt::white);
-    p.drawLine(kWidth - 1, 1, kWidth - 1, kHeight - 1);
-    p.drawLine(1, kHeight - 1, kWidth - 1, kHeight - 1);
+    PaintSunkenBox(p, kWidth, kHeight, kBoxBack);
     DrawPointPicture(p, kPictureLeft, kCoordTop);
     DrawSizePicture(p, kPictureLeft, kSizeTop);
 }

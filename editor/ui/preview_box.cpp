@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "editor/ui/sunken_box.h"
 #include "editor/ui/surface_image.h"
 
 namespace glora {
@@ -26,14 +27,8 @@ void PreviewBox::SetPreview(const Surface& picIcon) {
 
 void PreviewBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), kBoxBack);
     // A quiet bevel stands in for the box's fixed background picture.
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawLine(0, 0, kWidth - 1, 0);
-    p.drawLine(0, 0, 0, kHeight - 1);
-    p.setPen(Qt::white);
-    p.drawLine(kWidth - 1, 1, kWidth - 1, kHeight - 1);
-    p.drawLine(1, kHeight - 1, kWidth - 1, kHeight - 1);
+    PaintSunkenBox(p, kWidth, kHeight, kBoxBack);
     const int n = m_icon.width();
     if (n == 0) return;
     const QRect icon = IconRect(n);
