@@ -14,6 +14,9 @@ struct SizeCase {
     int cellSize;
 };
 
+// Cases print by size, so ctest lists them readably.
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.size; }
+
 class NewIconTest : public ::testing::TestWithParam<SizeCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NewIconTest,

@@ -21,6 +21,9 @@ struct LookupCase {
     std::optional<std::string> expected;
 };
 
+// Cases print by name, so ctest lists them readably.
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
 class FindProfileValueTest : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(FindProfileValueTest, FindsTheValue) {
@@ -80,6 +83,8 @@ struct WriteCase {
     const char* value;
     std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class SetProfileValueTest : public ::testing::TestWithParam<WriteCase> {};
 
