@@ -24,11 +24,11 @@ ChooserWindow::ChooserWindow(ChooserId id, QStringList rows, const cVBALImageLis
       m_id(id),
       m_rows(std::move(rows)),
       m_images(images) {
-    const ChooserSpec& spec = Chooser(id);
-    setObjectName(QString::fromLatin1(spec.name));
+    const ChooserShape& shape = Chooser(id);
+    setObjectName(QString::fromLatin1(shape.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    setFixedSize(spec.widthTwips / kTwipsPerPixel, spec.heightTwips / kTwipsPerPixel);
+    setFixedSize(shape.widthTwips / kTwipsPerPixel, shape.heightTwips / kTwipsPerPixel);
     // Tahoma 8.25; the shape chooser keeps the form font at the same size.
     QFont chooserFont = id == ChooserId::kFrmRectMenu ? font() : QFont(QStringLiteral("Tahoma"));
     chooserFont.setPointSizeF(8.25);
@@ -60,10 +60,10 @@ void ChooserWindow::paintEvent(QPaintEvent*) {
     const int top = HighlightTop(m_mouseY);
     p.setPen(Qt::black);
     p.drawRect(0, top, width() - kFrameInset - 1, 15);
-    const ChooserSpec& spec = Chooser(m_id);
+    const ChooserShape& shape = Chooser(m_id);
     for (int i = 0; i < m_rows.size(); ++i) {
-        if (spec.firstPicture != 0 && m_images != nullptr) {
-            m_images->DrawImage(p, spec.firstPicture + i, 2, kRowHeight * i + 2);
+        if (shape.firstPicture != 0 && m_images != nullptr) {
+            m_images->DrawImage(p, shape.firstPicture + i, 2, kRowHeight * i + 2);
         }
         p.drawText(QRect(kTextLeft, kRowHeight * i + kTextTop - 2, width() - kTextLeft, kRowHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, m_rows[i]);

@@ -504,12 +504,12 @@ void FrmPixmora::ToolbarClick(int index) {
 }
 
 void FrmPixmora::OpenChooserFor(ChooserId id, QWidget* button) {
-    const ChooserSpec& spec = Chooser(id);
+    const ChooserShape& shape = Chooser(id);
     QStringList rows;
-    for (int r = 0; r < spec.rowCount; ++r) {
-        const char* literal = spec.literals[static_cast<std::size_t>(r)];
+    for (int r = 0; r < shape.rowCount; ++r) {
+        const char* literal = shape.literals[static_cast<std::size_t>(r)];
         rows << (literal != nullptr ? QString::fromLatin1(literal)
-                                    : Text(spec.texts[static_cast<std::size_t>(r)]));
+                                    : Text(shape.texts[static_cast<std::size_t>(r)]));
     }
     if (m_chooser) m_chooser->close();
     auto* chooser = new ChooserWindow(id, rows, &m_toolbarImages, this);
@@ -523,12 +523,12 @@ void FrmPixmora::OpenChooserFor(ChooserId id, QWidget* button) {
 void FrmPixmora::ApplyChoice(ChooserId id, int row) {
     const ChooserChoice choice = ChooseRow(id, row);
     if (!choice.valid) return;
-    const ChooserSpec& spec = Chooser(id);
-    const auto owner = static_cast<std::size_t>(spec.ownerButton);
+    const ChooserShape& shape = Chooser(id);
+    const auto owner = static_cast<std::size_t>(shape.ownerButton);
     if (choice.sizeIndex >= 0) MnuIconSize_Click(choice.sizeIndex);
     if (choice.imageAction >= 0) MnuImageAction_Click(choice.imageAction);
     if (choice.shapeRow >= 0) m_editor.ChooseShape(choice.shapeRow);
-    if (spec.onToolPanel) {
+    if (shape.onToolPanel) {
         if (choice.ind >= 0) m_BrBt[owner]->SetInd(choice.ind);
         m_BrBt[owner]->SetValue(true);
     } else {

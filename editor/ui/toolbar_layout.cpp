@@ -28,7 +28,7 @@ const std::array<int, 8> kToolbarSeparatorsTwips = {1830, 2370, 3720, 4680, 6570
 
 namespace {
 
-const std::array<ChooserSpec, kChooserCount> kChoosers = {{
+const std::array<ChooserShape, kChooserCount> kChoosers = {{
     {ChooserId::kFrmCh4,
      "FrmCh4",
      1125,
@@ -57,7 +57,7 @@ const std::array<ChooserSpec, kChooserCount> kChoosers = {{
 
 }  // namespace
 
-const ChooserSpec& Chooser(ChooserId id) {
+const ChooserShape& Chooser(ChooserId id) {
     return kChoosers[static_cast<std::size_t>(id)];
 }
 

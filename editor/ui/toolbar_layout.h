@@ -65,7 +65,7 @@ constexpr int ToolPanelInd(int i) {
 enum class ChooserId { kFrmCh4, kFrmCh5, kFrmCh1, kFrmCh2, kFrmCh3, kFrmRectMenu };
 constexpr int kChooserCount = 6;
 
-struct ChooserSpec {
+struct ChooserShape {
     ChooserId id;
     const char* name;
     int widthTwips;
@@ -79,7 +79,7 @@ struct ChooserSpec {
     bool onToolPanel;
 };
 
-const ChooserSpec& Chooser(ChooserId id);
+const ChooserShape& Chooser(ChooserId id);
 
 // What choosing a row does; fields left at -1 (or empty) stay untouched.
 struct ChooserChoice {
