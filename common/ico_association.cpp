@@ -11,7 +11,6 @@
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 #include "platform/io/profile.h"
-#include "platform/io/profile.h"
 
 namespace glora {
 namespace {

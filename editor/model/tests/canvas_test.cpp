@@ -15,7 +15,9 @@ struct SizeCase {
 };
 
 // Cases print by size, so ctest lists them readably.
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.size; }
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.size;
+}
 
 class NewIconTest : public ::testing::TestWithParam<SizeCase> {};
 

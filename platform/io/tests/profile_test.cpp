@@ -22,7 +22,9 @@ struct LookupCase {
 };
 
 // Cases print by name, so ctest lists them readably.
-void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FindProfileValueTest : public ::testing::TestWithParam<LookupCase> {};
 
@@ -84,7 +86,9 @@ struct WriteCase {
     std::string after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SetProfileValueTest : public ::testing::TestWithParam<WriteCase> {};
 
