@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_table.h"
+#include "cli/tests/glora_run.h"
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/gif_writer.h"
@@ -21,22 +22,6 @@ using testing::Bytes;
 using ::testing::HasSubstr;
 using testing::ReadAll;
 using testing::WriteAll;
-
-struct GloraRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-GloraRun Glora(std::vector<std::string> words) {
-    std::vector<std::string_view> args(words.begin(), words.end());
-    std::ostringstream out, err;
-    GloraRun r;
-    r.code = RunGlora(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 // A failure is exit 1 and exactly one line on the error stream.
 void ExpectOneLineFailure(const GloraRun& r) {

@@ -16,7 +16,6 @@ namespace glora {
 namespace {
 
 namespace fs = std::filesystem;
-using clitest::Glora;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 

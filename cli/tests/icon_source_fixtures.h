@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command_table.h"
+#include "cli/tests/glora_run.h"
 #include "platform/icons/pe_resources.h"
 #include "platform/icons/tests/resource_tree_fixtures.h"
 
@@ -42,22 +43,6 @@ inline Bytes AnimatedCursorFile() {
     return test::AniFileBytes(
         {IconFileOf(kRed, 32, true), IconFileOf(kGreen, 32, true), IconFileOf(kBlue, 32, true)},
         {2, 0, 1, 2});
-}
-
-struct GloraRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-inline GloraRun Glora(std::vector<std::string> words) {
-    std::vector<std::string_view> args(words.begin(), words.end());
-    std::ostringstream out, err;
-    GloraRun r;
-    r.code = RunGlora(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
 }
 
 }  // namespace glora::clitest

@@ -8,7 +8,6 @@
 namespace glora {
 namespace {
 
-using clitest::Glora;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
