@@ -10,7 +10,7 @@ mode=${1:-build}
 build_dir=${GLORA_BUILD_DIR:-build}
 
 packages=(
-    build-essential cmake ninja-build pkg-config clang
+    build-essential cmake ninja-build pkg-config clang ccache
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools
     libspng-dev zlib1g-dev
