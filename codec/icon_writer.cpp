@@ -193,10 +193,12 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
 
 bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                       const std::filesystem::path& source, const std::filesystem::path& target,
-                      MessageSink& messages) {
+                      MessageSink& messages, Status* error) {
+    if (error) *error = Status::Error("the icon file could not be rewritten");
     std::vector<std::uint8_t> sourceBytes;
     if (Status read = ReadFileBytes(source, sourceBytes, kMaxSourceBytes); !read) {
         messages.ShowPlainMessage(read.reason, MessageIcon::kNone);
+        if (error) *error = read;
         return false;
     }
     std::vector<std::uint8_t> bytes;
@@ -207,8 +209,10 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
         target.empty() || SameFile(source, target) ? source : target;
     if (Status written = WriteFileAtomically(destination, bytes); !written) {
         messages.ShowPlainMessage(written.reason, MessageIcon::kNone);
+        if (error) *error = written;
         return false;
     }
+    if (error) *error = Status::Ok();
     return true;
 }
 

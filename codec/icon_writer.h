@@ -37,9 +37,10 @@ bool SaveCursorFile(CodecState& state, const Surface& mask, const Surface& color
 bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                       ByteView source, std::vector<std::uint8_t>& out, MessageSink& messages);
 // Writes the result to `target`; an empty target, or one naming the source file, rewrites the
-// source in place. Failures show the system's description of the error (no icon).
+// source in place. Failures show the system's description of the error (no icon); `error`, when
+// given, receives the failure (its code tells a read-only target apart).
 bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                       const std::filesystem::path& source, const std::filesystem::path& target,
-                      MessageSink& messages);
+                      MessageSink& messages, Status* error = nullptr);
 
 }  // namespace glora

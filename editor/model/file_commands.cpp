@@ -341,9 +341,10 @@ void FileCommands::mnuMulti_Click() {
 bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
     EditorState& s = m_editor.MutableState();
     bool written;
+    Status failure;
     if (s.bFromTierset) {
         written = ReplaceIconImage(s.Codec, s.PicMask, s.PicImage, colorCount, s.CurFile, target,
-                                   *m_world.Messages);
+                                   *m_world.Messages, &failure);
         if (written) {
             // The rewritten file holds the edited image first, so the next in-place save must
             // replace entry 0, not the position the image had before.
@@ -352,10 +353,10 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
         }
     } else {
         written = SaveIconFile(s.Codec, s.PicMask, s.PicImage, colorCount,
-                               target.empty() ? s.CurFile : target);
+                               target.empty() ? s.CurFile : target, &failure);
     }
     if (!written) {
-        ShowWarning(kTextWriteFailed);
+        ShowWarning(failure.code == StatusCode::kReadOnly ? kTextReadOnly : kTextWriteFailed);
         s.bSaved = false;
     }
     return written;
@@ -424,9 +425,10 @@ void FileCommands::MnuSaveAsBitmap_Click() {
         }
         s.Codec.HotSpotX = x;
         s.Codec.HotSpotY = y;
+        Status failure;
         if (!SaveCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage),
-                            chosen.Path)) {
-            ShowWarning(kTextWriteFailed);
+                            chosen.Path, &failure)) {
+            ShowWarning(failure.code == StatusCode::kReadOnly ? kTextReadOnly : kTextWriteFailed);
         }
     } else if (ending == ".gif") {
         if (!ExportGifFile(m_gif, s.PicMask, s.PicImage, chosen.Path)) {

@@ -22,6 +22,7 @@ constexpr int kTextNotAnIcon = 132;
 constexpr int kTextRecentMissing = 133;
 constexpr int kTextNoIcons = 134;
 constexpr int kTextWriteFailed = 138;
+constexpr int kTextReadOnly = 139;
 constexpr int kTextNotIcoFile = 141;
 constexpr int kTextSaveChangesQuestion = 198;
 // The interval of TmrEnable, which enables the canvas again after an open.

@@ -4,37 +4,89 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
-#include <vector>
 
 namespace glora {
 
 namespace {
 
+constexpr int kMaxLinkHops = 40;
+constexpr int kMaxNameTries = 100;
+// Room for ".<name>.<16 hex digits>" within the usual 255-byte limit of a file name.
+constexpr std::size_t kMaxTempStemBytes = 200;
+
 Status ErrnoStatus(const char* what, int err) {
-    return Status::Error(std::string(what) + ": " + std::strerror(err));
+    const StatusCode code = err == EROFS ? StatusCode::kReadOnly : StatusCode::kFailed;
+    return Status::Error(std::string(what) + ": " + std::strerror(err), code);
 }
 
-// The process umask without changing it (changing it is not thread-safe).
-mode_t CurrentUmask() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Umask:", 0) == 0) {
-            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+Status NameTaken() {
+    return Status::Error("the name is taken", StatusCode::kExists);
+}
+
+Status ReadOnly() {
+    return Status::Error("the file is read-only", StatusCode::kReadOnly);
+}
+
+Status NotRegular(const struct stat& st) {
+    return Status::Error(S_ISDIR(st.st_mode) ? "the target is a folder" : "not a regular file",
+                         StatusCode::kNotRegularFile);
+}
+
+// A file with no write bit at all is marked read-only; the superuser could write it anyway but
+// must not. Otherwise the system's own answer for this user decides.
+bool MayNotWrite(int dirFd, const char* name, const struct stat& st) {
+    if ((st.st_mode & 0222) == 0) return true;
+    if (::faccessat(dirFd, name, W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
+// What may not be replaced, for an existing entry `st` at the name.
+Status RefusalFor(int dirFd, const char* name, const struct stat& st, ExistingFile existing) {
+    if (existing == ExistingFile::kKeep) return NameTaken();
+    if (!S_ISREG(st.st_mode)) return NotRegular(st);
+    if (MayNotWrite(dirFd, name, st)) return ReadOnly();
+    return Status::Ok();
+}
+
+std::string HiddenName(const std::string& name) {
+    static std::atomic<std::uint64_t> counter{0};
+    const auto now = static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t mix = now ^ (static_cast<std::uint64_t>(::getpid()) << 40) ^
+                              (++counter * 0x9E3779B97F4A7C15ull);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(mix));
+    return "." + name.substr(0, kMaxTempStemBytes) + suffix;
+}
+
+bool ProcFdUsable() {
+    static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+    return usable;
+}
+
+// Follows symbolic links from `path` to the entry they end at (which need not exist).
+Status ResolveLinks(std::filesystem::path& path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            return errno == ENOENT ? Status::Ok() : ErrnoStatus("cannot look at the target", errno);
         }
+        if (!S_ISLNK(st.st_mode)) return Status::Ok();
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0) return ErrnoStatus("cannot read the link", errno);
+        if (static_cast<std::size_t>(n) >= link.size()) return Status::Error("the link changed");
+        link.resize(static_cast<std::size_t>(n));
+        const std::filesystem::path next(link);
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    return 022;
-}
-
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
-    std::filesystem::path folder = target.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
+    return ErrnoStatus("cannot follow the link", ELOOP);
 }
 
 }  // namespace
@@ -48,37 +100,92 @@ void AtomicFileWriter::Discard() {
         ::close(m_fd);
         m_fd = -1;
     }
-    if (!m_temp.empty()) {
-        ::unlink(m_temp.c_str());
-        m_temp.clear();
+    if (!m_tempName.empty()) {
+        ::unlinkat(m_dirFd, m_tempName.c_str(), 0);
+        m_tempName.clear();
     }
+    if (m_ownsDirFd && m_dirFd >= 0) ::close(m_dirFd);
+    m_dirFd = -1;
+    m_ownsDirFd = false;
 }
 
-Status AtomicFileWriter::Open(const std::filesystem::path& target) {
+Status AtomicFileWriter::Open(const std::filesystem::path& target,
+                              const AtomicWriteOptions& options) {
     Discard();
     m_failed = false;
-    m_target = target;
-    if (target.filename().empty()) return Status::Error("no file name");
+    std::filesystem::path resolved = target;
+    // An output that must not replace anything takes a link at its name as taken.
+    if (options.existing == ExistingFile::kReplace) {
+        if (Status s = ResolveLinks(resolved); !s) return s;
+    }
+    const std::filesystem::path leaf = resolved.filename();
+    if (leaf.empty() || leaf == "." || leaf == "..") return Status::Error("no file name");
+    std::filesystem::path folder = resolved.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dirFd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return ErrnoStatus("cannot open the folder", errno);
+    m_dirFd = dirFd;
+    m_ownsDirFd = true;
+    m_name = leaf.string();
+    return Prepare(options);
+}
 
-    mode_t mode = 0644 & ~CurrentUmask();
+Status AtomicFileWriter::OpenAt(int folderFd, const char* name, const AtomicWriteOptions& options) {
+    Discard();
+    m_failed = false;
+    const std::string leaf = name != nullptr ? name : "";
+    if (leaf.empty() || leaf == "." || leaf == ".." || leaf.find('/') != std::string::npos)
+        return Status::Error("no file name");
+    m_dirFd = folderFd;
+    m_ownsDirFd = false;
+    m_name = leaf;
+    return Prepare(options);
+}
+
+Status AtomicFileWriter::Prepare(const AtomicWriteOptions& options) {
+    m_options = options;
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return Status::Error("target is a folder");
-        mode = st.st_mode & 07777;
+    const bool existed = ::fstatat(m_dirFd, m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existed) {
+        if (Status s = RefusalFor(m_dirFd, m_name.c_str(), st, options.existing); !s) {
+            Discard();
+            return s;
+        }
+    } else if (errno != ENOENT) {
+        const int err = errno;
+        Discard();
+        return ErrnoStatus("cannot look at the target", err);
     }
 
-    std::string pattern =
-        (FolderOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return ErrnoStatus("cannot create temporary file", errno);
-    m_fd = fd;
-    m_temp = name.data();
-    if (::fchmod(m_fd, mode) != 0) {
-        int err = errno;
+    // The old file's bits are set below; until then only this user may read the new bytes.
+    const mode_t createMode = existed ? 0600 : 0644;
+    int fd = -1;
+    if (ProcFdUsable()) {
+        fd = ::openat(m_dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
+    }
+    int err = 0;
+    for (int tries = 0; fd < 0 && tries < kMaxNameTries; ++tries) {
+        m_tempName = HiddenName(m_name);
+        fd = ::openat(m_dirFd, m_tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      createMode);
+        err = errno;
+        if (fd < 0) m_tempName.clear();
+        if (fd < 0 && err != EEXIST) break;
+    }
+    if (fd < 0) {
         Discard();
-        return ErrnoStatus("cannot set permissions", err);
+        return ErrnoStatus("cannot create temporary file", err);
+    }
+    m_fd = fd;
+    if (existed) {
+        // Keep the owner and group where allowed (the superuser replacing a user's file); a user
+        // may still be able to keep the group. Ownership first: changing it clears set-id bits.
+        if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) (void)::fchown(m_fd, (uid_t)-1, st.st_gid);
+        if (::fchmod(m_fd, st.st_mode & 07777) != 0) {
+            err = errno;
+            Discard();
+            return ErrnoStatus("cannot set permissions", err);
+        }
     }
     return Status::Ok();
 }
@@ -87,10 +194,10 @@ Status AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
     if (m_fd < 0 || m_failed) return Status::Error("file not open");
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t put = ::write(m_fd, bytes.data() + done, bytes.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
+        const ssize_t put = ::write(m_fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            const int err = put < 0 ? errno : ENOSPC;
             m_failed = true;
             Discard();
             return ErrnoStatus("write failed", err);
@@ -100,39 +207,100 @@ Status AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
     return Status::Ok();
 }
 
-Status AtomicFileWriter::Commit() {
-    if (m_fd < 0 || m_failed) return Status::Error("file not open");
-    if (::fsync(m_fd) != 0) {
-        int err = errno;
-        Discard();
-        return ErrnoStatus("flush failed", err);
+Status AtomicFileWriter::CheckTarget() const {
+    struct stat st {};
+    if (::fstatat(m_dirFd, m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? Status::Ok() : ErrnoStatus("cannot look at the target", errno);
     }
-    int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) {
-        int err = errno;
-        Discard();
-        return ErrnoStatus("close failed", err);
+    // A link put in place since Open is not followed: the bytes would land elsewhere.
+    if (S_ISLNK(st.st_mode) && m_options.existing == ExistingFile::kReplace)
+        return Status::Error("the target became a link", StatusCode::kNotRegularFile);
+    return RefusalFor(m_dirFd, m_name.c_str(), st, m_options.existing);
+}
+
+// Gives the finished file its name: directly when nothing may be replaced or nothing is there,
+// else under a hidden name first and then renamed over the old file.
+Status AtomicFileWriter::LinkInPlace() {
+    const bool keep = m_options.existing == ExistingFile::kKeep;
+    if (m_tempName.empty()) {
+        char self[40];
+        std::snprintf(self, sizeof self, "/proc/self/fd/%d", m_fd);
+        if (::linkat(AT_FDCWD, self, m_dirFd, m_name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return Status::Ok();
+        if (errno != EEXIST) return ErrnoStatus("cannot name the file", errno);
+        if (keep) return NameTaken();
+        for (int tries = 0; tries < kMaxNameTries; ++tries) {
+            const std::string hidden = HiddenName(m_name);
+            if (::linkat(AT_FDCWD, self, m_dirFd, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                m_tempName = hidden;
+                break;
+            }
+            if (errno != EEXIST) return ErrnoStatus("cannot name the file", errno);
+        }
+        if (m_tempName.empty()) return ErrnoStatus("cannot name the file", EEXIST);
     }
-    if (std::rename(m_temp.c_str(), m_target.c_str()) != 0) {
-        int err = errno;
-        Discard();
-        return ErrnoStatus("cannot replace file", err);
+    if (keep) {
+        // A hard link fails on a taken name; file systems without hard links get the rename that
+        // refuses to replace.
+        if (::linkat(m_dirFd, m_tempName.c_str(), m_dirFd, m_name.c_str(), 0) == 0) {
+            ::unlinkat(m_dirFd, m_tempName.c_str(), 0);
+            m_tempName.clear();
+            return Status::Ok();
+        }
+        if (errno == EEXIST) return NameTaken();
+        if (::renameat2(m_dirFd, m_tempName.c_str(), m_dirFd, m_name.c_str(), RENAME_NOREPLACE) !=
+            0) {
+            return errno == EEXIST ? NameTaken() : ErrnoStatus("cannot name the file", errno);
+        }
+        m_tempName.clear();
+        return Status::Ok();
     }
-    m_temp.clear();
-    // Make the rename itself durable; a failure here does not undo a completed replace.
-    int dir = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    if (::renameat(m_dirFd, m_tempName.c_str(), m_dirFd, m_name.c_str()) != 0)
+        return ErrnoStatus("cannot replace file", errno);
+    m_tempName.clear();
     return Status::Ok();
 }
 
-Status WriteFileAtomically(const std::filesystem::path& target,
-                           std::span<const std::uint8_t> bytes) {
+Status AtomicFileWriter::Commit() {
+    if (m_fd < 0 || m_failed) return Status::Error("file not open");
+    if (m_options.flush && ::fsync(m_fd) != 0) {
+        const int err = errno;
+        Discard();
+        return ErrnoStatus("flush failed", err);
+    }
+    if (Status s = CheckTarget(); !s) {
+        Discard();
+        return s;
+    }
+    if (Status s = LinkInPlace(); !s) {
+        Discard();
+        return s;
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        const int err = errno;
+        // A file this writer created may go again; a replaced one is already gone.
+        if (m_options.existing == ExistingFile::kKeep) ::unlinkat(m_dirFd, m_name.c_str(), 0);
+        Discard();
+        return ErrnoStatus("close failed", err);
+    }
+    // Make the new name itself durable; a failure here does not undo a completed write.
+    if (m_options.flush) {
+        const int dir = ::openat(m_dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    Discard();
+    return Status::Ok();
+}
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                           const AtomicWriteOptions& options) {
     AtomicFileWriter writer;
-    if (Status s = writer.Open(target); !s) return s;
+    if (Status s = writer.Open(target, options); !s) return s;
     if (Status s = writer.Write(bytes); !s) return s;
     return writer.Commit();
 }

@@ -1,6 +1,7 @@
 #include "editor/model/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <deque>
 #include <string>
@@ -529,6 +530,30 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
     EXPECT_FALSE(files.MnuSave_Click());
     EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
     EXPECT_TRUE(S().bDirty);
+}
+
+// A read-only file is never written, by Save (single image or rewritten tierset) or Save As.
+TEST_F(FileCommandsTest, ReadOnlyTargetShowsText139AndStaysAsItWas) {
+    Tierset t;
+    const auto single = Write("single.ico", IconBytes(MakePlanes(16, 2), 2));
+    const auto set = Write("set.ico", t.bytes);
+    for (const auto& path : {single, set}) {
+        SCOPED_TRACE(path.string());
+        const Bytes original = ReadAll(path);
+        chooser.pick = 0;
+        dialog.Choose(path);
+        files.MnuOpen_Click();
+        Paint(1, 1, Rgb(255, 0, 0));
+        ::chmod(path.c_str(), 0444);
+        messages.Clear();
+        EXPECT_FALSE(files.MnuSave_Click());
+        EXPECT_EQ(messages.Messages().back(), Warnings({kTextReadOnly})[0]);
+        dialog.Choose(path);
+        EXPECT_FALSE(files.mnuCl_Click(3));
+        EXPECT_EQ(messages.Messages().back(), Warnings({kTextReadOnly})[0]);
+        EXPECT_TRUE(S().bDirty);
+        EXPECT_EQ(ReadAll(path), original);
+    }
 }
 
 TEST_F(FileCommandsTest, FailedInPlaceRewriteShowsTheWritersMessageThenText138) {
