@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/commands.h"
+#include "cli/terminal_text.h"
 
 namespace glora {
 namespace {
@@ -48,7 +49,7 @@ int RunGlora(std::span<const std::string_view> args, std::ostream& out, std::ost
                     return kExitOk;
                 }
             }
-            err << "glora: unknown command '" << args[1] << "'\n";
+            err << "glora: unknown command '" << TerminalText(args[1]) << "'\n";
             return kExitUsage;
         }
         PrintOverview(out);
@@ -58,7 +59,7 @@ int RunGlora(std::span<const std::string_view> args, std::ostream& out, std::ost
     const auto found = std::find_if(table.begin(), table.end(),
                                     [&](const Command* c) { return c->name == args[0]; });
     if (found == table.end()) {
-        err << "glora: unknown command '" << args[0] << "' (see glora --help)\n";
+        err << "glora: unknown command '" << TerminalText(args[0]) << "' (see glora --help)\n";
         return kExitUsage;
     }
     const Command& command = **found;

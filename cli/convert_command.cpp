@@ -7,6 +7,7 @@
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
 #include "cli/icon_input.h"
+#include "cli/terminal_text.h"
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/icon_writer.h"
@@ -31,7 +32,8 @@ OutputKind KindOf(std::string_view path) {
 }
 
 int Usage(CliOutput& io, std::string_view why) {
-    io.err << "glora convert: " << why << " (usage: " << ConvertCommand().usage << ")\n";
+    io.err << "glora convert: " << TerminalText(why) << " (usage: " << ConvertCommand().usage
+           << ")\n";
     return kExitUsage;
 }
 
@@ -73,7 +75,7 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
     }
 
     auto fail = [&](const std::string& why) {
-        io.err << "glora convert: " << why << '\n';
+        io.err << "glora convert: " << TerminalText(why) << '\n';
         return kExitFailure;
     };
     CodecState state;

@@ -11,12 +11,14 @@
 #include "cli/commands.h"
 #include "cli/flag_args.h"
 #include "cli/icon_search.h"
+#include "cli/terminal_text.h"
 
 namespace glora {
 namespace {
 
 int Usage(CliOutput& io, std::string_view why) {
-    io.err << "glora extract: " << why << " (usage: " << ExtractCommand().usage << ")\n";
+    io.err << "glora extract: " << TerminalText(why) << " (usage: " << ExtractCommand().usage
+           << ")\n";
     return kExitUsage;
 }
 
@@ -75,7 +77,7 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
         std::error_code ec;
         std::filesystem::create_directories(options.outDir, ec);
         if (!std::filesystem::is_directory(options.outDir)) {
-            io.err << "glora extract: " << options.outDir.string()
+            io.err << "glora extract: " << TerminalPath(options.outDir)
                    << ": cannot make the output folder"
                    << (ec ? " (" + ec.message() + ")" : std::string()) << '\n';
             return kExitFailure;

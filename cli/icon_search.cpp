@@ -8,11 +8,13 @@
 #include "cli/group_file.h"
 #include "cli/output_file.h"
 #include "cli/output_names.h"
+#include "cli/terminal_text.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/draw_icon.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/folder_walk.h"
 
@@ -20,6 +22,8 @@ namespace glora {
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
+// How many stems one source may try when its output names are taken.
+constexpr int kMaxStemTries = 1000;
 
 std::string OutputName(const std::string& stem, std::size_t index, const char* extension) {
     char number[24];
@@ -66,7 +70,7 @@ class IconSearch {
             ++m_tally.filesRead;
             Skip(path, opened.reason);
         } else {
-            m_err << "glora extract: " << path.string() << ": no such file or folder\n";
+            m_err << "glora extract: " << TerminalPath(path) << ": no such file or folder\n";
             m_tally.hardFailure = true;
         }
     }
@@ -93,34 +97,73 @@ class IconSearch {
     }
 
     void Skip(const std::filesystem::path& path, const std::string& reason) {
-        m_err << "glora extract: " << path.string() << ": " << reason << '\n';
+        m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason) << '\n';
         ++m_tally.filesSkipped;
         ++m_tally.skipReasons[reason];
     }
 
     void IconFailed(const std::filesystem::path& path, std::size_t index,
                     const std::string& reason) {
-        m_err << "glora extract: " << path.string() << ": icon " << index << ": " << reason << '\n';
+        m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
+              << TerminalText(reason) << '\n';
         ++m_tally.iconsFailed;
     }
 
-    // False (and the search stopped) when the output folder refuses the file: every later file
-    // would fail the same way.
-    bool Write(const std::string& name, std::span<const std::uint8_t> bytes) {
+    // The outputs of one source file: their stem, and what they may still write.
+    struct SourceOutputs {
+        std::string sourceName;
+        std::string stem;  // reserved with the first output
+        bool renamed = false;
+        std::uint64_t bytesLeft = 0;
+    };
+
+    SourceOutputs OutputsFor(const std::filesystem::path& path, const ShellIconFile& file) {
+        return {path.filename().string(), {}, false, FileAllowanceBytes(file.FileSize())};
+    }
+
+    // False when the output was not written: the search is stopped when the output folder
+    // refuses the file (every later file would fail the same way), and the source's outputs end
+    // when their allowance is spent. A name already taken on disk is never replaced: the
+    // source's outputs move on to the next free stem ("~2", as for two sources of one name).
+    bool Write(SourceOutputs& to, std::size_t index, const char* extension,
+               std::span<const std::uint8_t> bytes) {
+        if (bytes.size() > to.bytesLeft) return false;
+        if (to.stem.empty()) to.stem = m_stems.Reserve(to.sourceName);
         if (!m_options.dryRun) {
-            Status st = m_outOpen;
-            if (st) st = m_out.Write(name.c_str(), bytes);
-            if (!st) {
-                WriteFailed(name, st.reason);
-                return false;
+            for (int tries = 0;; ++tries) {
+                const std::string name = OutputName(to.stem, index, extension);
+                Status st = m_outOpen;
+                if (st && m_out.Taken(name.c_str())) {
+                    st = Status::Error("the name is taken", StatusCode::kExists);
+                } else if (st) {
+                    st = m_out.Write(name.c_str(), bytes);
+                }
+                if (st) break;
+                if (st.code != StatusCode::kExists || tries >= kMaxStemTries) {
+                    WriteFailed(name, st.reason);
+                    return false;
+                }
+                to.stem = m_stems.Reserve(to.sourceName);
+                to.renamed = true;
             }
         }
+        to.bytesLeft -= bytes.size();
         ++m_tally.iconsWritten;
+        if (to.renamed) ++m_tally.iconsRenamed;
         return true;
     }
 
+    // Icons from `first` to `end` of a file not extracted because its allowance ran out: one line.
+    void AllowanceReached(const std::filesystem::path& path, std::size_t first, std::size_t end) {
+        if (first >= end) return;
+        m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
+        if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
+        m_err << ": " << kAllowanceReached << '\n';
+        m_tally.iconsFailed += end - first;
+    }
+
     void WriteFailed(const std::string& name, const std::string& reason) {
-        m_err << "glora extract: " << (m_options.outDir / name).string() << ": "
+        m_err << "glora extract: " << TerminalPath(m_options.outDir / name) << ": "
               << (reason.empty() ? "cannot write the file" : reason) << '\n';
         m_tally.hardFailure = true;
         m_stopped = true;
@@ -166,7 +209,7 @@ class IconSearch {
             Skip(path, kNoIcons);
             return;
         }
-        const std::string stem = m_stems.Reserve(path.filename().string());
+        SourceOutputs outputs = OutputsFor(path, file);
         Surface mask(size, size), image(size, size);
         for (int i = 0; i < count && !m_stopped; ++i) {
             const auto index = static_cast<std::size_t>(i);
@@ -175,6 +218,10 @@ class IconSearch {
             int step = i;
             if (!animated) {
                 if (Status st = file.ExtractIcon(i, size, size, still); !st) {
+                    if (st.code == StatusCode::kLimitReached) {
+                        AllowanceReached(path, index, static_cast<std::size_t>(count));
+                        return;
+                    }
                     IconFailed(path, index, st.reason);
                     continue;
                 }
@@ -192,49 +239,65 @@ class IconSearch {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
             }
-            if (!Write(OutputName(stem, index, ".ico"), bytes)) return;
+            if (!Write(outputs, index, ".ico", bytes)) {
+                if (!m_stopped) AllowanceReached(path, index, static_cast<std::size_t>(count));
+                return;
+            }
         }
     }
 
     // As a resource extractor does: every stored group whole, its image data byte for byte.
+    // Groups are numbered per kind (icon groups, cursor groups, animated cursors), as listed.
     void ExtractNative(const std::filesystem::path& path, const ShellIconFile& file) {
-        std::string stem;
+        SourceOutputs outputs = OutputsFor(path, file);
         std::uint64_t written = 0;
-        auto writeGroup = [&](const IconGroup& group, std::size_t index) {
+        bool cut = false;
+        // False once the allowance is spent; the rest of the file is then reported in one line.
+        auto writeGroup = [&](const IconGroup& group, std::size_t index, std::size_t count) {
+            if (group.allowanceReached && group.entries.empty()) {
+                AllowanceReached(path, index, count);
+                cut = true;
+                return false;
+            }
             const std::vector<std::uint8_t> bytes =
                 EncodeGroupFile(group, file.Kind() == IconFileKind::kNe);
             if (bytes.empty()) {
                 IconFailed(path, index, "group holds no readable images");
-                return;
+                return true;
             }
-            if (stem.empty()) stem = m_stems.Reserve(path.filename().string());
-            if (Write(OutputName(stem, index, group.isCursor ? ".cur" : ".ico"), bytes)) {
-                ++written;
+            if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico", bytes)) {
+                if (!m_stopped) AllowanceReached(path, index, count);
+                cut = true;
+                return false;
+            }
+            ++written;
+            return true;
+        };
+        auto writeGroups = [&](const std::vector<IconGroup>& groups) {
+            for (std::size_t i = 0; i < groups.size() && !m_stopped && !cut; ++i) {
+                if (!writeGroup(groups[i], i, groups.size())) return;
             }
         };
         if (file.Kind() == IconFileKind::kAnimatedCursor) {
-            const std::vector<IconGroup>& frames = file.Animation().frames;
-            for (std::size_t i = 0; i < frames.size() && !m_stopped; ++i) {
-                writeGroup(frames[i], i);
-            }
+            writeGroups(file.Animation().frames);
         } else {
             IconResources all;
             if (Status st = file.ReadAll(all); !st) {
                 Skip(path, st.reason);
                 return;
             }
-            for (std::size_t i = 0; i < all.iconGroups.size() && !m_stopped; ++i) {
-                writeGroup(all.iconGroups[i], i);
-            }
-            for (std::size_t i = 0; i < all.cursorGroups.size() && !m_stopped; ++i) {
-                writeGroup(all.cursorGroups[i], i);
-            }
-            for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped; ++i) {
-                if (stem.empty()) stem = m_stems.Reserve(path.filename().string());
-                if (Write(OutputName(stem, i, ".ani"), all.aniCursors[i])) ++written;
+            writeGroups(all.iconGroups);
+            writeGroups(all.cursorGroups);
+            for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped && !cut; ++i) {
+                if (!Write(outputs, i, ".ani", all.aniCursors[i])) {
+                    if (!m_stopped) AllowanceReached(path, i, all.aniCursors.size());
+                    cut = true;
+                    break;
+                }
+                ++written;
             }
         }
-        if (written == 0 && !m_stopped) Skip(path, kNoIcons);
+        if (written == 0 && !m_stopped && !cut) Skip(path, kNoIcons);
     }
 
     const ExtractOptions& m_options;
@@ -269,6 +332,10 @@ std::string SummaryLine(const ExtractTally& tally) {
     };
     std::string line = count(tally.filesRead, "file", "files") + " read, " +
                        count(tally.iconsWritten, "icon", "icons") + " written";
+    if (tally.iconsRenamed > 0) {
+        line +=
+            " (" + std::to_string(tally.iconsRenamed) + " under a new name: the name was taken)";
+    }
     if (tally.iconsFailed > 0) {
         line += ", " + count(tally.iconsFailed, "icon", "icons") + " failed";
     }

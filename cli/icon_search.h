@@ -25,6 +25,7 @@ struct ExtractOptions {
 struct ExtractTally {
     std::uint64_t filesRead = 0;     // files of a chosen kind that were opened
     std::uint64_t iconsWritten = 0;  // output files written (or, dry, that would be)
+    std::uint64_t iconsRenamed = 0;  // of those, written under another stem: the name was taken
     std::uint64_t iconsFailed = 0;   // icons inside a usable file that could not be extracted
     std::uint64_t filesSkipped = 0;
     std::map<std::string, std::uint64_t> skipReasons;  // reason -> files
@@ -39,10 +40,12 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 // chosen kinds: regular files only, every folder below too when recursive) or a file (taken
 // whatever its name). Every file's icons are written to options.outDir as
 // "<source name>_<index>.ico", named after the source file (made safe, a second source of the
-// same name gets "~2") and the icon's index; natively, icon groups as .ico, cursor groups and
+// same name gets "~2", and so does a source whose output name is taken on disk: nothing that
+// exists is replaced) and the icon's index; natively, icon groups as .ico, cursor groups and
 // animated-cursor frames as .cur (or .ico when a frame is an icon), and a program's animated
-// cursors as .ani. Files that hold nothing, or cannot be read, get one line on `err` and are
-// counted in the tally; the search goes on.
+// cursors as .ani. The outputs of one file are bounded by FileAllowanceBytes of its size; icons
+// past that are reported as "allowance reached". Files that hold nothing, or cannot be read, get
+// one line on `err` and are counted in the tally; the search goes on.
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
                    std::ostream& err, ExtractTally& tally);
 

@@ -9,8 +9,10 @@
 #include "cli/commands.h"
 #include "cli/flag_args.h"
 #include "cli/json_text.h"
+#include "cli/terminal_text.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_decoder.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 
 namespace glora {
@@ -29,6 +31,7 @@ struct GroupReport {
     int resourceId = -1;
     std::string resourceName;
     std::vector<ImageReport> images;
+    bool allowanceReached = false;
 };
 
 struct AniReport {
@@ -49,6 +52,7 @@ GroupReport ReportGroup(const IconGroup& group) {
     GroupReport report;
     report.resourceId = group.resourceId;
     report.resourceName = group.resourceName;
+    report.allowanceReached = group.allowanceReached;
     for (const IconEntry& entry : group.entries) {
         ImageReport image;
         image.real = PeekIconEntry(entry);
@@ -118,7 +122,7 @@ void WriteImageText(const ImageReport& im, std::ostream& os) {
 }
 
 std::string GroupName(const GroupReport& g) {
-    if (!g.resourceName.empty()) return "name \"" + g.resourceName + '"';
+    if (!g.resourceName.empty()) return "name \"" + TerminalText(g.resourceName) + '"';
     if (g.resourceId >= 0) return "id " + std::to_string(g.resourceId);
     return {};
 }
@@ -127,7 +131,9 @@ void WriteGroupText(const char* what, std::size_t index, const GroupReport& g, s
                     const char* indent) {
     os << indent << what << ' ' << index;
     if (const std::string name = GroupName(g); !name.empty()) os << " (" << name << ')';
-    os << ": " << Plural(g.images.size(), "image", "images") << '\n';
+    os << ": " << Plural(g.images.size(), "image", "images");
+    if (g.allowanceReached) os << " (" << kAllowanceReached << ')';
+    os << '\n';
     for (const ImageReport& im : g.images) {
         os << indent << "  ";
         WriteImageText(im, os);
@@ -136,7 +142,7 @@ void WriteGroupText(const char* what, std::size_t index, const GroupReport& g, s
 
 void WriteAniText(const AniReport& a, std::ostream& os, const char* indent) {
     if (!a.status) {
-        os << indent << "unreadable: " << a.status.reason << '\n';
+        os << indent << "unreadable: " << TerminalText(a.status.reason) << '\n';
         return;
     }
     const AniFile& ani = a.ani;
@@ -150,8 +156,8 @@ void WriteAniText(const AniReport& a, std::ostream& os, const char* indent) {
            << " steps)";
     }
     os << '\n';
-    if (!ani.title.empty()) os << indent << "title \"" << ani.title << "\"\n";
-    if (!ani.artist.empty()) os << indent << "artist \"" << ani.artist << "\"\n";
+    if (!ani.title.empty()) os << indent << "title \"" << TerminalText(ani.title) << "\"\n";
+    if (!ani.artist.empty()) os << indent << "artist \"" << TerminalText(ani.artist) << "\"\n";
     for (std::size_t i = 0; i < a.frames.size(); ++i) {
         WriteGroupText("frame", i, a.frames[i], os, indent);
     }
@@ -161,7 +167,7 @@ void WriteAniText(const AniReport& a, std::ostream& os, const char* indent) {
 }
 
 void WriteText(const FileReport& r, std::ostream& os) {
-    os << r.path << ": " << IconFileKindName(r.kind);
+    os << TerminalText(r.path) << ": " << IconFileKindName(r.kind);
     if (r.kind == IconFileKind::kPe || r.kind == IconFileKind::kNe) {
         os << ", " << Plural(r.iconGroups.size(), "icon group", "icon groups") << ", "
            << Plural(r.cursorGroups.size(), "cursor group", "cursor groups");
@@ -222,7 +228,9 @@ void WriteGroupJson(const GroupReport& g, std::ostream& os) {
         if (i) os << ',';
         WriteImageJson(g.images[i], os);
     }
-    os << "]}";
+    os << ']';
+    if (g.allowanceReached) os << ",\"allowanceReached\":true";
+    os << '}';
 }
 
 void WriteGroupsJson(const std::vector<GroupReport>& groups, std::ostream& os) {
@@ -281,7 +289,8 @@ int RunInfo(std::span<const std::string_view> args, CliOutput& io) {
     const std::vector<std::string_view> rest = TakeFlags(args, kFlags, flags);
     const ParsedArgs parsed = ParseArgs(rest, {});
     if (!parsed.error.empty() || parsed.positional.empty()) {
-        io.err << "glora info: " << (parsed.error.empty() ? "expected a file" : parsed.error)
+        io.err << "glora info: "
+               << TerminalText(parsed.error.empty() ? "expected a file" : parsed.error)
                << " (usage: " << InfoCommand().usage << ")\n";
         return kExitUsage;
     }
@@ -292,7 +301,8 @@ int RunInfo(std::span<const std::string_view> args, CliOutput& io) {
         const FileReport report = Inspect(std::string(parsed.positional[i]));
         if (!report.status) {
             anyFailed = true;
-            io.err << "glora info: " << report.path << ": " << report.status.reason << '\n';
+            io.err << "glora info: " << TerminalText(report.path) << ": "
+                   << TerminalText(report.status.reason) << '\n';
         }
         if (json) {
             WriteJson(report, io.out);

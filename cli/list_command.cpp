@@ -5,6 +5,7 @@
 #include "cli/arg_parser.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "cli/terminal_text.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
 #include "platform/io/byte_view.h"
@@ -18,13 +19,14 @@ constexpr int kTextNoIcons = 134;
 int RunList(std::span<const std::string_view> args, CliOutput& io) {
     const ParsedArgs parsed = ParseArgs(args, {});
     if (!parsed.error.empty() || parsed.positional.size() != 1) {
-        io.err << "glora list: " << (parsed.error.empty() ? "expected one file" : parsed.error)
+        io.err << "glora list: "
+               << TerminalText(parsed.error.empty() ? "expected one file" : parsed.error)
                << " (usage: " << ListCommand().usage << ")\n";
         return kExitUsage;
     }
     const std::filesystem::path path(parsed.positional[0]);
     auto fail = [&](const std::string& why) {
-        io.err << "glora list: " << path.string() << ": " << why << '\n';
+        io.err << "glora list: " << TerminalPath(path) << ": " << TerminalText(why) << '\n';
         return kExitFailure;
     };
     std::vector<std::uint8_t> bytes;

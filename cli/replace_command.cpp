@@ -6,6 +6,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/icon_input.h"
+#include "cli/terminal_text.h"
 #include "codec/codec_state.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr int kTextNoIcons = 134;
 
 int Usage(CliOutput& io, std::string_view why) {
-    io.err << "glora replace: " << why << " (usage: " << ReplaceCommand().usage << ")\n";
+    io.err << "glora replace: " << TerminalText(why) << " (usage: " << ReplaceCommand().usage
+           << ")\n";
     return kExitUsage;
 }
 
@@ -50,7 +52,7 @@ int RunReplace(std::span<const std::string_view> args, CliOutput& io) {
     }
 
     auto fail = [&](const std::string& why) {
-        io.err << "glora replace: " << why << '\n';
+        io.err << "glora replace: " << TerminalText(why) << '\n';
         return kExitFailure;
     };
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -185,6 +187,37 @@ TEST_F(CliTest, ReplaceInPlaceAndToATarget) {
     ExpectOneLineFailure(Glora({"replace", Path("tier.ico"), Path("new.ico"), "--image", "3"}));
     ExpectOneLineFailure(Glora({"replace", Path("tier.ico"), Path("tier.ico"), "--image", "1"}));
     EXPECT_EQ(ReadAll(m_dir / "tier.ico"), before);
+}
+
+// Outputs that exist and are not regular files are refused with nothing written; a link is
+// written through to the file it names, and stays a link; a read-only file stays as it is.
+TEST_F(CliTest, OutputsAreWrittenOnlyIntoRegularFilesAndThroughLinks) {
+    WriteAll(Path("new.ico"), IconOf(MakeImage(32, 2), 2));
+    ASSERT_EQ(::mkfifo(Path("pipe.ico").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/null", Path("null.ico"));
+    WriteAll(Path("ro.ico"), m_tierset);
+    ::chmod(Path("ro.ico").c_str(), 0444);
+    for (const char* target : {"pipe.ico", "null.ico", "ro.ico"}) {
+        SCOPED_TRACE(target);
+        ExpectOneLineFailure(Glora({"convert", Path("one.ico"), Path(target)}));
+        ExpectOneLineFailure(Glora(
+            {"replace", Path("tier.ico"), Path("new.ico"), "--image", "2", "-o", Path(target)}));
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.ico")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(ReadAll(m_dir / "ro.ico"), m_tierset);
+    ExpectOneLineFailure(Glora({"replace", Path("ro.ico"), Path("new.ico"), "--image", "2"}));
+    EXPECT_EQ(ReadAll(m_dir / "ro.ico"), m_tierset);
+
+    // In place through a link: the file it names changes, the link stays.
+    std::filesystem::create_symlink("tier.ico", Path("linked.ico"));
+    ASSERT_EQ(Glora({"replace", Path("linked.ico"), Path("new.ico"), "--image", "2"}).code, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("linked.ico")));
+    EXPECT_THAT(Glora({"list", Path("tier.ico")}).out, HasSubstr("001: 32 x 32 - Monochrome"));
+    std::filesystem::create_symlink("one-out.ico", Path("to-new.ico"));
+    ASSERT_EQ(Glora({"convert", Path("one.ico"), Path("to-new.ico")}).code, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("to-new.ico")));
+    EXPECT_EQ(ReadAll(m_dir / "one-out.ico"), ReadAll(m_dir / "one.ico"));
 }
 
 }  // namespace

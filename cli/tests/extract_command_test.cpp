@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "cli/icon_search.h"
 #include "cli/output_names.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "codec/tests/codec_fixtures.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_file.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/icons/ne_resources.h"
 
 namespace glora {
@@ -18,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class ExtractTest : public ::testing::Test {
   protected:
@@ -197,21 +201,59 @@ TEST_F(ExtractTest, SameNamesFromTwoFoldersDoNotOverwriteEachOther) {
     EXPECT_NE(Picture("same.ico_0000.ico").second, Picture("same.ico~2_0000.ico").second);
 }
 
-TEST_F(ExtractTest, NeverWritesThroughALinkInTheOutputFolder) {
+// Nothing that is already in the output folder is replaced, whatever it is: a user's own file,
+// a link (to a file outside), a FIFO, an earlier run's output. The source's outputs take the
+// next free stem, and the summary says so.
+TEST_F(ExtractTest, NeverReplacesWhatItFindsInTheOutputFolder) {
     Source("face.ico", clitest::IconFileOf(clitest::kGreen));
     const fs::path outside = m_dir / "precious";
-    testing::WriteAll(outside, {'k', 'e', 'e', 'p'});
+    const test::Bytes keep = {'k', 'e', 'e', 'p'};
+    testing::WriteAll(outside, keep);
     fs::create_directories(Out());
-    fs::create_symlink(outside, m_dir / "out" / "face.ico_0000.ico");
-    ASSERT_EQ(Glora({"extract", "-o", Out(), Src()}).code, 0);
-    EXPECT_EQ(testing::ReadAll(outside), (test::Bytes{'k', 'e', 'e', 'p'}));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "out" / "face.ico_0000.ico")));
-    EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico"));  // no temporary file left
-    // An older output of the same name is replaced.
-    const test::Bytes first = testing::ReadAll(m_dir / "out" / "face.ico_0000.ico");
-    ASSERT_EQ(Glora({"extract", "-o", Out(), Src()}).code, 0);
-    EXPECT_EQ(testing::ReadAll(m_dir / "out" / "face.ico_0000.ico"), first);
-    EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico"));
+    testing::WriteAll(m_dir / "out" / "face.ico_0000.ico", keep);
+    fs::create_symlink(outside, m_dir / "out" / "face.ico~2_0000.ico");
+    ASSERT_EQ(::mkfifo((m_dir / "out" / "face.ico~3_0000.ico").c_str(), 0644), 0);
+
+    auto r = Glora({"extract", "-o", Out(), Src()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "1 file read, 1 icon written (1 under a new name: the name was taken), "
+              "0 files skipped\n");
+    EXPECT_EQ(testing::ReadAll(outside), keep);
+    EXPECT_EQ(testing::ReadAll(m_dir / "out" / "face.ico_0000.ico"), keep);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "out" / "face.ico~2_0000.ico"));
+    EXPECT_TRUE(fs::is_fifo(m_dir / "out" / "face.ico~3_0000.ico"));
+    EXPECT_EQ(Picture("face.ico~4_0000.ico").second, clitest::kGreenPixel);
+    EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico", "face.ico~2_0000.ico",
+                                           "face.ico~3_0000.ico", "face.ico~4_0000.ico"));
+
+    // Natively too, and a second run keeps the first run's output.
+    r = Glora({"extract", "--native", "-o", Out(), Src()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("(1 under a new name: the name was taken)"));
+    EXPECT_EQ(Picture("face.ico~4_0000.ico").second, clitest::kGreenPixel);
+    EXPECT_TRUE(fs::exists(m_dir / "out" / "face.ico~5_0000.ico"));
+}
+
+// A program of 279 KB whose 32 767 groups name one 16 KiB image: its outputs are bounded by a
+// small multiple of its size, and the groups left out say why.
+TEST_F(ExtractTest, OutputOfOneFileIsBoundedByItsSize) {
+    const test::Bytes file = test::AliasingGroupsPe(32767, 1, test::SolidDib(64, clitest::kRed));
+    Source("flood.dll", file);
+    const auto r = Glora({"extract", "--native", "-o", Out(), Src()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::uint64_t written = 0, count = 0;
+    for (const auto& e : fs::directory_iterator(m_dir / "out")) {
+        written += fs::file_size(e.path());
+        ++count;
+    }
+    EXPECT_GT(count, 100u);
+    EXPECT_LE(written, FileAllowanceBytes(file.size()));
+    EXPECT_THAT(r.err, HasSubstr("after it: allowance reached\n"));
+    EXPECT_THAT(r.err, Not(HasSubstr("no readable images")));
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+    EXPECT_THAT(r.out, HasSubstr(std::to_string(count) + " icons written, " +
+                                 std::to_string(32767 - count) + " icons failed"));
 }
 
 TEST(ExtractUsageTest, WrongOptionsAreUsageErrors) {

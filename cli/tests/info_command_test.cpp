@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "cli/json_text.h"
+#include "cli/terminal_text.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "codec/tests/codec_fixtures.h"
+#include "platform/icons/icon_limits.h"
 
 namespace glora {
 namespace {
@@ -85,6 +87,64 @@ TEST_F(InfoTest, BadFileIsOneLineAndTheOthersGoOn) {
     EXPECT_EQ(Glora({"info"}).code, 2);
 }
 
+// Names and texts stored in files, and paths in error lines, reach the terminal escaped: no
+// ESC, BEL, CR or LF of theirs gets through.
+TEST_F(InfoTest, ControlCharactersInStoredTextsAndPathsAreEscaped) {
+    const std::u16string hostile = u"T\x1b]0;owned\x07\r\nfake line";
+    test::PeBuilder pe;
+    pe.Add(kRtIcon, 1, test::SolidDib(16, clitest::kRed));
+    pe.AddNamed(kRtGroupIcon, hostile, test::IconGroupData({{16, 16, 32, 0, 1}}));
+    // An animated cursor with an INFO list whose title and artist carry the same.
+    test::Bytes ani = clitest::AnimatedCursorFile();
+    const std::string text = "T\x1b[2J\x07\r\nfake";
+    auto item = [&](const char* tag) {
+        test::Bytes b(tag, tag + 4);
+        const std::size_t n = text.size() + 1;
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<std::uint8_t>(n >> (8 * k)));
+        b.insert(b.end(), text.begin(), text.end());
+        b.push_back(0);
+        if (n % 2) b.push_back(0);
+        return b;
+    };
+    test::Bytes list = {'I', 'N', 'F', 'O'};
+    for (const char* tag : {"INAM", "IART"}) {
+        const test::Bytes b = item(tag);
+        list.insert(list.end(), b.begin(), b.end());
+    }
+    test::Bytes chunk = {'L', 'I', 'S', 'T'};
+    for (int k = 0; k < 4; ++k) chunk.push_back(static_cast<std::uint8_t>(list.size() >> (8 * k)));
+    chunk.insert(chunk.end(), list.begin(), list.end());
+    ani.insert(ani.end(), chunk.begin(), chunk.end());
+    test::Put32(ani, 4, static_cast<std::uint32_t>(ani.size() - 8));
+
+    const std::string bad = Write("junk\x1b[2J\r.dll", test::Bytes(100, 'x'));
+    const auto r = Glora({"info", Write("p.dll", pe.Build()), Write("t.ani", ani), bad});
+    for (const std::string& out : {r.out, r.err}) {
+        for (const char c : {'\x1b', '\x07', '\r'}) EXPECT_EQ(out.find(c), std::string::npos);
+    }
+    EXPECT_THAT(r.out, HasSubstr("name \"T\\e]0;owned\\x07\\r\\nfake line\""));
+    EXPECT_THAT(r.out, HasSubstr("title \"T\\e[2J\\x07\\r\\nfake\"\n"));
+    EXPECT_THAT(r.out, HasSubstr("artist \"T\\e[2J\\x07\\r\\nfake\"\n"));
+    EXPECT_THAT(r.err, HasSubstr("junk\\e[2J\\r.dll: not an icon"));
+}
+
+// 32 767 groups sharing one directory of 512 lines naming one 8-byte image: what is listed is
+// bounded by the file's allowance, and the groups past it say why they are empty.
+TEST_F(InfoTest, AFloodOfEntriesStopsAtTheFilesAllowance) {
+    const test::Bytes file =
+        test::AliasingGroupsPe(32767, 512, test::Bytes{0x89, 'P', 'N', 'G', 1, 2, 3, 4});
+    const std::string path = Write("flood.dll", file);
+    const auto r = Glora({"info", path});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("icon group 32766 (id 32767): 0 images (allowance reached)\n"));
+    const auto j = Glora({"info", "--json", path});
+    EXPECT_THAT(j.out, HasSubstr("\"images\":[],\"allowanceReached\":true}"));
+    // What one entry costs in the allowance bounds the text: a line per entry.
+    const std::uint64_t lines = ReadAllowanceBytes(file.size()) / kEntryCostBytes + 32767;
+    EXPECT_LT(r.out.size(), lines * 64);
+    EXPECT_LT(j.out.size(), lines * 192);
+}
+
 TEST(JsonStringTest, EscapesAndRepairsText) {
     const struct {
         std::string in, out;
@@ -99,6 +159,26 @@ TEST(JsonStringTest, EscapesAndRepairsText) {
         {"\xe0\x80\xaf", "\"\\ufffd\\ufffd\\ufffd\""},  // an overlong form
     };
     for (const auto& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.in;
+}
+
+TEST(TerminalTextTest, EscapesWhatATerminalWouldObey) {
+    const struct {
+        std::string in, out;
+    } cases[] = {
+        {"plain name.ico", "plain name.ico"},
+        {"a\\b", "a\\\\b"},
+        {"\x1b]0;t\x07", "\\e]0;t\\x07"},
+        {"l1\r\nl2\t", "l1\\r\\nl2\\t"},
+        {std::string("\0\x7f", 2), "\\x00\\x7f"},
+        {"caf\xc3\xa9 \xd0\xb8", "caf\xc3\xa9 \xd0\xb8"},  // valid UTF-8 kept
+        {"\xc2\x9b"
+         "2J",
+         "\\u009b2J"},  // C1 CSI as UTF-8
+        {"\x9b"
+         "2J\xff",
+         "\\x9b2J\\xff"},  // stray bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(TerminalText(c.in), c.out) << c.out;
 }
 
 }  // namespace

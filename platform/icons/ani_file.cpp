@@ -173,7 +173,7 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
     std::size_t frameCount = found.icons.size();
     if (out.declaredFrames != 0) frameCount = std::min<std::size_t>(frameCount, out.declaredFrames);
     if (frameCount == 0) return Status::Error("animated cursor holds no frames");
-    std::uint64_t copyBudget = kMaxCopiedBytesPerFile;
+    std::uint64_t copyBudget = IconFileCopyAllowance(bytes.Size());
     out.frames.resize(frameCount);
     for (std::size_t i = 0; i < frameCount; ++i) {
         // Each frame is read from its own chunk only; a damaged one stays empty.

@@ -20,8 +20,12 @@ bool LooksLikeIconFile(ByteView bytes) {
            *count > 0 && bytes.Has(0, kDirHeaderBytes + kDirEntryBytes);
 }
 
+std::uint64_t IconFileCopyAllowance(std::uint64_t fileSize) {
+    return std::min(kMaxCopiedBytesPerFile, ReadAllowanceBytes(fileSize));
+}
+
 Status ParseIconFile(ByteView bytes, IconGroup& out) {
-    std::uint64_t budget = kMaxCopiedBytesPerFile;
+    std::uint64_t budget = IconFileCopyAllowance(bytes.Size());
     return ParseIconFile(bytes, out, budget);
 }
 
@@ -68,8 +72,11 @@ Status ParseIconFile(ByteView bytes, IconGroup& out, std::uint64_t& copyBudget) 
             length = std::min<std::uint64_t>(std::max<std::uint64_t>(size, MeasureDibPayload(rest)),
                                              rest.Size());
         }
-        if (length > copyBudget) break;
-        copyBudget -= length;
+        if (length + kEntryCostBytes > copyBudget) {
+            out.allowanceReached = true;
+            break;
+        }
+        copyBudget -= length + kEntryCostBytes;
         const auto payload = bytes.Sub(offset, length);
         if (payload) e.data.assign(payload->Span().begin(), payload->Span().end());
         if (out.isCursor) e.bitCount = PeekIconEntry(e).bitCount;

@@ -27,6 +27,8 @@ struct IconGroup {
     int resourceId = -1;       // the group's integer id in a program, -1 when named or a plain file
     std::string resourceName;  // the group's name when named (UTF-8)
     std::vector<IconEntry> entries;
+    // Entries (or all of them) were left out because the file's allowance ran out.
+    bool allowanceReached = false;
 };
 
 }  // namespace glora

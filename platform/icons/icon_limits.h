@@ -32,6 +32,48 @@ constexpr int kMaxAniFrames = 1024;
 constexpr int kMaxAniSteps = 4096;
 constexpr int kMaxAniListDepth = 4;
 
+// What one file may cost: a small multiple of its size, so the work on a file grows with the
+// file and never with how often its tables point at the same bytes. Reading (payload bytes
+// copied, entries kept) may cost ReadAllowanceBytes, extracting (bytes written)
+// FileAllowanceBytes. A file whose tables name each image once needs at most its own size plus
+// kEntryCostBytes per 14- or 16-byte directory line, far below either.
+constexpr std::uint64_t ReadAllowanceBytes(std::uint64_t fileSize) {
+    return 16 * fileSize + (1ull << 20);
+}
+constexpr std::uint64_t FileAllowanceBytes(std::uint64_t fileSize) {
+    return 16 * fileSize + (16ull << 20);
+}
+// What keeping one entry costs besides its payload (the entry, its buffer, the allocator's
+// share), so that a flood of entries naming one tiny image is paid for too.
+constexpr std::uint64_t kEntryCostBytes = 128;
+// Decoded pixels one file may cost besides kMaxDecodedPixelsPerFile, per byte of the file.
+constexpr std::uint64_t kDecodedPixelsPerFileByte = 16;
+// The reasons given when a file's allowance ran out.
+inline constexpr const char* kAllowanceReached = "allowance reached";
+inline constexpr const char* kPixelAllowanceReached =
+    "too many pixels decoded from one file: allowance reached";
+
+// A per-file allowance of bytes, spent by everything read out of one file. Once a request was
+// refused, later ones are too, so a file's groups are cut at one place, not here and there.
+class ReadAllowance {
+  public:
+    explicit ReadAllowance(std::uint64_t bytes = 0) : m_remaining(bytes) {}
+    bool Take(std::uint64_t bytes) {
+        if (m_reached || bytes > m_remaining) {
+            m_reached = true;
+            return false;
+        }
+        m_remaining -= bytes;
+        return true;
+    }
+    bool Reached() const { return m_reached; }
+    std::uint64_t Remaining() const { return m_remaining; }
+
+  private:
+    std::uint64_t m_remaining;
+    bool m_reached = false;
+};
+
 // A per-file allowance of decoded pixels, spent by every decode made on behalf of one file.
 class PixelBudget {
   public:

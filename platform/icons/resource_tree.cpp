@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/icons/icon_limits.h"
 
@@ -180,13 +181,21 @@ class ResourceSpan {
 
 }  // namespace
 
+ReadAllowance ResourceAllowanceFor(const ResourceBytes& bytes) {
+    return ReadAllowance(std::min(kMaxResourceBytesPerFile, ReadAllowanceBytes(bytes.Size())));
+}
+
 Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
-                         const ResourceRef& group, bool isCursor, std::uint64_t& bytesLeft,
-                         IconGroup& out) {
+                         const ResourceRef& group, bool isCursor, ReadAllowance& allowance,
+                         IconGroup& out, bool onePerImage) {
     out = IconGroup{};
     out.isCursor = isCursor;
     out.resourceId = group.id;
     out.resourceName = group.name;
+    if (allowance.Reached()) {
+        out.allowanceReached = true;
+        return Status::Error(kAllowanceReached, StatusCode::kLimitReached);
+    }
     if (group.size < kGroupHeaderBytes) return Status::Error("group directory too short");
 
     std::uint8_t header[kGroupHeaderBytes];
@@ -195,16 +204,24 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
     std::uint64_t count = static_cast<std::uint64_t>(header[4] | (header[5] << 8));
     count = std::min(count, (group.size - kGroupHeaderBytes) / kGroupEntryBytes);
     count = std::min<std::uint64_t>(count, kMaxEntriesPerGroup);
+    // Reading a directory costs too: many groups may share one.
+    if (!allowance.Take(count * kGroupEntryBytes)) {
+        out.allowanceReached = true;
+        return Status::Error(kAllowanceReached, StatusCode::kLimitReached);
+    }
     auto table = bytes.ReadClipped(group.fileOffset + kGroupHeaderBytes, count * kGroupEntryBytes);
     if (table.size() != count * kGroupEntryBytes)
         return Status::Error("group directory unreadable");
 
     std::vector<const ResourceRef*> images(static_cast<std::size_t>(count));
+    std::unordered_set<const ResourceRef*> seen;
     ResourceSpan span;
     for (std::uint64_t i = 0; i < count; ++i) {
         const ByteView e(table.data() + i * kGroupEntryBytes, kGroupEntryBytes);
         const int nId = *e.U16(12) & index.imageIdMask;
         images[i] = isCursor ? index.FindCursor(nId) : index.FindIcon(nId);
+        if (onePerImage && images[i] != nullptr && !seen.insert(images[i]).second)
+            images[i] = nullptr;
         span.Add(images[i]);
     }
     span.Prefetch(bytes);
@@ -214,11 +231,15 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
         const ByteView e(table.data() + i * kGroupEntryBytes, kGroupEntryBytes);
         const ResourceRef* image = images[i];
         if (image == nullptr || image->size == 0) continue;  // a missing image is skipped
-        // Copy no more than the file's allowance; what was gathered so far stands.
-        if (image->size > bytesLeft || image->size > kMaxGroupBytes - groupBytes) break;
+        // Copy no more than a group may hold; what was gathered so far stands.
+        if (image->size > kMaxGroupBytes - groupBytes) break;
         // A cursor image starts with its hot spot, which is kept apart from the image data.
         const std::uint64_t skip = isCursor ? 4 : 0;
         if (image->size < skip) continue;  // no room for the hot spot
+        if (!allowance.Take(image->size + kEntryCostBytes)) {
+            out.allowanceReached = true;
+            break;
+        }
         std::uint8_t hotspot[4] = {};
         if (skip > 0 && !bytes.ReadAt(image->fileOffset, 4, hotspot)) continue;
         auto payload = bytes.ReadClipped(image->fileOffset + skip, image->size - skip);
@@ -240,16 +261,17 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
             entry.colorCount = *e.U8(2);
         }
         if (index.requireDibImages && !LooksLikeIconImage(payload)) continue;
-        bytesLeft -= image->size;
         groupBytes += image->size;
         entry.data = std::move(payload);
         out.entries.push_back(std::move(entry));
     }
+    if (out.allowanceReached && out.entries.empty())
+        return Status::Error(kAllowanceReached, StatusCode::kLimitReached);
     return Status::Ok();
 }
 
 void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
-                           ProgramIcons& out) {
+                           ProgramIcons& out, ReadAllowance& allowance) {
     out = ProgramIcons{};
     ResourceSpan span;
     for (const auto* list : {&index.iconGroups, &index.cursorGroups, &index.icons, &index.cursors,
@@ -257,24 +279,31 @@ void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& inde
         for (const ResourceRef& ref : *list) span.Add(&ref);
     }
     span.Prefetch(bytes);
-    std::uint64_t bytesLeft = kMaxResourceBytesPerFile;
+    out.iconGroups.reserve(index.iconGroups.size());
     for (const ResourceRef& ref : index.iconGroups) {
         IconGroup group;
-        LoadResourceGroup(bytes, index, ref, false, bytesLeft, group);
+        LoadResourceGroup(bytes, index, ref, false, allowance, group);
         out.iconGroups.push_back(std::move(group));
     }
+    out.cursorGroups.reserve(index.cursorGroups.size());
     for (const ResourceRef& ref : index.cursorGroups) {
         IconGroup group;
-        LoadResourceGroup(bytes, index, ref, true, bytesLeft, group);
+        LoadResourceGroup(bytes, index, ref, true, allowance, group);
         out.cursorGroups.push_back(std::move(group));
     }
     for (const ResourceRef& ref : index.aniCursors) {
-        if (ref.size == 0 || ref.size > bytesLeft) continue;
+        if (ref.size == 0) continue;
+        if (!allowance.Take(ref.size)) break;
         auto data = bytes.ReadClipped(ref.fileOffset, ref.size);
         if (data.size() != ref.size) continue;
-        bytesLeft -= ref.size;
         out.aniCursors.push_back(std::move(data));
     }
+}
+
+void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
+                           ProgramIcons& out) {
+    ReadAllowance allowance = ResourceAllowanceFor(bytes);
+    LoadAllResourceGroups(bytes, index, out, allowance);
 }
 
 }  // namespace glora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/icons/icon_group.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/random_access_file.h"
 #include "platform/io/status.h"
@@ -19,7 +20,7 @@ namespace glora {
 constexpr std::size_t kMaxResourceGroups = 32767;
 // The most directory entries one resource walk reads, however the tables alias each other.
 constexpr std::size_t kMaxResourceEntriesWalked = 1u << 18;
-// The most payload bytes one file's groups copy out in total, across all groups.
+// The most one file's groups may cost in total, across all groups (see ResourceAllowanceFor).
 constexpr std::uint64_t kMaxResourceBytesPerFile = 256ull << 20;
 
 // Where a program's bytes come from: a file read piecewise (only the bytes the headers point
@@ -114,13 +115,21 @@ struct ResourceIndex {
     void BuildMaps() const;
 };
 
+// What reading a program's resources may cost: ReadAllowanceBytes of its size, never more than
+// kMaxResourceBytesPerFile.
+ReadAllowance ResourceAllowanceFor(const ResourceBytes& bytes);
+
 // Assembles one group: reads its directory (6-byte header, 14-byte entries, count capped by the
 // bytes present and kMaxEntriesPerGroup), then each image it names, using the image's own size.
 // Entries whose image is missing, empty or unreadable are skipped; a cursor image gives up its
-// first 4 bytes as the hot spot. `bytesLeft` is the file's remaining payload allowance.
+// first 4 bytes as the hot spot. Every entry kept costs the file's `allowance` its payload and
+// kEntryCostBytes; when that runs out the group stops there and says so (allowanceReached), and
+// the status is a kLimitReached failure when nothing was kept. `onePerImage` keeps only the
+// first entry naming each image: enough to choose and draw one, where a byte-for-byte copy of
+// the group needs them all.
 Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
-                         const ResourceRef& group, bool isCursor, std::uint64_t& bytesLeft,
-                         IconGroup& out);
+                         const ResourceRef& group, bool isCursor, ReadAllowance& allowance,
+                         IconGroup& out, bool onePerImage = false);
 
 // Every icon and cursor group of an index, read whole, and the raw bytes of its animated
 // cursors.
@@ -131,7 +140,10 @@ struct ProgramIcons {
 };
 
 // Reads every group of the index (a group whose directory cannot be read stays, empty, so the
-// numbering matches the count) within kMaxResourceBytesPerFile.
+// numbering matches the count) within the file's allowance: groups past it stay empty and are
+// marked allowanceReached, and animated cursors past it are left out.
+void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
+                           ProgramIcons& out, ReadAllowance& allowance);
 void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
                            ProgramIcons& out);
 

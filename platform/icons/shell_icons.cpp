@@ -9,6 +9,8 @@ namespace {
 
 // .ico, .cur and .ani files larger than this are not icon files.
 constexpr std::uint64_t kMaxWholeFileBytes = 64ull << 20;
+// What the icons kept for a second call on one file may take.
+constexpr std::uint64_t kMaxRememberedBytes = 16ull << 20;
 // Files up to this size are read with one system call, whatever they are: cheaper than the
 // header, tree and payload reads they would cost piecewise.
 constexpr std::uint64_t kReadAtOnceBytes = 64u << 10;
@@ -57,6 +59,7 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
     m_file = RandomAccessFile::Open(path, status);
     if (!m_file) return status;
     m_bytes = std::make_unique<FileResourceBytes>(*m_file);
+    StartAllowances(m_file->Size());
     if (m_file->Size() <= kReadAtOnceBytes) m_bytes->Prefetch(0, m_file->Size());
     m_kind = DetectIconFileKind(*m_bytes);
     if (m_kind == IconFileKind::kIcon || m_kind == IconFileKind::kCursor ||
@@ -73,8 +76,15 @@ Status ShellIconFile::OpenBytes(ByteView bytes) {
     *this = ShellIconFile{};
     m_view = bytes;
     m_bytes = std::make_unique<MemoryResourceBytes>(bytes);
+    StartAllowances(bytes.Size());
     m_kind = DetectIconFileKind(*m_bytes);
     return Index();
+}
+
+void ShellIconFile::StartAllowances(std::uint64_t size) {
+    m_size = size;
+    m_allowance = ResourceAllowanceFor(*m_bytes);
+    m_pixels = PixelBudget(kMaxDecodedPixelsPerFile + kDecodedPixelsPerFileByte * size);
 }
 
 Status ShellIconFile::Index() {
@@ -153,16 +163,37 @@ Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) co
                 }
             }
             if (ref == nullptr) return Status::Error("no such icon");
-            std::uint64_t bytesLeft = kMaxResourceBytesPerFile;
+            const LoadedKey key{ref->fileOffset, ref->size, cx, cy};
+            if (auto it = m_loaded.find(key); it != m_loaded.end()) {
+                out = it->second;
+                return Status::Ok();
+            }
             IconGroup group;
-            Status status = LoadResourceGroup(*m_bytes, m_index, *ref, false, bytesLeft, group);
+            Status status = LoadResourceGroup(*m_bytes, m_index, *ref, false, m_allowance, group,
+                                              /*onePerImage=*/true);
             if (!status) return status;
             if (group.entries.empty()) return Status::Error("icon group holds no readable images");
-            return LoadIconFromGroup(group, cx, cy, out);
+            status = LoadIconFromGroup(group, cx, cy, out, m_pixels);
+            if (status) Remember(key, out);
+            return status;
         }
         default:
             return Status::Error("file holds no icons");
     }
+}
+
+void ShellIconFile::Remember(const LoadedKey& key, const LoadedIcon& icon) const {
+    std::uint64_t bytes = 0;
+    for (const LoadedFrame& frame : icon.frames) {
+        bytes += static_cast<std::uint64_t>(frame.image.width) * frame.image.height * 16;
+    }
+    if (bytes > kMaxRememberedBytes) return;
+    if (m_loadedBytes + bytes > kMaxRememberedBytes) {
+        m_loaded.clear();
+        m_loadedBytes = 0;
+    }
+    m_loaded.emplace(key, icon);
+    m_loadedBytes += bytes;
 }
 
 Status ShellIconFile::ReadAll(IconResources& out) const {
@@ -182,7 +213,7 @@ Status ShellIconFile::ReadAll(IconResources& out) const {
         case IconFileKind::kPe:
         case IconFileKind::kNe: {
             ProgramIcons icons;
-            LoadAllResourceGroups(*m_bytes, m_index, icons);
+            LoadAllResourceGroups(*m_bytes, m_index, icons, m_allowance);
             out.iconGroups = std::move(icons.iconGroups);
             out.cursorGroups = std::move(icons.cursorGroups);
             out.aniCursors = std::move(icons.aniCursors);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,14 +62,24 @@ class ShellIconFile {
     // Icon `index` loaded at cx x cy (0: natural size): index n is the n-th icon group in stored
     // order, a negative index the group whose resource id is -index; for an .ico or .cur file
     // index 0 is the file; for an .ani file index n is step n as a still image.
+    // All calls on one file spend one allowance (ReadAllowanceBytes of its size for the bytes
+    // read, a pixel allowance for the decoding); a group the file's tables name again (by the
+    // same directory bytes) is not read or decoded again. A kLimitReached failure says that
+    // allowance ran out: later icons of the file fail the same way.
     Status ExtractIcon(int index, int cx, int cy, LoadedIcon& out) const;
-    // Every group, whole, for native extraction and listing.
+    // Every group, whole, for native extraction and listing, within the same allowance: groups
+    // past it stay empty, marked allowanceReached.
     Status ReadAll(IconResources& out) const;
+    // The size of the file (or the bytes) opened.
+    std::uint64_t FileSize() const { return m_size; }
     // The parsed animation of an .ani file (empty otherwise).
     const AniFile& Animation() const { return m_ani; }
 
   private:
+    struct LoadedKey;
     Status Index();
+    void StartAllowances(std::uint64_t size);
+    void Remember(const LoadedKey& key, const LoadedIcon& icon) const;
 
     IconFileKind m_kind = IconFileKind::kUnknown;
     std::unique_ptr<RandomAccessFile> m_file;
@@ -79,6 +90,17 @@ class ShellIconFile {
     ResourceIndex m_index;
     IconGroup m_iconFile;
     AniFile m_ani;
+    std::uint64_t m_size = 0;
+    mutable ReadAllowance m_allowance;
+    mutable PixelBudget m_pixels;
+    // Icons already loaded, by their group's bytes in the file and the size asked for.
+    struct LoadedKey {
+        std::uint64_t offset, size;
+        int cx, cy;
+        auto operator<=>(const LoadedKey&) const = default;
+    };
+    mutable std::map<LoadedKey, LoadedIcon> m_loaded;
+    mutable std::uint64_t m_loadedBytes = 0;
 };
 
 // The shell calls the programs make, one file at a time.

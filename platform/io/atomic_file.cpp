@@ -56,10 +56,10 @@ Status RefusalFor(int dirFd, const char* name, const struct stat& st, ExistingFi
 
 std::string HiddenName(const std::string& name) {
     static std::atomic<std::uint64_t> counter{0};
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    const std::uint64_t mix = now ^ (static_cast<std::uint64_t>(::getpid()) << 40) ^
-                              (++counter * 0x9E3779B97F4A7C15ull);
+    const auto now =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::uint64_t mix =
+        now ^ (static_cast<std::uint64_t>(::getpid()) << 40) ^ (++counter * 0x9E3779B97F4A7C15ull);
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(mix));
     return "." + name.substr(0, kMaxTempStemBytes) + suffix;
@@ -166,8 +166,8 @@ Status AtomicFileWriter::Prepare(const AtomicWriteOptions& options) {
     int err = 0;
     for (int tries = 0; fd < 0 && tries < kMaxNameTries; ++tries) {
         m_tempName = HiddenName(m_name);
-        fd = ::openat(m_dirFd, m_tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      createMode);
+        fd = ::openat(m_dirFd, m_tempName.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, createMode);
         err = errno;
         if (fd < 0) m_tempName.clear();
         if (fd < 0 && err != EEXIST) break;

@@ -10,12 +10,12 @@ namespace glora {
 // message, or to try another name). Most failures are kFailed and only carry their reason.
 enum class StatusCode : std::uint8_t {
     kOk,
-    kFailed,           // anything else; the reason says what
-    kReadOnly,         // the target exists and may not be written (no write permission, or a
-                       // read-only file system)
-    kNotRegularFile,   // the target exists and is a folder, FIFO, device or socket
-    kExists,           // the target exists and the caller asked never to replace a file
-    kLimitReached,     // a per-file allowance of memory, work or output ran out
+    kFailed,          // anything else; the reason says what
+    kReadOnly,        // the target exists and may not be written (no write permission, or a
+                      // read-only file system)
+    kNotRegularFile,  // the target exists and is a folder, FIFO, device or socket
+    kExists,          // the target exists and the caller asked never to replace a file
+    kLimitReached,    // a per-file allowance of memory, work or output ran out
 };
 
 // The outcome of an operation that can fail: errors travel as values with a readable reason.

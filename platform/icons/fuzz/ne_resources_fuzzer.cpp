@@ -1,4 +1,4 @@
-// Indexes a NE image's resources, reads every group whole and extracts the first icons.
+// Indexes an NE module's resources, draws every icon and reads every group whole.
 #include <cstddef>
 #include <cstdint>
 

@@ -129,7 +129,10 @@ TEST(IconFileTest, AliasedEntriesAreBoundedInEntriesBytesAndPixels) {
     EXPECT_LE(g.entries.size(), static_cast<std::size_t>(kMaxEntriesPerGroup));
     std::uint64_t copied = 0;
     for (const IconEntry& e : g.entries) copied += e.data.size();
-    EXPECT_LE(copied, kMaxCopiedBytesPerFile);
+    // Copies are bounded by a small multiple of the file's size.
+    EXPECT_LE(copied + g.entries.size() * kEntryCostBytes, IconFileCopyAllowance(file.size()));
+    EXPECT_LT(g.entries.size(), 30u);
+    EXPECT_TRUE(g.allowanceReached);
 
     PixelBudget budget;
     int decoded = 0;
@@ -137,7 +140,8 @@ TEST(IconFileTest, AliasedEntriesAreBoundedInEntriesBytesAndPixels) {
         DecodedImage img;
         if (DecodeIconEntry(e, img, budget).ok) ++decoded;
     }
-    EXPECT_EQ(static_cast<std::uint64_t>(decoded), kMaxDecodedPixelsPerFile / (256 * 256));
+    EXPECT_EQ(static_cast<std::uint64_t>(decoded), g.entries.size());
+    EXPECT_LE(static_cast<std::uint64_t>(decoded), kMaxDecodedPixelsPerFile / (256 * 256));
 }
 
 }  // namespace

@@ -319,5 +319,60 @@ TEST(PeResources, GroupFloodIsCapped) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+// 32 767 groups sharing one directory of 512 lines that all name one 8-byte image: 16.7 million
+// entries unless the entries themselves are paid for. Reading stops at the file's allowance,
+// with the groups past it marked, and keeps what came before.
+TEST(PeResources, EntriesAreCountedAgainstTheFilesAllowance) {
+    const Bytes file = test::AliasingGroupsPe(32767, 512, Bytes{0x89, 'P', 'N', 'G', 1, 2, 3, 4});
+    MemoryResourceBytes bytes(ByteView(file.data(), file.size()));
+    ResourceIndex index;
+    ASSERT_TRUE(IndexPeResources(bytes, index).ok);
+    ProgramIcons icons;
+    LoadAllResourceGroups(bytes, index, icons);
+    ASSERT_EQ(icons.iconGroups.size(), 32767u);
+    std::uint64_t entries = 0;
+    for (const IconGroup& g : icons.iconGroups) entries += g.entries.size();
+    EXPECT_LE(entries, ReadAllowanceBytes(file.size()) / kEntryCostBytes);
+    EXPECT_EQ(icons.iconGroups.front().entries.size(), 512u);
+    EXPECT_FALSE(icons.iconGroups.front().allowanceReached);
+    EXPECT_TRUE(icons.iconGroups.back().allowanceReached);
+    EXPECT_TRUE(icons.iconGroups.back().entries.empty());
+}
+
+// Groups that each name one 256 x 256 image: the allowance belongs to the file, so the drawn
+// icons stop with kLimitReached once their copies have cost it, whether the groups have their own
+// directories or share one (whose icon is then loaded once and handed out again).
+TEST(PeResources, DrawnIconsShareOneAllowancePerFile) {
+    const Bytes image = test::SolidDib(256, kRed);
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "own directories" : "one directory");
+        const Bytes file = test::AliasingGroupsPe(200, 512, image, own);
+        ShellIconFile shell;
+        ASSERT_TRUE(shell.OpenBytes(ByteView(file.data(), file.size())).ok);
+        ASSERT_EQ(shell.IconCount(), 200);
+        int loaded = 0, refused = 0;
+        for (int i = 0; i < shell.IconCount(); ++i) {
+            LoadedIcon icon;
+            const Status st = shell.ExtractIcon(i, 32, 32, icon);
+            if (st) {
+                ++loaded;
+                EXPECT_EQ(icon.Width(), 32);
+                EXPECT_EQ(refused, 0) << "a group after the allowance ran out";
+            } else {
+                EXPECT_EQ(st.code, StatusCode::kLimitReached) << st.reason;
+                ++refused;
+            }
+        }
+        const std::uint64_t perGroup = image.size() + kEntryCostBytes;
+        if (own) {
+            EXPECT_LE(static_cast<std::uint64_t>(loaded),
+                      ReadAllowanceBytes(file.size()) / perGroup);
+            EXPECT_GT(refused, 0);
+        } else {
+            EXPECT_EQ(loaded, 200);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace glora

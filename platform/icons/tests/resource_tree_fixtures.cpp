@@ -209,6 +209,73 @@ Bytes PeBuilder::Build(PeLayoutInfo* info) const {
     return file;
 }
 
+Bytes AliasingGroupsPe(int groups, int entries, const Bytes& image, bool ownDirectories) {
+    // One resource built the usual way gives the headers and the section's place; the section
+    // is then laid out again by hand.
+    PeBuilder base;
+    base.Add(3, 1, {});
+    PeLayoutInfo layout;
+    Bytes file = base.Build(&layout);
+    file.resize(layout.resourceFileOffset);
+
+    const auto n = static_cast<std::size_t>(groups);
+    const std::size_t copies = ownDirectories ? n : 1;  // language directory, data entry, lines
+    const std::size_t iconType = 32, groupType = iconType + 24;
+    const std::size_t iconLang = groupType + 16 + 8 * n, groupLang = iconLang + 24;
+    const std::size_t iconData = groupLang + 24 * copies, groupData = iconData + 16;
+    const Bytes directory = IconGroupData(
+        std::vector<GroupLine>(static_cast<std::size_t>(entries),
+                               GroupLine{0, 0, 32, static_cast<std::uint32_t>(image.size()), 1}));
+    const std::size_t dirStride = AlignUp(directory.size(), 4);
+    const std::size_t dirsAt = groupData + 16 * copies;
+    const std::size_t imageAt = AlignUp(dirsAt + dirStride * copies, 4);
+    Bytes section(AlignUp(imageAt + image.size(), 4), 0);
+    const std::uint32_t va = layout.resourceRva;
+    auto lang = [&](std::size_t at, std::size_t data) {
+        Put16(section, at + 14, 1);
+        Put32(section, at + 16, 0x409);
+        Put32(section, at + 20, static_cast<std::uint32_t>(data));
+    };
+
+    Put16(section, 14, 2);
+    Put32(section, 16, 3);
+    Put32(section, 20, 0x80000000u | static_cast<std::uint32_t>(iconType));
+    Put32(section, 24, 14);
+    Put32(section, 28, 0x80000000u | static_cast<std::uint32_t>(groupType));
+    Put16(section, iconType + 14, 1);
+    Put32(section, iconType + 16, 1);
+    Put32(section, iconType + 20, 0x80000000u | static_cast<std::uint32_t>(iconLang));
+    Put16(section, groupType + 14, static_cast<std::uint32_t>(n));
+    for (std::size_t g = 0; g < n; ++g) {
+        const std::size_t c = ownDirectories ? g : 0;
+        Put32(section, groupType + 16 + 8 * g, static_cast<std::uint32_t>(g + 1));
+        Put32(section, groupType + 20 + 8 * g,
+              0x80000000u | static_cast<std::uint32_t>(groupLang + 24 * c));
+    }
+    lang(iconLang, iconData);
+    Put32(section, iconData, va + static_cast<std::uint32_t>(imageAt));
+    Put32(section, iconData + 4, static_cast<std::uint32_t>(image.size()));
+    for (std::size_t c = 0; c < copies; ++c) {
+        const std::size_t at = dirsAt + dirStride * c;
+        lang(groupLang + 24 * c, groupData + 16 * c);
+        Put32(section, groupData + 16 * c, va + static_cast<std::uint32_t>(at));
+        Put32(section, groupData + 16 * c + 4, static_cast<std::uint32_t>(directory.size()));
+        std::copy(directory.begin(), directory.end(), section.begin() + static_cast<long>(at));
+    }
+    std::copy(image.begin(), image.end(), section.begin() + static_cast<long>(imageAt));
+
+    const std::size_t st = layout.sectionTable;
+    const std::size_t rawSize = AlignUp(section.size(), 0x200);
+    Put32(file, st + 8, static_cast<std::uint32_t>(section.size()));
+    Put32(file, st + 16, static_cast<std::uint32_t>(rawSize));
+    Put32(file, layout.optionalHeader + 96 + 20, static_cast<std::uint32_t>(section.size()));
+    Put32(file, layout.optionalHeader + 56,
+          static_cast<std::uint32_t>(AlignUp(va + section.size(), 0x1000)));
+    section.resize(rawSize, 0);
+    file.insert(file.end(), section.begin(), section.end());
+    return file;
+}
+
 Bytes NeBuilder::Build(NeLayoutInfo* info) const {
     NeLayoutInfo layout;
     layout.neOffset = 0x40;

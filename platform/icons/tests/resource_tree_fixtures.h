@@ -90,6 +90,12 @@ struct NeBuilder {
     Bytes Build(NeLayoutInfo* info = nullptr) const;
 };
 
+// A hostile program whose resource tables point at the same bytes again and again: `groups` icon
+// groups (ids 1..groups) that all share one directory of `entries` lines, every line naming icon
+// 1, whose payload is `image`. With `ownDirectories` each group gets a directory of its own
+// (same content), so no two groups share directory bytes.
+Bytes AliasingGroupsPe(int groups, int entries, const Bytes& image, bool ownDirectories = false);
+
 // A one-image .ico (or .cur) file.
 Bytes IcoFile(const Bytes& dib, int side, bool cursor = false);
 // An .ani file whose frames are the given .ico files, with an optional seq chunk.

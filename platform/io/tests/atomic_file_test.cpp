@@ -110,12 +110,14 @@ TEST(WriteFileAtomically, RefusesTargetsItMayNotReplace) {
         StatusCode code;
     };
     const Case cases[] = {
-        {"read-only file", [](const std::filesystem::path& p) {
+        {"read-only file",
+         [](const std::filesystem::path& p) {
              WriteText(p, "old");
              ::chmod(p.c_str(), 0444);
          },
          StatusCode::kReadOnly},
-        {"FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); }, StatusCode::kNotRegularFile},
+        {"FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0644); },
+         StatusCode::kNotRegularFile},
         {"link to a device",
          [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); },
          StatusCode::kNotRegularFile},

@@ -89,5 +89,41 @@ TEST_F(FolderWalk, MissingOrUnreadableFoldersReportNothing) {
     EXPECT_EQ(calls, 0);
 }
 
+// Links lead only into the folder given: links to "/", to the system's own trees and to a folder
+// beside the tree are not followed; a link inside it still is.
+TEST_F(FolderWalk, FollowsLinksOnlyIntoTheTreeGiven) {
+    fs::create_directories(m_dir / "outside" / "deep");
+    fs::create_directories(m_dir / "tree" / "real");
+    fs::create_directory_symlink("/", m_dir / "tree" / "root");
+    fs::create_directory_symlink("/proc", m_dir / "tree" / "proc");
+    fs::create_directory_symlink("../outside", m_dir / "tree" / "beside");
+    fs::create_directory_symlink("real", m_dir / "tree" / "inner");
+    std::vector<fs::path> seen;
+    EXPECT_TRUE(CollectSubfolders(m_dir / "tree", [&](const fs::path& p) {
+        seen.push_back(p);
+        return WalkStep::kContinue;
+    }));
+    const auto names = Relative(seen, m_dir / "tree");
+    ASSERT_EQ(names.size(), 1u);  // "real", by its own name or through "inner"
+    EXPECT_TRUE(names[0] == "real" || names[0] == "inner") << names[0];
+}
+
+TEST(SystemTrees, AreNeverEntered) {
+    for (const char* path : {"/proc", "/proc/self", "/sys", "/dev", "/dev/shm"}) {
+        if (!fs::is_directory(path)) continue;
+        EXPECT_TRUE(IsSystemTree(path)) << path;
+        int calls = 0;
+        auto count = [&](const fs::path&) {
+            ++calls;
+            return WalkStep::kContinue;
+        };
+        EXPECT_TRUE(CollectSubfolders(path, count));
+        EXPECT_TRUE(ListFolderFiles(path, count));
+        EXPECT_EQ(calls, 0) << path;
+    }
+    EXPECT_FALSE(IsSystemTree(fs::temp_directory_path()));
+    EXPECT_FALSE(IsSystemTree("/"));
+}
+
 }  // namespace
 }  // namespace glora
