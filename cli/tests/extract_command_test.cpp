@@ -81,8 +81,10 @@ TEST_F(ExtractTest, DrawsEveryIconAndEveryAnimationStepAtTheChosenSize) {
     // A solid primary colour needs only the 16-colour depth.
     EXPECT_EQ(ReadOutput("prog.dll_0000.ico").entries[0].bitCount, 4);
 
+    // Another run into the same folder keeps what the first one wrote.
     ASSERT_EQ(Glora({"extract", "--size", "16", "-o", Out(), Src() + "/prog.dll"}).code, 0);
-    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(16, clitest::kRedPixel));
+    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(32, clitest::kRedPixel));
+    EXPECT_EQ(Picture("prog.dll~2_0000.ico"), P(16, clitest::kRedPixel));
 }
 
 TEST_F(ExtractTest, NativeWritesEveryGroupWholeWithItsImageDataByteForByte) {
@@ -149,6 +151,7 @@ TEST_F(ExtractTest, BadFilesAreReportedAndSkipped) {
     const fs::path empty = Source("empty.exe", test::PeBuilder{}.Build());
     Source("face.ico", clitest::IconFileOf(clitest::kGreen));
     for (const char* mode : {"--size=32", "--native"}) {
+        fs::remove_all(m_dir / "out");
         const auto r = Glora({"extract", mode, "-o", Out(), Src()});
         EXPECT_EQ(r.code, 0) << mode;
         EXPECT_EQ(r.out,
