@@ -53,7 +53,7 @@ std::uint64_t FolderBytes(const fs::path& folder) {
 }
 
 struct Run {
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0;
     long peakKiB = 0;
     std::uint64_t printed = 0, written = 0;
     int code = -1;
@@ -84,6 +84,8 @@ Run RunTool(const std::string& tool, const std::vector<std::string>& words, cons
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
     run.peakKiB = usage.ru_maxrss;
+    run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.printed = fs::file_size(out) + fs::file_size(work / "stderr");
     run.written = FolderBytes(outDir);
@@ -96,8 +98,8 @@ int main(int argc, char** argv) {
     const std::string tool = argc > 1 ? argv[1] : GLORA_TOOL_PATH;
     const fs::path work = fs::temp_directory_path() / ("glora-hostile-" + std::to_string(getpid()));
     fs::create_directories(work);
-    std::printf("%-11s %-17s %8s %9s %12s %12s %4s\n", "file", "command", "seconds", "peak MiB",
-                "printed", "written", "exit");
+    std::printf("%-11s %-17s %8s %8s %9s %12s %12s %4s\n", "file", "command", "seconds", "cpu s",
+                "peak MiB", "printed", "written", "exit");
     for (const Crafted& c : CraftedFiles()) {
         const fs::path file = work / c.name;
         std::ofstream(file, std::ios::binary)
@@ -113,8 +115,9 @@ int main(int argc, char** argv) {
         };
         for (const auto& [label, words] : commands) {
             const Run r = RunTool(tool, words, work);
-            std::printf("%-11s %-17s %8.2f %9.1f %12llu %12llu %4d\n", c.name, label, r.seconds,
-                        r.peakKiB / 1024.0, static_cast<unsigned long long>(r.printed),
+            std::printf("%-11s %-17s %8.2f %8.2f %9.1f %12llu %12llu %4d\n", c.name, label,
+                        r.seconds, r.cpuSeconds, r.peakKiB / 1024.0,
+                        static_cast<unsigned long long>(r.printed),
                         static_cast<unsigned long long>(r.written), r.code);
         }
     }

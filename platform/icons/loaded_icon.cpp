@@ -76,25 +76,36 @@ DecodedImage ScaleDecodedImage(const DecodedImage& image, int width, int height)
 
     const auto xTaps = AxisTaps(image.width, width);
     const auto yTaps = AxisTaps(image.height, height);
+    // Every pixel is read many times over: rows are taken once per source row, and the planes'
+    // sizes are checked here once instead of per read.
+    const bool planesFit =
+        image.color.Width() == image.width && image.color.Height() == image.height &&
+        (hasAlpha ? image.alpha.size() >= static_cast<std::size_t>(image.width) * image.height
+                  : image.mask.Width() == image.width && image.mask.Height() == image.height);
+    if (!planesFit) return out;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             // Alpha images average premultiplied colour; mask images average the opaque and the
             // transparent pixels apart, so black under the mask never darkens the edges.
             double sum[2][3] = {}, weight[2] = {}, alphaSum = 0, total = 0;
             for (const Tap& ty : yTaps[y]) {
+                const Color* colorRow = image.color.Row(ty.src);
+                const Color* maskRow = hasAlpha ? nullptr : image.mask.Row(ty.src);
+                const std::uint8_t* alphaRow =
+                    hasAlpha ? image.alpha.data() + static_cast<std::size_t>(ty.src) * image.width
+                             : nullptr;
                 for (const Tap& tx : xTaps[x]) {
                     const double w = ty.weight * tx.weight;
-                    const Color c = image.color.GetPixel(tx.src, ty.src);
+                    const Color c = colorRow[tx.src];
                     total += w;
                     if (hasAlpha) {
-                        const double a =
-                            image.alpha[static_cast<std::size_t>(ty.src) * image.width + tx.src];
+                        const double a = alphaRow[tx.src];
                         alphaSum += w * a;
                         sum[0][0] += w * a * RedOf(c);
                         sum[0][1] += w * a * GreenOf(c);
                         sum[0][2] += w * a * BlueOf(c);
                     } else {
-                        const int k = image.mask.GetPixel(tx.src, ty.src) == kWhite ? 1 : 0;
+                        const int k = maskRow[tx.src] == kWhite ? 1 : 0;
                         weight[k] += w;
                         sum[k][0] += w * RedOf(c);
                         sum[k][1] += w * GreenOf(c);
