@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "codec/codec_state.h"
+#include "common/mouse_buttons.h"
 #include "editor/model/color_box.h"
 #include "editor/model/rubber_band.h"
 #include "editor/model/tool_table.h"
@@ -12,11 +14,11 @@
 
 namespace glora {
 
+// The editor's name: its window's caption and the title of its message boxes.
+inline constexpr std::string_view kEditorTitle = "Pixwright";
+
 // `ToolColor` value that paints transparent; it never appears as a pixel.
 constexpr std::int32_t kTransparentColor = -2;
-
-// Mouse buttons as the canvas handlers number them; a move carries the held ones as a bit mask.
-enum MouseButton : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
 // The points of the stroke in progress, in canvas pixels.
 struct StrokeState {
@@ -78,8 +80,7 @@ struct EditorState {
     // The file the document belongs to and the window's texts.
     std::string CurFile;
     std::string CurTitle;
-    std::string Caption = "Pixwright - Untitled";
-    bool bSizingForOpen = false;
+    std::string Caption = std::string(kEditorTitle) + " - Untitled";
     bool bFromTierset = false;
     // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
     int StatePanelText = 0;
