@@ -88,13 +88,19 @@ DecodedImage ScaleDecodedImage(const DecodedImage& image, int width, int height)
             // Alpha images average premultiplied colour; mask images average the opaque and the
             // transparent pixels apart, so black under the mask never darkens the edges.
             double sum[2][3] = {}, weight[2] = {}, alphaSum = 0, total = 0;
-            for (const Tap& ty : yTaps[y]) {
+            const std::vector<Tap>& column = yTaps[static_cast<std::size_t>(y)];
+            const std::vector<Tap>& row = xTaps[static_cast<std::size_t>(x)];
+            const Tap* const rowBegin = row.data();
+            const Tap* const rowEnd = rowBegin + row.size();
+            for (const Tap* pty = column.data(); pty != column.data() + column.size(); ++pty) {
+                const Tap& ty = *pty;
                 const Color* colorRow = image.color.Row(ty.src);
                 const Color* maskRow = hasAlpha ? nullptr : image.mask.Row(ty.src);
                 const std::uint8_t* alphaRow =
                     hasAlpha ? image.alpha.data() + static_cast<std::size_t>(ty.src) * image.width
                              : nullptr;
-                for (const Tap& tx : xTaps[x]) {
+                for (const Tap* ptx = rowBegin; ptx != rowEnd; ++ptx) {
+                    const Tap& tx = *ptx;
                     const double w = ty.weight * tx.weight;
                     const Color c = colorRow[tx.src];
                     total += w;
