@@ -187,6 +187,19 @@ TEST_F(ExtractTest, KindsFilterAndRecursionChooseTheFiles) {
     EXPECT_TRUE(fs::exists(m_dir / "out" / "notes.txt_0000.ico"));
 }
 
+// --recursive follows a linked folder only inside the folder given: a link to a folder beside
+// the tree (or to "/") is not searched.
+TEST_F(ExtractTest, RecursionFollowsLinksOnlyInsideTheFolderGiven) {
+    Source("inside/face.ico", clitest::IconFileOf(clitest::kGreen));
+    fs::create_directories(m_dir / "beside");
+    testing::WriteAll(m_dir / "beside" / "other.ico", clitest::IconFileOf(clitest::kRed));
+    fs::create_directory_symlink(m_dir / "beside", m_dir / "src" / "to-beside");
+    fs::create_directory_symlink("/", m_dir / "src" / "to-root");
+    fs::create_directory_symlink("inside", m_dir / "src" / "again");
+    const auto r = Glora({"extract", "--recursive", "--dry-run", Src()});
+    EXPECT_EQ(r.out, "1 file read, 1 icon written, 0 files skipped\n");
+}
+
 TEST_F(ExtractTest, NeverReadsBackWhatItWrote) {
     // The output folder inside the searched tree, and the searched folder itself.
     Source("face.ico", clitest::IconFileOf(clitest::kGreen));
