@@ -82,7 +82,15 @@ class TreeWalker {
   public:
     TreeWalker(const ResourceBytes& bytes, const PeLayout& layout, std::uint64_t base,
                std::uint64_t available)
-        : m_bytes(bytes), m_layout(layout), m_base(base), m_available(available) {}
+        : m_bytes(bytes),
+          m_layout(layout),
+          m_base(base),
+          m_available(available),
+          // A tree whose entries each lead somewhere new has no more of them than its bytes hold
+          // (8 bytes each); four times that leaves room for shared language directories, while
+          // tables that point back at themselves cost no more than a small multiple of the file.
+          m_entriesLeft(static_cast<std::size_t>(std::min<std::uint64_t>(
+              kMaxResourceEntriesWalked, available / 2 + kMinResourceEntriesWalked))) {}
 
     // Reads a directory's entries (named then ids, as stored). A directory seen before, or one
     // outside the resource data, reads as empty; the entry count is cut to the bytes present
@@ -177,7 +185,7 @@ class TreeWalker {
     std::uint64_t m_base;
     std::uint64_t m_available;
     std::unordered_set<std::uint32_t> m_visited;
-    std::size_t m_entriesLeft = kMaxResourceEntriesWalked;
+    std::size_t m_entriesLeft;
 };
 
 std::vector<ResourceRef>* ListForType(ResourceIndex& index, int type) {

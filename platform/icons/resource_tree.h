@@ -18,8 +18,11 @@ namespace glora {
 // The most icon or cursor groups one program or library is taken to hold. The explorer keeps its
 // icon count in a 16-bit integer, and a table claiming more is a flood, not a real library.
 constexpr std::size_t kMaxResourceGroups = 32767;
-// The most directory entries one resource walk reads, however the tables alias each other.
+// The most directory entries one resource walk reads, however the tables alias each other: a
+// small multiple of the entries the resource bytes can hold, at least kMinResourceEntriesWalked,
+// never more than kMaxResourceEntriesWalked.
 constexpr std::size_t kMaxResourceEntriesWalked = 1u << 18;
+constexpr std::size_t kMinResourceEntriesWalked = 4096;
 // The most one file's groups may cost in total, across all groups (see ResourceAllowanceFor).
 constexpr std::uint64_t kMaxResourceBytesPerFile = 256ull << 20;
 

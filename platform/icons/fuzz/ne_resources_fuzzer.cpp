@@ -6,7 +6,7 @@
 #include "platform/icons/ne_resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return glora::FuzzProgramResources(data, size, [](const auto& bytes, auto& index) {
-        return glora::IndexNeResources(bytes, index);
-    });
+    return glora::FuzzProgramResources(
+        data, size, glora::IconFileKind::kNe,
+        [](const auto& bytes, auto& index) { return glora::IndexNeResources(bytes, index); });
 }

@@ -6,7 +6,7 @@
 #include "platform/icons/pe_resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    return glora::FuzzProgramResources(data, size, [](const auto& bytes, auto& index) {
-        return glora::IndexPeResources(bytes, index);
-    });
+    return glora::FuzzProgramResources(
+        data, size, glora::IconFileKind::kPe,
+        [](const auto& bytes, auto& index) { return glora::IndexPeResources(bytes, index); });
 }

@@ -8,19 +8,23 @@
 
 namespace glora {
 
-// The body both program-resource fuzzers share: index the resources with `indexResources`
-// (the PE or NE reader), then, as the explorer and the extractor would on one opened file,
-// draw every icon (negative ids included) and read every group whole. All of it spends the
+// The body both program-resource fuzzers share: open the bytes as the explorer does (which
+// indexes them with the PE or NE reader), draw every icon (negative ids included) and read every
+// group whole, as the extractor would. Bytes that do not open as the `expected` kind are still
+// given to `indexResources`, so the reader meets every input. All of it spends the
 // file's own allowance, so an input whose tables alias costs no more than its size.
 template <typename IndexResources>
-int FuzzProgramResources(const std::uint8_t* data, std::size_t size,
+int FuzzProgramResources(const std::uint8_t* data, std::size_t size, IconFileKind expected,
                          IndexResources indexResources) {
     const ByteView view(data, size);
-    MemoryResourceBytes bytes(view);
-    ResourceIndex index;
-    (void)indexResources(bytes, index);
     ShellIconFile shell;
-    if (shell.OpenBytes(view).ok) {
+    // The file's own kind decides which reader indexes it; the other one still gets the bytes.
+    if (!shell.OpenBytes(view).ok || shell.Kind() != expected) {
+        MemoryResourceBytes bytes(view);
+        ResourceIndex index;
+        (void)indexResources(bytes, index);
+    }
+    if (shell.IconCount() > 0) {
         Surface dst(32, 32);
         for (int i = -2; i < shell.IconCount(); ++i) {
             LoadedIcon icon;
