@@ -133,11 +133,7 @@ class IconSearch {
             for (int tries = 0;; ++tries) {
                 const std::string name = OutputName(to.stem, index, extension);
                 Status st = m_outOpen;
-                if (st && m_out.Taken(name.c_str())) {
-                    st = Status::Error("the name is taken", StatusCode::kExists);
-                } else if (st) {
-                    st = m_out.Write(name.c_str(), bytes);
-                }
+                if (st) st = m_out.Write(name.c_str(), bytes);
                 if (st) break;
                 if (st.code != StatusCode::kExists || tries >= kMaxStemTries) {
                     WriteFailed(name, st.reason);

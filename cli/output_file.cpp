@@ -1,7 +1,6 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,11 +19,6 @@ Status OutputFolder::Open(const std::filesystem::path& folder) {
     // O_PATH: a folder one may write into but not list is still a fine output folder.
     m_fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     return m_fd >= 0 ? Status::Ok() : Status::Error(std::strerror(errno));
-}
-
-bool OutputFolder::Taken(const char* name) const {
-    struct stat st {};
-    return m_fd >= 0 && ::fstatat(m_fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 Status OutputFolder::Write(const char* name, std::span<const std::uint8_t> bytes) const {

@@ -23,10 +23,8 @@ class OutputFolder {
     OutputFolder& operator=(const OutputFolder&) = delete;
 
     Status Open(const std::filesystem::path& folder);
-    // True when something (of any kind) has `name`, so a caller can pick another name before
-    // writing; Write still refuses a name taken in between.
-    bool Taken(const char* name) const;
-    // `name` is one path component (see SafeFileStem).
+    // `name` is one path component (see SafeFileStem). A taken name is found before any byte is
+    // written, and again when the file takes its name.
     Status Write(const char* name, std::span<const std::uint8_t> bytes) const;
 
   private:

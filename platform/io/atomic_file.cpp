@@ -268,9 +268,12 @@ Status AtomicFileWriter::Commit() {
         Discard();
         return ErrnoStatus("flush failed", err);
     }
-    if (Status s = CheckTarget(); !s) {
-        Discard();
-        return s;
+    // Nothing is replaced under kKeep: the link below refuses a taken name by itself.
+    if (m_options.existing == ExistingFile::kReplace) {
+        if (Status s = CheckTarget(); !s) {
+            Discard();
+            return s;
+        }
     }
     if (Status s = LinkInPlace(); !s) {
         Discard();
