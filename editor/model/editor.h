@@ -5,8 +5,8 @@
 
 #include "editor/model/editor_state.h"
 #include "editor/model/palette_panel.h"
-#include "editor/model/pointer_event.h"
 #include "editor/model/plane_selection.h"
+#include "editor/model/pointer_event.h"
 #include "editor/model/undo_history.h"
 #include "platform/io/status.h"
 

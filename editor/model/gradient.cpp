@@ -70,14 +70,16 @@ Surface RenderLinearGradient(int w, int h, int angle, Color start, Color end) {
         case 180:
             SteppedLoop(static_cast<float>(w), [&](int pass, float t, float s) {
                 const int k = angle == 0 ? pass : 255 - pass;
-                FillBox(out, RoundHalfEven(t), 0, RoundHalfEven(t + s), h, BlendColor(start, end, k));
+                FillBox(out, RoundHalfEven(t), 0, RoundHalfEven(t + s), h,
+                        BlendColor(start, end, k));
             });
             break;
         case 90:
         case 270:
             SteppedLoop(static_cast<float>(h), [&](int pass, float t, float s) {
                 const int k = angle == 90 ? pass : 255 - pass;
-                FillBox(out, 0, RoundHalfEven(t), w, RoundHalfEven(t + s), BlendColor(start, end, k));
+                FillBox(out, 0, RoundHalfEven(t), w, RoundHalfEven(t + s),
+                        BlendColor(start, end, k));
             });
             break;
         default: {

@@ -59,9 +59,9 @@ void ImageCommands::ImageAction(int index) {
     switch (index) {
         case kFlipHorizontal:
         case kFlipVertical:
-            OnOperand([index](Surface& m, Surface& c,
-                              bool) { FlipPlanes(m, c, index == kFlipVertical); },
-                      false);
+            OnOperand(
+                [index](Surface& m, Surface& c, bool) { FlipPlanes(m, c, index == kFlipVertical); },
+                false);
             break;
         case kRotateLeft:
         case kRotateRight: {

@@ -121,8 +121,8 @@ void ClearSelection(Editor& editor, bool erase) {
     EraseSelectionFrame(s);
     if (erase) {
         const int cs = s.CellSize;
-        FillBox(s.PicMask, s.SelLeft / cs, s.SelTop / cs, s.SelRight / cs - 1,
-                s.SelBottom / cs - 1, kWhite);
+        FillBox(s.PicMask, s.SelLeft / cs, s.SelTop / cs, s.SelRight / cs - 1, s.SelBottom / cs - 1,
+                kWhite);
         FillBox(s.PicImage, s.SelLeft / cs, s.SelTop / cs, s.SelRight / cs - 1,
                 s.SelBottom / cs - 1, kBlack);
     }

@@ -52,7 +52,9 @@ class SelectionTest : public ::testing::Test {
         m_editor.SelectTool(kToolSelection);
     }
     // Selects cells x0..x1, y0..y1 by a drag from corner to corner.
-    void Select(int x0, int y0, int x1, int y1) { DragCells(m_editor, kLeftButton, x0, y0, x1 + 1, y1 + 1); }
+    void Select(int x0, int y0, int x1, int y1) {
+        DragCells(m_editor, kLeftButton, x0, y0, x1 + 1, y1 + 1);
+    }
     const EditorState& S() const { return m_editor.State(); }
 
     Editor m_editor;
@@ -132,7 +134,8 @@ TEST_F(SelectionTest, ClearErasesADrawnSelectionAndDropsAFloatingOne) {
     EXPECT_EQ(Corner(m_editor), ".G....\n.~....\n......\n......\n");
     // A paste cleared before it is committed leaves the image as before the paste.
     const std::string before = PlaneGrid(S());
-    m_clipboard.picture = ClipboardPicture{ClipboardPicture::Kind::kPlain, Surface(3, 3, kBlue), {}};
+    m_clipboard.picture =
+        ClipboardPicture{ClipboardPicture::Kind::kPlain, Surface(3, 3, kBlue), {}};
     m_edit.Paste(false);
     ASSERT_TRUE(S().bFloatingSel);
     m_edit.ClearSelection();
@@ -235,7 +238,8 @@ TEST_F(SelectionTest, APictureThatFitsIsPastedUnscaledWithoutAsking) {
 
 TEST_F(SelectionTest, EscapeDropsAFloatingPasteAndEnterCommitsIt) {
     const std::string before = PlaneGrid(S());
-    m_clipboard.picture = ClipboardPicture{ClipboardPicture::Kind::kPlain, Surface(1, 1, kBlue), {}};
+    m_clipboard.picture =
+        ClipboardPicture{ClipboardPicture::Kind::kPlain, Surface(1, 1, kBlue), {}};
     m_edit.Paste(false);
     m_edit.DropFloating();
     EXPECT_EQ(PlaneGrid(S()), before);
@@ -248,8 +252,8 @@ TEST(SelectionSize, FitKeepAspect) {
     struct Case {
         int w, h, n, ew, eh;
     };
-    for (const Case& c : {Case{20, 10, 16, 16, 8}, Case{10, 20, 16, 8, 16},
-                          Case{100, 1, 32, 32, 1}, Case{640, 480, 48, 48, 36}}) {
+    for (const Case& c : {Case{20, 10, 16, 16, 8}, Case{10, 20, 16, 8, 16}, Case{100, 1, 32, 32, 1},
+                          Case{640, 480, 48, 48, 36}}) {
         EXPECT_EQ(FitKeepAspect(c.w, c.h, c.n), std::make_pair(c.ew, c.eh)) << c.w << "x" << c.h;
     }
 }
