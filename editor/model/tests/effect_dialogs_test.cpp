@@ -12,6 +12,7 @@
 #include "editor/model/gradient.h"
 #include "editor/model/image_commands.h"
 #include "editor/model/palette_editor.h"
+#include "editor/model/print_layout.h"
 #include "editor/model/screen_capture.h"
 #include "editor/model/tests/pixel_grid.h"
 #include "editor/model/text_layout.h"
@@ -210,6 +211,8 @@ TEST(Print, ThePictureIsTheIconOverWhite) {
     EXPECT_EQ(picture.GetPixel(0, 0), kRed);
     EXPECT_EQ(picture.GetPixel(1, 0), kWhite);
     EXPECT_EQ(picture.GetPixel(2, 0), Rgb(0, 255, 255));
+    EXPECT_EQ(PrintedPixels(32, PrintScaleOf("400%"), PrintSizeUnit::kPrinterPixels, 1200), 128);
+    EXPECT_EQ(PrintedPixels(32, PrintScaleOf("100%"), PrintSizeUnit::kScreenPixels, 1200), 400);
 }
 
 }  // namespace
