@@ -71,10 +71,4 @@ void BuildPasteSelection(const ClipboardPicture& picture, int w, int h, bool opa
     selImage = std::move(colours);
 }
 
-Surface CompositeOverWhite(const Surface& mask, const Surface& image) {
-    Surface out(image.Width(), image.Height(), kWhite);
-    DrawComposite(out, 0, 0, mask, image);
-    return out;
-}
-
 }  // namespace glora

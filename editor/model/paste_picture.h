@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "codec/export_picture.h"
 #include "platform/raster/surface.h"
 
 namespace glora {
@@ -37,8 +38,5 @@ std::pair<int, int> FitKeepAspect(int width, int height, int n);
 // the editor's own planes keep their meaning.
 void BuildPasteSelection(const ClipboardPicture& picture, int w, int h, bool opaque,
                          Surface& selMask, Surface& selImage);
-
-// The picture the editor offers other programs: the two planes over white.
-Surface CompositeOverWhite(const Surface& mask, const Surface& image);
 
 }  // namespace glora

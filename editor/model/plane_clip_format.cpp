@@ -40,7 +40,8 @@ std::optional<ClipboardPicture> DecodeClipPlanes(ByteView bytes) {
     const int w = bytes[8] | (bytes[9] << 8);
     const int h = bytes[10] | (bytes[11] << 8);
     if (w < 1 || h < 1 || w > kMaxClipPlaneSide || h > kMaxClipPlaneSide) return std::nullopt;
-    const std::size_t need = kHeaderSize + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    const std::size_t need =
+        kHeaderSize + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
     if (bytes.Size() != need) return std::nullopt;
     ClipboardPicture p{ClipboardPicture::Kind::kPlanes, Surface(w, h, kBlack),
                        Surface(w, h, kWhite, /*monochrome=*/true)};

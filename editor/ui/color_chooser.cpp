@@ -5,7 +5,8 @@
 namespace glora {
 
 std::optional<Color> ChooseColorWithDialog(Color current, QWidget* parent) {
-    for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::white);
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
     QColorDialog dialog(QColor(RedOf(current), GreenOf(current), BlueOf(current)), parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

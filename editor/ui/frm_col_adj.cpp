@@ -1,10 +1,10 @@
 #include "editor/ui/frm_col_adj.h"
 
+#include <qdrawutil.h>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
-#include <qdrawutil.h>
 
 #include "common/lang_text.h"
 #include "editor/model/color_adjust.h"
@@ -24,8 +24,8 @@ constexpr QRect kFrameRect(124, 9, 52, 52);
 
 }  // namespace
 
-FrmColAdj::FrmColAdj(const LanguageState& language, ColorAdjuster& adjuster,
-                     const Surface& preview, QWidget* parent)
+FrmColAdj::FrmColAdj(const LanguageState& language, ColorAdjuster& adjuster, const Surface& preview,
+                     QWidget* parent)
     : QDialog(parent), m_language(language), m_adjuster(adjuster), m_base(preview) {
     setObjectName("FrmColAdj");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -108,7 +108,8 @@ FrmColAdj::FrmColAdj(const LanguageState& language, ColorAdjuster& adjuster,
 void FrmColAdj::Form_Activate() {
     auto text = [this](int number) { return QString::fromStdString(LangText(m_language, number)); };
     setWindowTitle(text(kTextCaption));
-    for (int i = 0; i < 4; ++i) m_titles[static_cast<std::size_t>(i)]->setText(text(kTextFirstBar + i));
+    for (int i = 0; i < 4; ++i)
+        m_titles[static_cast<std::size_t>(i)]->setText(text(kTextFirstBar + i));
     m_cmdReset->setText(text(kTextReset));
     m_cmdCancel->setText(text(kTextClose));
 }

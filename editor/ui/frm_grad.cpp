@@ -1,5 +1,6 @@
 #include "editor/ui/frm_grad.h"
 
+#include <qdrawutil.h>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QLabel>
@@ -7,7 +8,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <qdrawutil.h>
 
 #include "common/lang_text.h"
 #include "editor/ui/image_pixels.h"
@@ -140,9 +140,9 @@ FrmGrad::FrmGrad(const LanguageState& language, const GradientRequest& request,
     });
     connect(m_cmdOk, &LinkLabel::Click, this, [this] {
         const bool linear = m_optLinear->isChecked();
-        m_choice = GradientChoice{SurfaceFromImage(linear ? m_linear : m_radial),
-                                  m_option2->isChecked() ? GradientTarget::kSelection
-                                                         : GradientTarget::kWholeImage};
+        m_choice = GradientChoice{
+            SurfaceFromImage(linear ? m_linear : m_radial),
+            m_option2->isChecked() ? GradientTarget::kSelection : GradientTarget::kWholeImage};
         accept();
     });
     connect(m_cmdCancel, &LinkLabel::Click, this, &QDialog::reject);
@@ -204,7 +204,8 @@ bool FrmGrad::eventFilter(QObject* watched, QEvent* event) {
 void FrmGrad::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter p(this);
-    for (const QRect& r : {QRect(QPoint(88, 34), QPoint(136, 82)), QRect(QPoint(88, 96), QPoint(136, 144))}) {
+    for (const QRect& r :
+         {QRect(QPoint(88, 34), QPoint(136, 82)), QRect(QPoint(88, 96), QPoint(136, 144))}) {
         qDrawShadeRect(&p, r, palette(), /*sunken=*/false, 1);
     }
 }
@@ -221,7 +222,8 @@ void FrmGrad::SetTargetSize(bool selection) {
 }
 
 void FrmGrad::DrawLinear() {
-    m_linear = ToQImage(RenderLinearGradient(m_width, m_height, m_vsbAngle->value(), m_start, m_end));
+    m_linear =
+        ToQImage(RenderLinearGradient(m_width, m_height, m_vsbAngle->value(), m_start, m_end));
     m_picLinear->setPixmap(QPixmap::fromImage(m_linear));
 }
 

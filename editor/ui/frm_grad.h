@@ -21,8 +21,8 @@ struct LanguageState;
 class FrmGrad : public QDialog {
     Q_OBJECT
   public:
-    FrmGrad(const LanguageState& language, const GradientRequest& request,
-            ColorChooser chooseColor, QWidget* parent = nullptr);
+    FrmGrad(const LanguageState& language, const GradientRequest& request, ColorChooser chooseColor,
+            QWidget* parent = nullptr);
 
     void Form_Activate();
     // Set after Ok.

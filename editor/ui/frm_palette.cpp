@@ -29,8 +29,7 @@ const QColor kFrameBack(0xD6, 0xDF, 0xF7);
 
 FrmPalette::FrmPalette(const LanguageState& language, UserMessages& messages,
                        const SwatchColors& colors, std::filesystem::path folder,
-                       ColorChooser chooseColor, std::function<void()> loadPalette,
-                       QWidget* parent)
+                       ColorChooser chooseColor, std::function<void()> loadPalette, QWidget* parent)
     : QDialog(parent),
       m_language(language),
       m_messages(messages),
@@ -139,15 +138,16 @@ void FrmPalette::SelectBar(int i) {
     m_editor.Select(i);
     PaintBar(i, true);
     QPalette pal = m_picCurColor->palette();
-    pal.setColor(QPalette::Window,
-                 ToQColor(static_cast<Color>(PaintableColor(m_editor.Colors()[static_cast<std::size_t>(i)]))));
+    pal.setColor(QPalette::Window, ToQColor(static_cast<Color>(PaintableColor(
+                                       m_editor.Colors()[static_cast<std::size_t>(i)]))));
     m_picCurColor->setPalette(pal);
 }
 
 void FrmPalette::Change() {
     if (!m_chooseColor) return;
     const std::int32_t now = m_editor.Colors()[static_cast<std::size_t>(m_editor.Current())];
-    const std::optional<Color> chosen = m_chooseColor(static_cast<Color>(PaintableColor(now)), this);
+    const std::optional<Color> chosen =
+        m_chooseColor(static_cast<Color>(PaintableColor(now)), this);
     if (!chosen) return;
     m_editor.Change(static_cast<std::int32_t>(*chosen));
     SelectBar(m_editor.Current());

@@ -286,7 +286,8 @@ void FrmPixmora::Load() {
 
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
     m_files = wiring;
-    if (!m_files.SettingsFile.empty()) m_commands->SetSettingsFolder(m_files.SettingsFile.parent_path());
+    if (!m_files.SettingsFile.empty())
+        m_commands->SetSettingsFolder(m_files.SettingsFile.parent_path());
     if (m_files.Files == nullptr) return;
     SetSaveQuestion(m_files.Files);
     for (const char* name : {"MnuOpen", "MnuSave", "mnuCl0", "mnuCl1", "mnuCl2", "mnuCl3",

@@ -122,18 +122,19 @@ void FrmPrint::ShowPreview() {
 bool FrmPrint::PrintPage(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                 : printer.outputFileName();
-        m_messages.Show("The icon could not be printed: " +
-                            (where.isEmpty() ? std::string("no printer is available")
-                                             : "printing to " + where.toStdString() + " could not start") +
-                            ".",
-                        windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
+        const QString where =
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        m_messages.Show(
+            "The icon could not be printed: " +
+                (where.isEmpty() ? std::string("no printer is available")
+                                 : "printing to " + where.toStdString() + " could not start") +
+                ".",
+            windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
         return false;
     }
-    const int side = PrintedPixels(m_picture.width(), Scale(),
-                                   static_cast<PrintSizeUnit>(m_cboUnit->currentIndex()),
-                                   printer.resolution());
+    const int side =
+        PrintedPixels(m_picture.width(), Scale(),
+                      static_cast<PrintSizeUnit>(m_cboUnit->currentIndex()), printer.resolution());
     // Whole pixels of the icon: no smoothing between them.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, 0, side, side), m_picture);

@@ -50,7 +50,8 @@ class FrmSnap : public QWidget {
 // user is told so and nothing changes.
 class QtScreenGrabber : public ScreenGrabber {
   public:
-    QtScreenGrabber(UserMessages& messages, QWidget* window) : m_messages(messages), m_window(window) {}
+    QtScreenGrabber(UserMessages& messages, QWidget* window)
+        : m_messages(messages), m_window(window) {}
     std::optional<Surface> GrabSquare(int n) override;
 
   private:

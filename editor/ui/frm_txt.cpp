@@ -112,7 +112,8 @@ FrmTxt::FrmTxt(const LanguageState& language, int iconSize, ColorChooser chooseC
     for (int i = 0; i < m_cboFonts->count() && font < 0; ++i) {
         if (m_cboFonts->itemText(i).toLower() == QStringLiteral("arial")) font = i;
     }
-    if (font < 0) font = m_cboFonts->findText(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    if (font < 0)
+        font = m_cboFonts->findText(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     m_cboFonts->setCurrentIndex(std::max(font, 0));
     m_cboSize->setCurrentIndex(1);  // 8
     m_cboStyle->setCurrentIndex(0);
@@ -151,11 +152,11 @@ FrmTxt::FrmTxt(const LanguageState& language, int iconSize, ColorChooser chooseC
         DrawTextPreview();
         TextPlanes planes;
         const QRgb back = m_background.rgb();
-        PlanesFromTextPreview(SurfaceFromImage(m_preview),
-                              Rgb(static_cast<std::uint8_t>(qRed(back)),
-                                  static_cast<std::uint8_t>(qGreen(back)),
-                                  static_cast<std::uint8_t>(qBlue(back))),
-                              planes.mask, planes.image);
+        PlanesFromTextPreview(
+            SurfaceFromImage(m_preview),
+            Rgb(static_cast<std::uint8_t>(qRed(back)), static_cast<std::uint8_t>(qGreen(back)),
+                static_cast<std::uint8_t>(qBlue(back))),
+            planes.mask, planes.image);
         m_result = std::move(planes);
         accept();
     });
@@ -212,12 +213,12 @@ void FrmTxt::DrawTextPreview() {
     p.setPen(m_textColor);
     const QFontMetrics metrics(font, &m_preview);
     const std::string text = m_txt->toPlainText().toStdString();
-    const std::vector<TextLine> lines = LayoutText(
-        text, m_iconSize, m_vsX->value(), m_vsY->value(), m_cboSize->currentText().toInt(),
-        [&metrics](std::string_view s) {
-            return metrics.horizontalAdvance(
-                QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
-        });
+    const std::vector<TextLine> lines =
+        LayoutText(text, m_iconSize, m_vsX->value(), m_vsY->value(),
+                   m_cboSize->currentText().toInt(), [&metrics](std::string_view s) {
+                       return metrics.horizontalAdvance(
+                           QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+                   });
     for (const TextLine& line : lines) {
         p.drawText(line.x, line.y + metrics.ascent(), QString::fromStdString(line.text));
     }

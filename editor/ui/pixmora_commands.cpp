@@ -133,7 +133,8 @@ void PixmoraCommands::ConnectKeys() {
                 [this, k] { Run([this, k] { m_edit->Nudge(k.dx, k.dy); }); });
     }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &m_window);
-    connect(escape, &QShortcut::activated, this, [this] { Run([this] { m_edit->DropFloating(); }); });
+    connect(escape, &QShortcut::activated, this,
+            [this] { Run([this] { m_edit->DropFloating(); }); });
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto* enter = new QShortcut(QKeySequence(key), &m_window);
         connect(enter, &QShortcut::activated, this,
@@ -235,9 +236,10 @@ void PixmoraCommands::ShowPaletteEditor() {
         m_paletteEditor->raise();
         return;
     }
-    auto* editor = new FrmPalette(m_language, m_messages, m_editor.Palette().Swatches(),
-                                  PaletteFolder(m_programFolder, m_settingsFolder), m_chooseColor,
-                                  [this] { m_window.LoadPalette(); }, &m_window);
+    auto* editor = new FrmPalette(
+        m_language, m_messages, m_editor.Palette().Swatches(),
+        PaletteFolder(m_programFolder, m_settingsFolder), m_chooseColor,
+        [this] { m_window.LoadPalette(); }, &m_window);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     m_paletteEditor = editor;
     editor->show();

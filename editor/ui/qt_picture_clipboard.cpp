@@ -34,9 +34,9 @@ std::optional<ClipboardPicture> QtPictureClipboard::ReadPicture() {
     const QString own = QString::fromLatin1(kPlanesMimeType);
     if (data->hasFormat(own)) {
         const QByteArray bytes = data->data(own);
-        std::optional<ClipboardPicture> planes = DecodeClipPlanes(
-            ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                     static_cast<std::size_t>(bytes.size())));
+        std::optional<ClipboardPicture> planes =
+            DecodeClipPlanes(ByteView(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                      static_cast<std::size_t>(bytes.size())));
         if (planes) return planes;
     }
     if (!data->hasImage()) return std::nullopt;
@@ -64,7 +64,9 @@ ClipboardPicture QtPictureClipboard::FromImage(const QImage& source) {
             }
             // Flattened over white for Paste Opaque; the mask keeps what alpha hides.
             const int a = qAlpha(c);
-            auto over = [a](int v) { return static_cast<std::uint8_t>((v * a + 255 * (255 - a)) / 255); };
+            auto over = [a](int v) {
+                return static_cast<std::uint8_t>((v * a + 255 * (255 - a)) / 255);
+            };
             p.image.SetPixel(x, y, Rgb(over(qRed(c)), over(qGreen(c)), over(qBlue(c))));
             if (a >= 128) p.mask.SetPixel(x, y, kBlack);
         }

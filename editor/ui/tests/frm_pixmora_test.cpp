@@ -220,18 +220,18 @@ TEST_F(PixmoraWindowTest, SizeChooserMakesANewIconAndTheButtonRepeatsIt) {
 }
 
 TEST_F(PixmoraWindowTest, ChoosersKeepTheirChoiceOnTheirButton) {
-    // The rotate chooser: picture and tag follow the choice (the command itself comes later).
-    m_window->findChild<QWidget*>("tBt9")->setEnabled(true);
-    PressArrow(m_window->tBt(9));
-    ChooseRow(1);
-    EXPECT_EQ(m_window->tBt(9)->Ind(), 27);
-    EXPECT_EQ(m_window->Tag(9), "4");
     // The depth chooser only remembers the depth.
     m_window->tBt(2)->setEnabled(true);
     PressArrow(m_window->tBt(2));
     ChooseRow(2);
     EXPECT_EQ(m_window->Tag(2), "2");
     EXPECT_FALSE(State().bDirty);
+    // The rotate chooser: picture and tag follow the choice, and the choice runs.
+    PressArrow(m_window->tBt(9));
+    ChooseRow(1);
+    EXPECT_EQ(m_window->tBt(9)->Ind(), 27);
+    EXPECT_EQ(m_window->Tag(9), "4");
+    EXPECT_TRUE(State().bDirty);
 }
 
 TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
@@ -249,7 +249,7 @@ TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
     EXPECT_EQ(file->text(), "&Datei");
 }
 
-TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
+TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndCommandsWithoutABodyAreDisabled) {
     const PixmoraMenus& menus = m_window->Menus();
     EXPECT_EQ(menus.Action("MnuIconSize1")->shortcut(), QKeySequence("Ctrl+F2"));
     EXPECT_EQ(menus.Action("MnuOpen")->shortcut(), QKeySequence("Ctrl+O"));
@@ -258,7 +258,8 @@ TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
     EXPECT_EQ(menus.Action("MnuFxAction2")->shortcut(), QKeySequence("Ctrl+F"));
     EXPECT_EQ(menus.Action("mnuHelpItem")->shortcut(), QKeySequence("F1"));
     EXPECT_FALSE(menus.Action("MnuOpen")->isEnabled());
-    EXPECT_FALSE(menus.Action("MnuImageAction16")->isEnabled());
+    EXPECT_TRUE(menus.Action("MnuImageAction16")->isEnabled());
+    EXPECT_FALSE(menus.Action("MnuAbout")->isEnabled());
     EXPECT_TRUE(menus.Action("MnuIconSize2")->isEnabled());
     EXPECT_FALSE(m_window->tBt(1)->isEnabled());
 }
