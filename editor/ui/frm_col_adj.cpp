@@ -7,9 +7,9 @@
 #include <QScrollBar>
 
 #include "common/lang_text.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/surface_image.h"
 #include "editor/model/color_adjust.h"
-#include "editor/ui/link_label.h"
-#include "editor/ui/surface_image.h"
 
 namespace glora {
 namespace {

@@ -6,10 +6,10 @@
 #include <QScrollBar>
 
 #include "common/lang_text.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/surface_image.h"
+#include "common/widgets/user_messages.h"
 #include "editor/model/palette_panel.h"
-#include "editor/ui/link_label.h"
-#include "editor/ui/surface_image.h"
-#include "editor/ui/user_messages.h"
 
 namespace glora {
 namespace {

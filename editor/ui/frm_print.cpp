@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 #include "common/lang_text.h"
-#include "editor/ui/user_messages.h"
+#include "common/widgets/user_messages.h"
 
 namespace glora {
 namespace {

@@ -11,9 +11,9 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "common/widgets/user_messages.h"
 #include "editor/model/screen_capture.h"
 #include "editor/ui/image_pixels.h"
-#include "editor/ui/user_messages.h"
 
 namespace glora {
 

@@ -14,9 +14,9 @@
 #include <QScrollBar>
 
 #include "common/lang_text.h"
+#include "common/widgets/link_label.h"
 #include "editor/model/text_layout.h"
 #include "editor/ui/image_pixels.h"
-#include "editor/ui/link_label.h"
 
 namespace glora {
 namespace {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "common/widgets/surface_image.h"
+#include "common/widgets/user_messages.h"
 #include "editor/model/editor.h"
 #include "editor/model/palette_editor.h"
 #include "editor/ui/frm_col_adj.h"
@@ -18,16 +20,31 @@
 #include "editor/ui/frm_txt.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/qt_picture_clipboard.h"
-#include "editor/ui/surface_image.h"
-#include "editor/ui/user_messages.h"
 
 namespace glora {
 
 namespace {
 
-constexpr int kEditItems[] = {3, 4, 5, 6, 7, 9, 10};
-constexpr int kImageItems[] = {0, 1, 3, 4, 6, 7, 8, 9, 11, 12, 14, 16};
-constexpr int kColorItems[] = {0, 1, 2, 4};
+struct IndexedItem {
+    int index;
+    MenuItem item;
+};
+constexpr IndexedItem kImageItems[] = {
+    {0, MenuItem::kMnuImageAction0},   {1, MenuItem::kMnuImageAction1},
+    {3, MenuItem::kMnuImageAction3},   {4, MenuItem::kMnuImageAction4},
+    {6, MenuItem::kMnuImageAction6},   {7, MenuItem::kMnuImageAction7},
+    {8, MenuItem::kMnuImageAction8},   {9, MenuItem::kMnuImageAction9},
+    {11, MenuItem::kMnuImageAction11}, {12, MenuItem::kMnuImageAction12},
+    {14, MenuItem::kMnuImageAction14}, {16, MenuItem::kMnuImageAction16},
+};
+constexpr IndexedItem kColorItems[] = {
+    {0, MenuItem::kMnuColorAction0},
+    {1, MenuItem::kMnuColorAction1},
+    {2, MenuItem::kMnuColorAction2},
+    {4, MenuItem::kMnuColorAction4},
+};
+constexpr MenuItem kReflectItems[] = {MenuItem::kMnuImageAction6, MenuItem::kMnuImageAction7,
+                                      MenuItem::kMnuImageAction8, MenuItem::kMnuImageAction9};
 
 }  // namespace
 
@@ -84,30 +101,30 @@ void PixmoraCommands::Run(Command command) {
 }
 
 void PixmoraCommands::Connect() {
-    auto on = [this](const QString& name, auto command) {
-        QAction* action = m_menus.Action(name);
+    auto on = [this](MenuItem item, auto command) {
+        QAction* action = m_menus.Item(item);
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, [this, command] { Run(command); });
     };
     auto edit = [this] { return m_edit.get(); };
-    on("MnuEditAction3", [edit] { edit()->Cut(); });
-    on("MnuEditAction4", [edit] { edit()->Copy(); });
-    on("MnuEditAction5", [edit] { edit()->Paste(false); });
-    on("MnuEditAction6", [edit] { edit()->Paste(true); });
-    on("MnuEditAction7", [edit] { edit()->ClearSelection(); });
-    on("MnuEditAction9", [edit] { edit()->HideSelection(); });
-    on("MnuEditAction10", [edit] { edit()->SelectAll(); });
-    for (int i : kImageItems) {
-        on(QStringLiteral("MnuImageAction%1").arg(i), [this, i] { m_image.ImageAction(i); });
+    on(MenuItem::kMnuEditAction3, [edit] { edit()->Cut(); });
+    on(MenuItem::kMnuEditAction4, [edit] { edit()->Copy(); });
+    on(MenuItem::kMnuEditAction5, [edit] { edit()->Paste(false); });
+    on(MenuItem::kMnuEditAction6, [edit] { edit()->Paste(true); });
+    on(MenuItem::kMnuEditAction7, [edit] { edit()->ClearSelection(); });
+    on(MenuItem::kMnuEditAction9, [edit] { edit()->HideSelection(); });
+    on(MenuItem::kMnuEditAction10, [edit] { edit()->SelectAll(); });
+    for (const IndexedItem& entry : kImageItems) {
+        on(entry.item, [this, i = entry.index] { m_image.ImageAction(i); });
     }
-    for (int i : kColorItems) {
-        on(QStringLiteral("MnuColorAction%1").arg(i), [this, i] { m_image.ColorAction(i); });
+    for (const IndexedItem& entry : kColorItems) {
+        on(entry.item, [this, i = entry.index] { m_image.ColorAction(i); });
     }
-    on("MnuFxAction2", [this] { m_image.ScreenCapture(); });
-    QAction* print = m_menus.Action("mnuPrint");
+    on(MenuItem::kMnuFxAction2, [this] { m_image.ScreenCapture(); });
+    QAction* print = m_menus.Item(MenuItem::kMnuPrint);
     print->setEnabled(true);
     connect(print, &QAction::triggered, this, &PixmoraCommands::Print);
-    if (QMenu* image = m_menus.Action("MnuImage")->menu()) {
+    if (QMenu* image = m_menus.Item(MenuItem::kMnuImage)->menu()) {
         connect(image, &QMenu::aboutToShow, this, &PixmoraCommands::UpdateImageMenu);
     }
     // Paste follows what other programs put on the clipboard.
@@ -144,24 +161,21 @@ void PixmoraCommands::ConnectKeys() {
 
 EditMenuState PixmoraCommands::UpdateEditMenu() {
     const EditMenuState m = m_edit->MenuState();
-    m_menus.Action("MnuEditAction0")->setEnabled(m.undo);
-    m_menus.Action("MnuEditAction1")->setEnabled(m.redo);
-    m_menus.Action("MnuEditAction3")->setEnabled(m.cut);
-    m_menus.Action("MnuEditAction4")->setEnabled(m.copy);
-    m_menus.Action("MnuEditAction5")->setEnabled(m.paste);
-    m_menus.Action("MnuEditAction6")->setEnabled(m.pasteOpaque);
-    m_menus.Action("MnuEditAction7")->setEnabled(m.clearSelection);
-    m_menus.Action("MnuEditAction9")->setEnabled(m.hideSelection);
-    m_menus.Action("MnuEditAction10")->setEnabled(m.selectAll);
+    m_menus.Item(MenuItem::kMnuEditAction0)->setEnabled(m.undo);
+    m_menus.Item(MenuItem::kMnuEditAction1)->setEnabled(m.redo);
+    m_menus.Item(MenuItem::kMnuEditAction3)->setEnabled(m.cut);
+    m_menus.Item(MenuItem::kMnuEditAction4)->setEnabled(m.copy);
+    m_menus.Item(MenuItem::kMnuEditAction5)->setEnabled(m.paste);
+    m_menus.Item(MenuItem::kMnuEditAction6)->setEnabled(m.pasteOpaque);
+    m_menus.Item(MenuItem::kMnuEditAction7)->setEnabled(m.clearSelection);
+    m_menus.Item(MenuItem::kMnuEditAction9)->setEnabled(m.hideSelection);
+    m_menus.Item(MenuItem::kMnuEditAction10)->setEnabled(m.selectAll);
     return m;
 }
 
 void PixmoraCommands::UpdateImageMenu() {
     const std::array<bool, 4> reflect = m_image.ReflectEnabled();
-    for (int i = 0; i < 4; ++i) {
-        m_menus.Action(QStringLiteral("MnuImageAction%1").arg(6 + i))
-            ->setEnabled(reflect[static_cast<std::size_t>(i)]);
-    }
+    for (std::size_t i = 0; i < 4; ++i) m_menus.Item(kReflectItems[i])->setEnabled(reflect[i]);
 }
 
 bool PixmoraCommands::ToolbarCommand(glora::ToolbarCommand command, int tag) {

@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QMimeData>
 
+#include "common/widgets/surface_image.h"
 #include "editor/model/plane_clip_format.h"
 #include "editor/ui/frm_paste.h"
-#include "editor/ui/surface_image.h"
 
 namespace glora {
 

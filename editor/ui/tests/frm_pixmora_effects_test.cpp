@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/widgets/link_label.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/color_adjust.h"
 #include "editor/model/editor.h"
@@ -29,7 +30,6 @@
 #include "editor/ui/frm_print.h"
 #include "editor/ui/frm_snap.h"
 #include "editor/ui/frm_txt.h"
-#include "editor/ui/link_label.h"
 #include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/qt_picture_clipboard.h"
@@ -82,7 +82,7 @@ class EffectsWindowTest : public ::testing::Test {
         m_window->show();
         // A new icon drops the changes without asking to save them.
         m_messages.answer = MessageAnswer::kNo;
-        m_window->Menus().Action("MnuIconSize0")->trigger();
+        m_window->Menus().Item(MenuItem::kMnuIconSize0)->trigger();
         m_window->Commands().SetDialogs({&m_dialogs, &m_dialogs, &m_dialogs, &m_dialogs});
     }
     const EditorState& State() const { return m_editor.State(); }
@@ -91,7 +91,7 @@ class EffectsWindowTest : public ::testing::Test {
         const int cs = State().CellSize;
         return {cx * cs + cs / 2, cy * cs + cs / 2};
     }
-    QAction* Action(const char* name) const { return m_window->Menus().Action(name); }
+    QAction* Action(MenuItem item) const { return m_window->Menus().Item(item); }
     void Paint(int cx, int cy) {
         m_window->BrBt(1)->SetValue(true);
         m_editor.SelectTool(kToolPencil);
@@ -120,9 +120,9 @@ TEST_F(EffectsWindowTest, SelectCutAndPasteBackThroughTheClipboard) {
     Select(1, 1, 2, 2);
     ASSERT_TRUE(State().bDrawnSel);
     emit m_window->Menus().EditMenu()->aboutToShow();
-    EXPECT_TRUE(Action("MnuEditAction3")->isEnabled());
-    EXPECT_FALSE(Action("MnuEditAction5")->isEnabled());
-    Action("MnuEditAction3")->trigger();
+    EXPECT_TRUE(Action(MenuItem::kMnuEditAction3)->isEnabled());
+    EXPECT_FALSE(Action(MenuItem::kMnuEditAction5)->isEnabled());
+    Action(MenuItem::kMnuEditAction3)->trigger();
     EXPECT_EQ(State().PicMask.GetPixel(1, 1), kWhite);
     // The clipboard holds the picture for other programs and the two planes for the suite.
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -134,7 +134,7 @@ TEST_F(EffectsWindowTest, SelectCutAndPasteBackThroughTheClipboard) {
     EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(picture.pixel(1, 1), qRgb(255, 255, 255));
     emit m_window->Menus().EditMenu()->aboutToShow();
-    ASSERT_TRUE(Action("MnuEditAction5")->isEnabled());
+    ASSERT_TRUE(Action(MenuItem::kMnuEditAction5)->isEnabled());
     // The toolbar's paste, then a drag of the pasted selection, then a click elsewhere.
     Click(m_window->tBt(5), {4, 10});
     ASSERT_TRUE(State().bFloatingSel);
@@ -152,8 +152,8 @@ TEST_F(EffectsWindowTest, APictureFromAnotherProgramIsWhiteKeyedOrMaskedByItsAlp
     plain.setPixel(0, 0, qRgb(255, 255, 255));
     plain.setPixel(1, 0, qRgb(255, 0, 0));
     QApplication::clipboard()->setImage(plain);
-    Action("MnuEditAction5")->trigger();
-    Action("MnuEditAction9")->trigger();
+    Action(MenuItem::kMnuEditAction5)->trigger();
+    Action(MenuItem::kMnuEditAction9)->trigger();
     EXPECT_EQ(State().PicMask.GetPixel(0, 0), kWhite);
     EXPECT_EQ(State().PicImage.GetPixel(1, 0), kRed);
 
@@ -167,20 +167,16 @@ TEST_F(EffectsWindowTest, APictureFromAnotherProgramIsWhiteKeyedOrMaskedByItsAlp
 }
 
 TEST_F(EffectsWindowTest, EveryEffectRunsFromItsMenu) {
-    struct Case {
-        const char* item;
-        bool storesStep;
+    const MenuItem cases[] = {
+        MenuItem::kMnuImageAction0,  MenuItem::kMnuImageAction1,  MenuItem::kMnuImageAction3,
+        MenuItem::kMnuImageAction4,  MenuItem::kMnuImageAction6,  MenuItem::kMnuImageAction7,
+        MenuItem::kMnuImageAction8,  MenuItem::kMnuImageAction9,  MenuItem::kMnuImageAction11,
+        MenuItem::kMnuImageAction12, MenuItem::kMnuImageAction14, MenuItem::kMnuImageAction16,
+        MenuItem::kMnuColorAction0,  MenuItem::kMnuColorAction1,  MenuItem::kMnuColorAction2,
+        MenuItem::kMnuColorAction4,  MenuItem::kMnuFxAction2,
     };
-    const Case cases[] = {
-        {"MnuImageAction0", true},  {"MnuImageAction1", true},   {"MnuImageAction3", true},
-        {"MnuImageAction4", true},  {"MnuImageAction6", true},   {"MnuImageAction7", true},
-        {"MnuImageAction8", true},  {"MnuImageAction9", true},   {"MnuImageAction11", true},
-        {"MnuImageAction12", true}, {"MnuImageAction14", false}, {"MnuImageAction16", true},
-        {"MnuColorAction0", true},  {"MnuColorAction1", true},   {"MnuColorAction2", true},
-        {"MnuColorAction4", true},  {"MnuFxAction2", true},
-    };
-    for (const Case& c : cases) {
-        m_window->Menus().Action("MnuIconSize0")->trigger();
+    for (const MenuItem item : cases) {
+        m_window->Menus().Item(MenuItem::kMnuIconSize0)->trigger();
         ASSERT_FALSE(State().bDirty);
         m_editor.MutableState().ToolColor[0] = static_cast<std::int32_t>(kRed);
         Paint(1, 0);
@@ -188,11 +184,12 @@ TEST_F(EffectsWindowTest, EveryEffectRunsFromItsMenu) {
         const Surface before = State().PicImage;
         const Surface mask = State().PicMask;
         const std::size_t steps = m_editor.History().UndoCount();
-        Action(c.item)->trigger();
+        Action(item)->trigger();
         // Add Text leaves a floating selection; its commit stores the step.
         m_editor.CommitSelection();
-        EXPECT_TRUE(State().PicImage != before || State().PicMask != mask) << c.item;
-        EXPECT_EQ(m_editor.History().UndoCount(), steps + 1) << c.item;
+        EXPECT_TRUE(State().PicImage != before || State().PicMask != mask)
+            << static_cast<int>(item);
+        EXPECT_EQ(m_editor.History().UndoCount(), steps + 1) << static_cast<int>(item);
     }
     EXPECT_EQ(m_dialogs.request.iconSize, 16);
 }
@@ -201,21 +198,21 @@ TEST_F(EffectsWindowTest, CancelledDialogsChangeNothing) {
     m_dialogs.answer = false;
     Paint(0, 0);
     const std::size_t steps = m_editor.History().UndoCount();
-    for (const char* item :
-         {"MnuImageAction14", "MnuColorAction2", "MnuColorAction4", "MnuFxAction2"}) {
+    for (MenuItem item : {MenuItem::kMnuImageAction14, MenuItem::kMnuColorAction2,
+                          MenuItem::kMnuColorAction4, MenuItem::kMnuFxAction2}) {
         Action(item)->trigger();
-        EXPECT_EQ(m_editor.History().UndoCount(), steps) << item;
-        EXPECT_FALSE(State().HasSelection()) << item;
+        EXPECT_EQ(m_editor.History().UndoCount(), steps) << static_cast<int>(item);
+        EXPECT_FALSE(State().HasSelection()) << static_cast<int>(item);
     }
 }
 
 TEST_F(EffectsWindowTest, ReflectFollowsTheSelectionsWidthOnMenuAndToolbar) {
     Paint(0, 0);
     Select(0, 0, 4, 1);
-    QMenu* image = Action("MnuImage")->menu();
+    QMenu* image = Action(MenuItem::kMnuImage)->menu();
     emit image->aboutToShow();
-    EXPECT_FALSE(Action("MnuImageAction6")->isEnabled());
-    EXPECT_TRUE(Action("MnuImageAction8")->isEnabled());
+    EXPECT_FALSE(Action(MenuItem::kMnuImageAction6)->isEnabled());
+    EXPECT_TRUE(Action(MenuItem::kMnuImageAction8)->isEnabled());
     const Surface before = State().PicImage;
     Click(m_window->tBt(10), {4, 10});  // tagged "Reflect from Right"
     EXPECT_EQ(State().PicImage, before);
@@ -241,7 +238,7 @@ TEST_F(EffectsWindowTest, PrintsToAPdfAndReportsAPrintThatCannotStart) {
         dialog->Command1()->click();
         dialog->reject();
     });
-    Action("mnuPrint")->trigger();
+    Action(MenuItem::kMnuPrint)->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(asked, 2);
     EXPECT_GT(std::filesystem::file_size(pdf), 100u);
