@@ -1,5 +1,7 @@
 #include "editor/ui/frm_print.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -135,9 +137,12 @@ bool FrmPrint::PrintPage(QPrinter& printer) {
     const int side =
         PrintedPixels(m_picture.width(), Scale(),
                       static_cast<PrintSizeUnit>(m_cboUnit->currentIndex()), printer.resolution());
-    // Whole pixels of the icon: no smoothing between them.
+    // Whole pixels of the icon: enlarged here without smoothing, so that a printer or a PDF
+    // viewer that smooths what it scales blurs only the last step.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, side, side), m_picture);
+    const int sharp = std::min(side, 1024);
+    painter.drawImage(QRect(0, 0, side, side), m_picture.scaled(sharp, sharp, Qt::IgnoreAspectRatio,
+                                                                Qt::FastTransformation));
     return painter.end();
 }
 
