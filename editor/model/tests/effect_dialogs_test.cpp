@@ -73,6 +73,10 @@ TEST(Gradient, EndColoursAtEachAngle) {
     // Equal colours give a plain fill; a tall selection's diagonal covers it whole.
     const Surface plain = RenderLinearGradient(5, 9, 45, kGreen, kGreen);
     for (Color c : plain.Pixels()) EXPECT_EQ(c, kGreen);
+    for (int angle : {45, 135, 225, 315}) {
+        const Surface tall = RenderLinearGradient(5, 9, angle, kRed, kBlue);
+        for (Color c : tall.Pixels()) EXPECT_NE(c, kBlack) << angle;  // nothing left undrawn
+    }
     const Surface radial = RenderRadialGradient(16, 16, 8, 8, a, b);
     EXPECT_GT(RedOf(radial.GetPixel(8, 8)), 200);
     EXPECT_GT(BlueOf(radial.GetPixel(0, 0)), 150);
