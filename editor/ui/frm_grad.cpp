@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "common/lang_text.h"
 #include "common/widgets/link_label.h"
@@ -59,7 +60,7 @@ FrmGrad::FrmGrad(const LanguageState& language, const GradientRequest& request,
     setFixedSize(330, 190);
 
     m_label1 = new QLabel(this);
-    m_label1->setGeometry(8, 6, 80, 16);
+    m_label1->setGeometry(8, 6, 140, 16);
     m_optLinear = new QRadioButton(this);
     m_optLinear->setObjectName("OptGradType0");
     m_optLinear->setGeometry(8, 24, 78, 20);
@@ -101,6 +102,17 @@ FrmGrad::FrmGrad(const LanguageState& language, const GradientRequest& request,
     m_picEnd = Box(this, "PicEndColor");
     m_picEnd->setGeometry(256, 50, 36, 18);
     m_picEnd->installEventFilter(this);
+    // The arrow buttons beside the colour boxes open the colour dialog too.
+    m_command1 = new QToolButton(this);
+    m_command1->setObjectName("Command1");
+    m_command1->setArrowType(Qt::DownArrow);
+    m_command1->setGeometry(294, 26, 18, 18);
+    m_command2 = new QToolButton(this);
+    m_command2->setObjectName("Command2");
+    m_command2->setArrowType(Qt::DownArrow);
+    m_command2->setGeometry(294, 50, 18, 18);
+    connect(m_command1, &QToolButton::clicked, this, [this] { ChooseColor(false); });
+    connect(m_command2, &QToolButton::clicked, this, [this] { ChooseColor(true); });
     m_label4 = new QLabel(this);
     m_label4->setGeometry(150, 82, 170, 16);
     m_option1 = new QRadioButton(this);

@@ -9,6 +9,7 @@
 class QLabel;
 class QRadioButton;
 class QScrollBar;
+class QToolButton;
 
 namespace glora {
 
@@ -85,6 +86,8 @@ class FrmGrad : public QDialog {
     QLabel* m_lblAngle = nullptr;
     QLabel* m_picStart = nullptr;
     QLabel* m_picEnd = nullptr;
+    QToolButton* m_command1 = nullptr;
+    QToolButton* m_command2 = nullptr;
     QRadioButton* m_option1 = nullptr;
     QRadioButton* m_option2 = nullptr;
     QLabel* m_picLinear = nullptr;

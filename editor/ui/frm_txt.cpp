@@ -49,7 +49,7 @@ FrmTxt::FrmTxt(const LanguageState& language, int iconSize, ColorChooser chooseC
       m_chooseColor(std::move(chooseColor)) {
     setObjectName("FrmTxt");
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(360, 220);
+    setFixedSize(400, 220);
 
     m_cboFonts = new QComboBox(this);
     m_cboFonts->setObjectName("CboFonts");
@@ -83,23 +83,25 @@ FrmTxt::FrmTxt(const LanguageState& language, int iconSize, ColorChooser chooseC
     m_picPreview->installEventFilter(this);
 
     m_label3 = new QLabel(this);
-    m_label3->setGeometry(270, 6, 40, 16);
+    m_label3->setGeometry(272, 4, 58, 32);
+    m_label3->setWordWrap(true);
     m_vsX = PositionBar(this, "vsX");
-    m_vsX->setGeometry(276, 24, 17, 60);
+    m_vsX->setGeometry(284, 38, 17, 60);
     m_lblX = new QLabel(QStringLiteral("00"), this);
     m_lblX->setObjectName("lblX");
-    m_lblX->setGeometry(276, 86, 30, 16);
+    m_lblX->setGeometry(284, 100, 30, 16);
     m_label4 = new QLabel(this);
-    m_label4->setGeometry(314, 6, 40, 16);
+    m_label4->setGeometry(334, 4, 58, 32);
+    m_label4->setWordWrap(true);
     m_vsY = PositionBar(this, "vsY");
-    m_vsY->setGeometry(320, 24, 17, 60);
+    m_vsY->setGeometry(346, 38, 17, 60);
     m_lblY = new QLabel(QStringLiteral("00"), this);
     m_lblY->setObjectName("lblY");
-    m_lblY->setGeometry(320, 86, 30, 16);
+    m_lblY->setGeometry(346, 100, 30, 16);
 
     m_cmdColor = new LinkLabel(QString(), this);
     m_cmdColor->setObjectName("CmdColor");
-    m_cmdColor->setGeometry(200, 120, 150, 18);
+    m_cmdColor->setGeometry(200, 130, 150, 18);
     m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
     m_cmdOk->setObjectName("CmdOk");
     m_cmdOk->setGeometry(200, 190, 50, 18);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QScreen>
@@ -19,11 +20,16 @@
 #include <gtest/gtest.h>
 
 #include "common/widgets/user_messages.h"
+#include "editor/model/color_adjust.h"
 #include "editor/model/editor.h"
 #include "editor/model/image_commands.h"
+#include "editor/ui/frm_col_adj.h"
+#include "editor/ui/frm_grad.h"
+#include "editor/ui/frm_palette.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/frm_print.h"
 #include "editor/ui/frm_snap.h"
+#include "editor/ui/frm_txt.h"
 #include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/tests/ui_test_support.h"
@@ -213,6 +219,41 @@ TEST_F(DisplayCheck, PrintToPdfShowsTheIconAtTheChosenScale) {
     EXPECT_TRUE(near(picture.pixel(box.left() + 8, box.top() + 8), 255, 255, 255));
     std::cout << "icon on the page at " << box.x() << "," << box.y() << " size " << box.width()
               << " x " << box.height() << "\n";
+}
+
+// Each dialog with the English texts, for a look at its layout.
+TEST(DisplayDialogs, EachDialogShows) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display";
+    LanguageState english;
+    english.LangFile = "english.lng";
+    english.Folders = {std::filesystem::current_path() / "language"};
+    testing::ScriptedMessages messages;
+    Surface mask(32, 32, kBlack, true);
+    Surface image(32, 32, Rgb(40, 120, 200));
+    ColorAdjuster adjuster(mask, image);
+    auto shoot = [](QWidget& dialog, const std::string& name) {
+        dialog.show();
+        QWidget* window = dialog.window();
+        testing::WaitFor([] { return false; }, 300);
+        window->grab().save(QString::fromStdString((OutFolder() / name).string()));
+        dialog.hide();
+    };
+    FrmColAdj adjust(english, adjuster, image);
+    shoot(adjust, "dialog-coladj.png");
+    FrmGrad gradient(english, GradientRequest{32, true, 20, 10}, nullptr);
+    shoot(gradient, "dialog-grad.png");
+    FrmTxt text(english, 32, nullptr);
+    text.Txt()->setPlainText(QStringLiteral("Hi\nyou"));
+    shoot(text, "dialog-txt.png");
+    SwatchColors colors{};
+    for (int i = 0; i < kSwatchCount; ++i) colors[static_cast<std::size_t>(i)] = i * 0x040404;
+    FrmPalette palette(english, messages, colors, "/tmp", nullptr, nullptr);
+    shoot(palette, "dialog-palette.png");
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
+    FrmPrint print(english, messages, picture, nullptr);
+    print.CboSize()->setCurrentIndex(3);
+    shoot(print, "dialog-print.png");
 }
 
 }  // namespace
