@@ -6,6 +6,7 @@
 #include "editor/model/edit_commands.h"
 #include "editor/model/editor.h"
 #include "editor/model/picture_clipboard.h"
+#include "editor/model/plane_clip_format.h"
 #include "editor/model/plane_selection.h"
 #include "editor/model/tests/pixel_grid.h"
 
@@ -246,6 +247,32 @@ TEST_F(SelectionTest, EscapeDropsAFloatingPasteAndEnterCommitsIt) {
     m_edit.Paste(false);
     m_edit.CommitFloating();
     EXPECT_EQ(PlaneGrid(S(), 0, 0, 2, 1), "BG\n");
+}
+
+TEST(ClipPlanes, RoundTripKeepsInversePixelsAndBrokenBytesAreRefused) {
+    Surface mask(3, 2, kWhite, true);
+    Surface image(3, 2, kBlack);
+    mask.SetPixel(0, 0, kBlack);
+    image.SetPixel(0, 0, kGreen);
+    image.SetPixel(2, 1, kRed);  // inverse
+    const std::vector<std::uint8_t> bytes = EncodeClipPlanes(mask, image);
+    const std::optional<ClipboardPicture> back =
+        DecodeClipPlanes(ByteView(bytes.data(), bytes.size()));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->kind, ClipboardPicture::Kind::kPlanes);
+    EXPECT_EQ(back->mask, mask);
+    EXPECT_EQ(back->image, image);
+    auto broken = [&](auto change) {
+        std::vector<std::uint8_t> b = bytes;
+        change(b);
+        return !DecodeClipPlanes(ByteView(b.data(), b.size())).has_value();
+    };
+    EXPECT_TRUE(broken([](auto& b) { b.pop_back(); }));
+    EXPECT_TRUE(broken([](auto& b) { b.push_back(0); }));
+    EXPECT_TRUE(broken([](auto& b) { b[0] = 'X'; }));
+    EXPECT_TRUE(broken([](auto& b) { b[8] = 0; }));     // no width
+    EXPECT_TRUE(broken([](auto& b) { b[9] = 0xFF; }));  // far too wide
+    EXPECT_TRUE(broken([](auto& b) { b.resize(5); }));
 }
 
 TEST(SelectionSize, FitKeepAspect) {
