@@ -200,6 +200,9 @@ TEST(PaletteEditor, WritesOneSignedNumberPerLineAndSavesWhole) {
                      back);
     EXPECT_EQ(back[1], -2147483633);
     EXPECT_EQ(back[2], 0x123456);
+    // Where the program's folder cannot be written, "pal.idx" goes where the settings live.
+    EXPECT_EQ(PaletteFolder(folder, "/cfg"), folder);
+    EXPECT_EQ(PaletteFolder(folder / "pal.idx", "/cfg"), std::filesystem::path("/cfg"));
     // A folder that cannot be made is reported.
     EXPECT_FALSE(editor.Save(folder / "pal.idx" / "sub").ok);
     std::filesystem::remove_all(folder);
