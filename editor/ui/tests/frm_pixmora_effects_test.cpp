@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,32 @@ TEST_F(EffectsWindowTest, SelectCutAndPasteBackThroughTheClipboard) {
     EXPECT_FALSE(State().HasSelection());
     EXPECT_EQ(State().PicMask.GetPixel(3, 3), kBlack);
     EXPECT_EQ(State().PicMask.GetPixel(4, 4), kWhite);  // transparent stays transparent
+}
+
+TEST_F(EffectsWindowTest, ArrowsNudgeASelectionEscapeDropsAPasteAndEnterCommitsIt) {
+    Paint(0, 0);
+    Select(0, 0, 0, 0);
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTest::keyClick(m_window.get(), Qt::Key_Right);
+    QTest::keyClick(m_window.get(), Qt::Key_Down);
+    ASSERT_TRUE(State().bFloatingSel);
+    EXPECT_EQ(State().SelLeft, State().CellSize);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    EXPECT_FALSE(State().HasSelection());
+    EXPECT_EQ(State().PicMask.GetPixel(1, 1), kBlack);
+    EXPECT_EQ(State().PicMask.GetPixel(0, 0), kWhite);
+    const Surface before = State().PicMask;
+    QTest::keyClick(m_window.get(), Qt::Key_Left);  // nothing selected: nothing moves
+    EXPECT_EQ(State().PicMask, before);
+    QImage black(2, 2, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QApplication::clipboard()->setImage(black);
+    Action(MenuItem::kMnuEditAction5)->trigger();
+    ASSERT_TRUE(State().bFloatingSel);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(State().HasSelection());
+    EXPECT_EQ(State().PicMask, before);
 }
 
 TEST_F(EffectsWindowTest, APictureFromAnotherProgramIsWhiteKeyedOrMaskedByItsAlpha) {
