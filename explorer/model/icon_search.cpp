@@ -1,16 +1,16 @@
-#include "cli/icon_search.h"
+#include "explorer/model/icon_search.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <system_error>
 
-#include "cli/group_file.h"
-#include "cli/output_file.h"
-#include "cli/output_names.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
+#include "explorer/model/group_file.h"
+#include "explorer/model/output_file.h"
+#include "explorer/model/output_names.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/shell_icons.h"
