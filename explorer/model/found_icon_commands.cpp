@@ -1,0 +1,158 @@
+#include "explorer/model/found_icon_commands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <system_error>
+
+#include "codec/export_picture.h"
+#include "codec/icon_writer.h"
+#include "codec/palettes.h"
+#include "explorer/model/file_icons.h"
+#include "explorer/model/output_names.h"
+
+namespace glora {
+
+SaveKind SaveKindOfPath(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (int i = 0; i < 4; ++i) {
+        if (ext == kSaveExtensions[i]) return static_cast<SaveKind>(i);
+    }
+    return SaveKind::kNone;
+}
+
+std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int filterIndex) {
+    if (!path.extension().empty() || filterIndex < 0 || filterIndex > 3) return path;
+    std::filesystem::path out = path;
+    out += kSaveExtensions[filterIndex];
+    return out;
+}
+
+std::filesystem::path EditFileName(const std::filesystem::path& folder, const IconTag& tag) {
+    static std::atomic<unsigned> serial{0};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::string unique =
+        std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + '-' +
+        std::to_string(::getpid()) + '-' + std::to_string(serial++);
+    return folder / (SafeFileStem(tag.path.filename().string()) + '_' + std::to_string(tag.index) +
+                     '_' + unique + ".ico");
+}
+
+namespace {
+
+// The saves replace a file by renaming a new one over it: that would drop a read-only mark and
+// put a file where a link stood, so both are refused.
+Status CheckTarget(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::is_symlink(status)) return Status::Error("the name is a link");
+    if (!std::filesystem::exists(status)) return Status::Ok();
+    if (!std::filesystem::is_regular_file(status)) return Status::Error("not a regular file");
+    // The mode bits as well as access(): a process of the superuser may write anything.
+    const auto perms = status.permissions();
+    const auto writeBits = std::filesystem::perms::owner_write |
+                           std::filesystem::perms::group_write |
+                           std::filesystem::perms::others_write;
+    if ((perms & writeBits) == std::filesystem::perms::none || ::access(path.c_str(), W_OK) != 0) {
+        return Status::Error("the file is read-only");
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status FoundIconCommands::WritePlanes(SaveKind kind, const Surface& mask, const Surface& color,
+                                      const std::filesystem::path& path) {
+    if (Status st = CheckTarget(path); !st) return st;
+    Status error;
+    switch (kind) {
+        case SaveKind::kIcon:
+            if (!SaveIconFile(m_codec, mask, color, NeededColorCount(color), path, &error)) {
+                return error.ok ? Status::Error("cannot write the file") : error;
+            }
+            return Status::Ok();
+        case SaveKind::kCursor:
+            if (!SaveCursorFile(m_codec, mask, color, NeededColorCount(color), path, &error)) {
+                return error.ok ? Status::Error("cannot write the file") : error;
+            }
+            return Status::Ok();
+        case SaveKind::kBitmap:
+            return ExportBitmapFile(mask, color, path);
+        case SaveKind::kGif:
+            return ExportGifFile(m_gif, mask, color, path);
+        case SaveKind::kNone:
+            break;
+    }
+    return Status::Error("not a kind of file that can be saved");
+}
+
+void FoundIconCommands::Failed(const std::filesystem::path& path, const std::string& reason) {
+    if (m_deps.messages == nullptr) return;
+    std::string suffix = "\n\n" + path.string();
+    if (!reason.empty()) suffix += ": " + reason;
+    m_deps.messages->ShowMessage(kTextSaveFailed, suffix, MessageIcon::kStop);
+}
+
+bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surface& color) {
+    if (Status st = RenderTaggedIcon(tag, size, mask, color); !st) {
+        Failed(tag.path, st.reason);
+        return false;
+    }
+    return true;
+}
+
+bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
+    Surface mask, color;
+    if (!Render(tag, size, mask, color) || m_deps.dialog == nullptr) return false;
+    std::filesystem::path path;
+    int filter = 0;
+    if (!m_deps.dialog->AskSavePath(false, path, filter)) return false;
+    path = WithFilterExtension(path, filter);
+    const SaveKind kind = SaveKindOfPath(path);
+    // Another ending names no kind the dialog offers: nothing is written.
+    if (kind == SaveKind::kNone) return false;
+    if (kind == SaveKind::kCursor) {
+        std::int16_t x = m_codec.HotSpotX, y = m_codec.HotSpotY;
+        if (m_deps.hotSpot == nullptr ||
+            !m_deps.hotSpot->ChooseHotSpot(mask, color, size - 1, x, y)) {
+            return false;
+        }
+        m_codec.HotSpotX = static_cast<std::int16_t>(std::clamp<int>(x, 0, size - 1));
+        m_codec.HotSpotY = static_cast<std::int16_t>(std::clamp<int>(y, 0, size - 1));
+    }
+    if (Status st = WritePlanes(kind, mask, color, path); !st) {
+        Failed(path, st.reason);
+        return false;
+    }
+    return true;
+}
+
+bool FoundIconCommands::EditIcon(const IconTag& tag, int size) {
+    Surface mask, color;
+    if (!Render(tag, size, mask, color)) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(m_deps.editFolder, ec);
+    std::filesystem::permissions(m_deps.editFolder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    const std::filesystem::path path = EditFileName(m_deps.editFolder, tag);
+    if (Status st = WritePlanes(SaveKind::kIcon, mask, color, path); !st) {
+        Failed(path, st.reason);
+        return false;
+    }
+    if (m_deps.launcher == nullptr) return false;
+    if (Status st = m_deps.launcher->Start(m_deps.editorProgram, {path.string()}); !st) {
+        if (m_deps.messages != nullptr) {
+            m_deps.messages->ShowPlainMessage(m_deps.editorProgram.string() + ": " + st.reason,
+                                              MessageIcon::kStop);
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace glora
