@@ -12,7 +12,11 @@
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
 #include "explorer/model/file_icons.h"
+#include "explorer/model/group_file.h"
 #include "explorer/model/output_names.h"
+#include "platform/icons/shell_icons.h"
+#include "platform/io/atomic_file.h"
+#include "platform/io/file_bytes.h"
 
 namespace glora {
 
@@ -89,6 +93,44 @@ Status FoundIconCommands::WritePlanes(SaveKind kind, const Surface& mask, const 
             break;
     }
     return Status::Error("not a kind of file that can be saved");
+}
+
+Status FoundIconCommands::WriteIcon(const IconTag& tag, int size,
+                                    const std::filesystem::path& path) {
+    Surface mask, color;
+    if (Status st = RenderTaggedIcon(tag, size, mask, color); !st) return st;
+    return WritePlanes(SaveKind::kIcon, mask, color, path);
+}
+
+Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesystem::path& path) {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    if (!StatTagFile(tag.path, size, modified)) return Status::Error("the file is no longer there");
+    if (size != tag.fileSize || modified != tag.modifiedNs) {
+        return Status::Error("the file has changed since it was listed");
+    }
+    if (Status st = CheckTarget(path); !st) return st;
+    ShellIconFile file;
+    if (Status st = file.Open(tag.path); !st) return st;
+    std::vector<std::uint8_t> bytes;
+    if (tag.animated) {
+        // The steps of an animated cursor belong to one file: it goes out whole.
+        if (Status st = ReadFileBytes(tag.path, bytes); !st) return st;
+    } else {
+        IconResources all;
+        if (Status st = file.ReadAll(all); !st) return st;
+        // A cursor file's one picture is its cursor group; elsewhere index n is the n-th icon
+        // group.
+        const std::vector<IconGroup>& groups =
+            file.Kind() == IconFileKind::kCursor ? all.cursorGroups : all.iconGroups;
+        if (tag.index < 0 || static_cast<std::size_t>(tag.index) >= groups.size()) {
+            return Status::Error("the file no longer holds this icon");
+        }
+        bytes = EncodeGroupFile(groups[static_cast<std::size_t>(tag.index)],
+                                file.Kind() == IconFileKind::kNe);
+    }
+    if (bytes.empty()) return Status::Error("the icon holds no readable images");
+    return WriteFileAtomically(path, bytes);
 }
 
 void FoundIconCommands::Failed(const std::filesystem::path& path, const std::string& reason) {

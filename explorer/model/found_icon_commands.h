@@ -73,6 +73,12 @@ class FoundIconCommands {
     // with the file's path as its one argument.
     bool EditIcon(const IconTag& tag, int size);
 
+    // The icon drawn again at size and written as a one-image .ico (no dialog, no message).
+    Status WriteIcon(const IconTag& tag, int size, const std::filesystem::path& path);
+    // The icon's stored group written whole, every image byte for byte (an animated cursor's
+    // file copied); fails when the file changed since it was listed.
+    Status WriteOriginal(const IconTag& tag, const std::filesystem::path& path);
+
     // Writes already-drawn planes as `kind` to `path` (the cursor with hotSpot).
     Status WritePlanes(SaveKind kind, const Surface& mask, const Surface& color,
                        const std::filesystem::path& path);

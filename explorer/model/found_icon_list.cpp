@@ -2,17 +2,19 @@
 
 namespace glora {
 
+std::size_t FoundIconList::RowFor(const FoundIcon& icon) const {
+    if (!icon.tag.animated) return m_icons.size();
+    const bool sameCursor = m_haveStepFile && icon.fileSerial == m_stepFile;
+    return sameCursor ? m_stepRow : 0;
+}
+
 std::size_t FoundIconList::Add(FoundIcon icon) {
-    if (!icon.tag.animated) {
-        m_icons.push_back(std::move(icon));
-        return m_icons.size() - 1;
-    }
-    if (!m_haveStepFile || icon.fileSerial != m_stepFile) {
+    const std::size_t row = RowFor(icon);
+    if (icon.tag.animated) {
         m_haveStepFile = true;
         m_stepFile = icon.fileSerial;
-        m_stepRow = 0;
+        m_stepRow = row + 1;
     }
-    const std::size_t row = m_stepRow++;
     m_icons.insert(m_icons.begin() + static_cast<std::ptrdiff_t>(row), std::move(icon));
     return row;
 }

@@ -15,6 +15,8 @@ class FoundIconList {
   public:
     // Where `icon` went. Icons of one file must come one after the other.
     std::size_t Add(FoundIcon icon);
+    // The row Add would give `icon` now.
+    std::size_t RowFor(const FoundIcon& icon) const;
     void Clear();
 
     std::size_t Size() const { return m_icons.size(); }
