@@ -59,10 +59,21 @@ QMimeData* FoundIconsModel::mimeData(const QModelIndexList& indexes) const {
 }
 
 void FoundIconsModel::Add(std::vector<FoundIcon>&& icons) {
-    for (FoundIcon& icon : icons) {
-        const int row = static_cast<int>(m_list.RowFor(icon));
-        beginInsertRows({}, row, row);
-        m_list.Add(std::move(icon));
+    // One insertion per run of icons that land on consecutive rows (a file's steps at the top,
+    // ordinary icons at the end): the view lays itself out once per run, not once per icon.
+    std::size_t i = 0;
+    while (i < icons.size()) {
+        const std::size_t first = m_list.RowFor(icons[i]);
+        std::size_t end = i + 1;
+        while (end < icons.size() && icons[end].tag.animated == icons[i].tag.animated &&
+               icons[end].fileSerial == icons[i].fileSerial) {
+            ++end;
+        }
+        if (!icons[i].tag.animated) {
+            while (end < icons.size() && !icons[end].tag.animated) ++end;
+        }
+        beginInsertRows({}, static_cast<int>(first), static_cast<int>(first + (end - i) - 1));
+        for (; i < end; ++i) m_list.Add(std::move(icons[i]));
         endInsertRows();
     }
 }
@@ -104,6 +115,16 @@ QPixmap FoundIconsModel::PreviewPixmap(const IconPreview& preview, int cell) {
     }
     p.end();
     return QPixmap::fromImage(out);
+}
+
+void FoundIconDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (m_above) {
+        option->decorationPosition = QStyleOptionViewItem::Top;
+        option->decorationAlignment = Qt::AlignHCenter;
+        option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    }
 }
 
 }  // namespace glora

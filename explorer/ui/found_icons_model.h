@@ -6,6 +6,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 
 #include "explorer/model/found_icon_list.h"
 
@@ -45,6 +46,19 @@ class FoundIconsModel : public QAbstractListModel {
     // By file and index: rows move when animated cursors' steps go in at the top.
     mutable QHash<QPair<quint64, int>, QPixmap> m_pixmaps;
     DragWriter m_dragWriter;
+};
+
+// Draws an item of the icon list with its picture above its text (large icons) or beside it.
+class FoundIconDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void SetPictureAbove(bool above) { m_above = above; }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+  private:
+    bool m_above = true;
 };
 
 }  // namespace glora

@@ -228,6 +228,7 @@ QWidget* FrmGlyphtrawl::BuildLists() {
     m_txtFolder->setReadOnly(true);
     m_butBrowse = new TavelCoolButton;
     m_butBrowse->setFixedSize(27, 20);
+    m_butBrowse->SetCaptionTitle(QString());
     m_butBrowse->SetButtonIcon(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(16, 16));
     folderRow->addWidget(m_txtFolder, 1);
     folderRow->addWidget(m_butBrowse);
@@ -266,6 +267,9 @@ QWidget* FrmGlyphtrawl::BuildLists() {
     m_tree->setModel(m_dirs);
     for (int c = 1; c < m_dirs->columnCount(); ++c) m_tree->hideColumn(c);
     m_tree->setHeaderHidden(true);
+    // The folder model reads folders in the background: a folder chosen before its parents were
+    // read is shown once they are.
+    connect(m_dirs, &QFileSystemModel::directoryLoaded, this, [this] { ShowFolderInTree(); });
     connect(m_tree, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { SelectFolder(ToPath(m_dirs->filePath(index))); });
 
@@ -286,10 +290,10 @@ QWidget* FrmGlyphtrawl::BuildLists() {
     m_iconList = new QListView;
     m_iconList->setObjectName(QStringLiteral("lv1"));
     m_iconList->setModel(m_icons);
+    m_iconDelegate = new FoundIconDelegate(m_iconList);
+    m_iconList->setItemDelegate(m_iconDelegate);
     m_iconList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_iconList->setUniformItemSizes(true);
-    m_iconList->setLayoutMode(QListView::Batched);
-    m_iconList->setBatchSize(200);
     m_iconList->setDragEnabled(true);
     m_iconList->setDragDropMode(QAbstractItemView::DragOnly);
     m_iconList->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -489,7 +493,7 @@ void FrmGlyphtrawl::Form_Activate() {
                                                 {m_mnuTablePop, 23}};
     for (const auto& [action, number] : actions) action->setText(Text(number));
     // "Save selected to folder..." has no text of its own: the save text and the folder symbol.
-    m_mnuSaveAll->setText(Text(3).remove(QLatin1Char('&')) + QStringLiteral(" \u2192 \U0001F4C1"));
+    m_mnuSaveAll->setText(QStringLiteral("\u21C9 ") + Text(3));
     const std::pair<Link, int> links[] = {{kLinkStart, Searching() ? 37 : 24},
                                           {kLinkSave, 25},
                                           {kLinkEdit, 26},
@@ -501,7 +505,7 @@ void FrmGlyphtrawl::Form_Activate() {
     for (const auto& [link, number] : links) {
         m_links[link]->setText(number == 0 ? QStringLiteral("Pixwright") : Text(number));
     }
-    m_links[kLinkSaveAll]->setText(m_mnuSaveAll->text());
+    m_links[kLinkSaveAll]->setText(QStringLiteral("\u21C9 ") + Text(25));
     const int headers[] = {27, 30, 31, 32, 33};
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i]->Header()->SetButtonTextColor(14253415);
@@ -510,8 +514,7 @@ void FrmGlyphtrawl::Form_Activate() {
     m_chkSubfld->setText(Text(34));
     findChild<QLabel*>(QStringLiteral("Label4"))->setText(Text(35));
     findChild<QLabel*>(QStringLiteral("Label1"))->setText(Text(36));
-    m_chkOriginals->setText(QStringLiteral("\U0001F4C1 ") + Text(3).remove(QLatin1Char('&')) +
-                            QStringLiteral(" (*.ico, *.cur, *.ani)"));
+    m_chkOriginals->setText(QStringLiteral("\u21C9 *.ico, *.cur, *.ani"));
     m_chkOriginals->setToolTip(m_chkOriginals->text());
 }
 
@@ -574,13 +577,22 @@ void FrmGlyphtrawl::SelectFolder(const std::filesystem::path& folder) {
     m_txtFolder->setText(text);
     m_status[0]->setText(text);
     m_status[0]->setToolTip(text);
-    const QModelIndex index = m_dirs->index(text);
-    if (index.isValid()) {
-        m_tree->setCurrentIndex(index);
-        m_tree->scrollTo(index);
-        m_tree->expand(index);
-    }
+    m_treeFollows = true;
+    ShowFolderInTree();
     m_fileList->setRootIndex(m_files->setRootPath(text));
+}
+
+void FrmGlyphtrawl::ShowFolderInTree() {
+    if (!m_treeFollows || m_folder.empty()) return;
+    const QModelIndex index = m_dirs->index(FromPath(m_folder));
+    if (!index.isValid()) return;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
+        m_tree->expand(parent);
+    }
+    m_tree->setCurrentIndex(index);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // Once the row is on screen the tree is the user's again.
+    if (m_tree->visualRect(index).isValid()) m_treeFollows = false;
 }
 
 void FrmGlyphtrawl::ListFile(const std::filesystem::path& file) {
@@ -645,9 +657,7 @@ void FrmGlyphtrawl::OnProgress(std::uint64_t, const SearchProgress& progress) {
     QString count =
         QString::fromStdString(FoundCountText(progress.icons, LangText(m_language, 38)));
     if (m_jobKind == JobKind::kSearch) {
-        count += QStringLiteral("  (\U0001F4C1 %1 / \U0001F5CE %2)")
-                     .arg(progress.folders)
-                     .arg(progress.files);
+        count += QStringLiteral("  (%1 \u2022 %2)").arg(progress.folders).arg(progress.files);
     }
     m_status[2]->setText(count);
 }
@@ -695,18 +705,22 @@ void FrmGlyphtrawl::SetIconView(bool largeIcons) {
         m_mnuTablePop->setChecked(!largeIcons);
     }
     m_icons->SetTableView(!largeIcons);
+    // Both views are list-mode layouts: the icon mode's free placement costs a pass over every
+    // item at each insertion, which tens of thousands of found icons make slow.
+    m_iconList->setViewMode(QListView::ListMode);
+    m_iconList->setMovement(QListView::Static);
+    m_iconList->setResizeMode(QListView::Adjust);
+    m_iconDelegate->SetPictureAbove(largeIcons);
     if (largeIcons) {
-        m_iconList->setViewMode(QListView::IconMode);
+        m_iconList->setFlow(QListView::LeftToRight);
+        m_iconList->setWrapping(true);
         m_iconList->setIconSize(QSize(32, 32));
         m_iconList->setGridSize(QSize(64, 60));
-        m_iconList->setMovement(QListView::Static);
-        m_iconList->setResizeMode(QListView::Adjust);
-        m_iconList->setWrapping(true);
     } else {
-        m_iconList->setViewMode(QListView::ListMode);
+        m_iconList->setFlow(QListView::TopToBottom);
+        m_iconList->setWrapping(false);
         m_iconList->setIconSize(QSize(16, 16));
         m_iconList->setGridSize(QSize());
-        m_iconList->setWrapping(false);
     }
     m_iconList->setDragEnabled(true);
 }

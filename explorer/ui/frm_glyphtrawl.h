@@ -27,6 +27,7 @@ namespace glora {
 
 class CoverPanel;
 class FoldingBox;
+class FoundIconDelegate;
 class FoundIconsModel;
 class TavelCoolButton;
 
@@ -110,6 +111,7 @@ class FrmGlyphtrawl : public QMainWindow {
     void BuildLanguageMenu();
     void ApplyChoices(const ExplorerChoices& choices);
     void RefreshFileFilter();
+    void ShowFolderInTree();
     void SetSearchControls(bool running);
     void PlaceCover();
     void ShowNothingFound();
@@ -128,6 +130,7 @@ class FrmGlyphtrawl : public QMainWindow {
     std::filesystem::path m_folder;
     int m_iconSize = 32;
     bool m_largeIcons = true;
+    bool m_treeFollows = false;  // the tree is still to show the chosen folder
 
     QLineEdit* m_txtFolder = nullptr;
     TavelCoolButton* m_butBrowse = nullptr;
@@ -138,6 +141,7 @@ class FrmGlyphtrawl : public QMainWindow {
     QFileSystemModel* m_files = nullptr;
     QListView* m_iconList = nullptr;
     FoundIconsModel* m_icons = nullptr;
+    FoundIconDelegate* m_iconDelegate = nullptr;
     CoverPanel* m_cover = nullptr;
     std::array<QLabel*, 3> m_status{};
     std::array<QCheckBox*, 7> m_chkType{};

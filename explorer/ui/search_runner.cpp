@@ -1,5 +1,8 @@
 #include "explorer/ui/search_runner.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 
 #include <QMetaObject>
@@ -15,8 +18,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 // Results are gathered this long (or this many) before they cross to the window's thread, so a
 // fast search does not flood the window with one call per icon.
-constexpr auto kBatchInterval = std::chrono::milliseconds(60);
+constexpr auto kBatchInterval = std::chrono::milliseconds(100);
 constexpr std::size_t kBatchIcons = 256;
+constexpr int kWorkerNice = 10;
 
 }  // namespace
 
@@ -86,6 +90,8 @@ std::uint64_t SearchRunner::Launch(std::function<Status(Job&)> work) {
     job->number = number;
     job->stop = m_stop;
     QThread* thread = QThread::create([job, work = std::move(work)]() {
+        // The window's thread comes first: on a busy machine the search waits, not the window.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWorkerNice);
         const Status status = work(*job);
         job->Send();
         const bool stopped = job->stop->load();

@@ -120,7 +120,7 @@ TEST_F(ExplorerWindowTest, SearchFindsTheFolderAndItsSubfoldersAndSwitchesViews)
     EXPECT_EQ(first.data().toString(), QStringLiteral("1"));
     window->mnuTable()->trigger();
     EXPECT_EQ(first.data().toString(), QStringLiteral("walk.ani  "));
-    EXPECT_EQ(window->IconList()->viewMode(), QListView::ListMode);
+    EXPECT_FALSE(window->IconList()->isWrapping());
     window->mnuIcons()->trigger();
     EXPECT_EQ(first.data().toString(), QStringLiteral("1"));
     EXPECT_TRUE(window->mnuIcons()->isChecked());
