@@ -7,9 +7,12 @@
 
 #include "common/lang_text.h"
 #include "common/settings.h"
+#include "common/widgets/frm_hot_spot.h"
+#include "common/widgets/message_box_sink.h"
+#include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/user_messages.h"
 #include "explorer/ui/explorer_ports.h"
 #include "explorer/ui/frm_glyphtrawl.h"
-#include "explorer/ui/hot_spot_chooser.h"
 #include "platform/io/app_paths.h"
 
 namespace {
@@ -40,9 +43,10 @@ int main(int argc, char** argv) {
     glora::LanguageState language =
         glora::LanguageState::Load(glora::Settings::ForApp(paths), paths);
 
-    glora::QtSavePathDialog dialog(language);
-    glora::QtHotSpotChooser hotSpot(language);
-    glora::QtMessageSink messages(language);
+    glora::QtFileDialog dialog(language);
+    glora::QtHotSpotDialog hotSpot(language);
+    glora::QtUserMessages userMessages;
+    glora::MessageBoxSink messages(language, userMessages, glora::kExplorerTitle);
     glora::QtProgramLauncher launcher;
     SiblingPrograms siblings(launcher, paths.ApplicationFolder());
     const std::filesystem::path cache =
@@ -66,7 +70,7 @@ int main(int argc, char** argv) {
     glora::FrmGlyphtrawl window(services);
     dialog.SetParent(&window);
     hotSpot.SetParent(&window);
-    messages.SetParent(&window);
+    userMessages.SetParent(&window);
     window.Load();
     window.show();
     // The path comes as the bytes it was given: a name need not be text in any encoding.

@@ -37,6 +37,20 @@ std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int
     return out;
 }
 
+FileDialogOptions SaveDialogOptions() {
+    FileDialogOptions options;
+    options.Save = true;
+    options.TitleText = kTextSaveTitle;
+    options.Filters = {{"Windows Icon (*.ico)", "*.ico"},
+                       {"Windows Bitmap (*.bmp)", "*.bmp"},
+                       {"Compuserve GIF (*.gif)", "*.gif"},
+                       {"Windows Cursor (*.cur)", "*.cur"}};
+    // No default extension: a bare name takes the chosen filter's (WithFilterExtension).
+    options.PathMustExist = true;
+    options.AskBeforeOverwrite = true;
+    return options;
+}
+
 std::filesystem::path EditFileName(const std::filesystem::path& folder, const IconTag& tag) {
     static std::atomic<unsigned> serial{0};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -151,10 +165,9 @@ bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surf
 bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
     Surface mask, color;
     if (!Render(tag, size, mask, color) || m_deps.dialog == nullptr) return false;
-    std::filesystem::path path;
-    int filter = 0;
-    if (!m_deps.dialog->AskSavePath(false, path, filter)) return false;
-    path = WithFilterExtension(path, filter);
+    const FileDialogResult chosen = m_deps.dialog->Show(SaveDialogOptions());
+    if (!chosen.Ok) return false;
+    const std::filesystem::path path = WithFilterExtension(chosen.Path, chosen.FilterIndex);
     const SaveKind kind = SaveKindOfPath(path);
     // Another ending names no kind the dialog offers: nothing is written.
     if (kind == SaveKind::kNone) return false;

@@ -8,6 +8,8 @@
 #include "codec/codec_state.h"
 #include "codec/gif_writer.h"
 #include "codec/message_sink.h"
+#include "common/file_dialog.h"
+#include "common/hot_spot_dialog.h"
 #include "explorer/model/found_icon.h"
 #include "platform/io/status.h"
 #include "platform/raster/surface.h"
@@ -27,22 +29,8 @@ SaveKind SaveKindOfPath(const std::filesystem::path& path);
 // A name typed without an extension gets the chosen filter's.
 std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int filterIndex);
 
-// The save dialog. `iconOnly`: offer only the icon filter (the edit command's).
-class SavePathDialog {
-  public:
-    virtual ~SavePathDialog() = default;
-    // False when cancelled; else the path and the chosen filter's index.
-    virtual bool AskSavePath(bool iconOnly, std::filesystem::path& path, int& filterIndex) = 0;
-};
-
-// The cursor hot-spot dialog. x and y come in as the last values chosen and go out in
-// 0..maxCoord; false when cancelled.
-class HotSpotChooser {
-  public:
-    virtual ~HotSpotChooser() = default;
-    virtual bool ChooseHotSpot(const Surface& mask, const Surface& color, int maxCoord,
-                               std::int16_t& x, std::int16_t& y) = 0;
-};
+// The save dialog: text 39 as title, the four kinds' filters, asking before a file is replaced.
+FileDialogOptions SaveDialogOptions();
 
 // Starts a program with an argument list, never through a shell.
 class ProgramLauncher {
@@ -53,8 +41,8 @@ class ProgramLauncher {
 };
 
 struct FoundIconCommandsDeps {
-    SavePathDialog* dialog = nullptr;
-    HotSpotChooser* hotSpot = nullptr;
+    FileDialog* dialog = nullptr;
+    HotSpotDialog* hotSpot = nullptr;
     MessageSink* messages = nullptr;
     ProgramLauncher* launcher = nullptr;
     std::filesystem::path editFolder;  // where Edit puts the icon it hands on

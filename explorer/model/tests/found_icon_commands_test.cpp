@@ -19,23 +19,24 @@ using testing::TempDir;
 using testing::U16At;
 using testing::WriteAll;
 
-class FakeDialog : public SavePathDialog {
+class FakeDialog : public FileDialog {
   public:
-    bool AskSavePath(bool iconOnly, fs::path& path, int& filterIndex) override {
+    FileDialogResult Show(const FileDialogOptions& options) override {
         ++asked;
-        askedIconOnly = iconOnly;
-        if (answer.empty()) return false;
-        path = answer;
-        filterIndex = filter;
-        return true;
+        seen = options;
+        FileDialogResult result;
+        result.Ok = !answer.empty();
+        result.Path = answer.string();
+        result.FilterIndex = filter;
+        return result;
     }
     fs::path answer;
     int filter = 0;
     int asked = 0;
-    bool askedIconOnly = false;
+    FileDialogOptions seen;
 };
 
-class FakeHotSpot : public HotSpotChooser {
+class FakeHotSpot : public HotSpotDialog {
   public:
     bool ChooseHotSpot(const Surface&, const Surface&, int maxCoord, std::int16_t& x,
                        std::int16_t& y) override {
@@ -119,6 +120,11 @@ TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
             << c.typed;
     }
     EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(dialog.seen.TitleText, kTextSaveTitle);
+    EXPECT_TRUE(dialog.seen.Save);
+    EXPECT_TRUE(dialog.seen.AskBeforeOverwrite);
+    ASSERT_EQ(dialog.seen.Filters.size(), 4u);
+    EXPECT_EQ(dialog.seen.Filters[3].Pattern, "*.cur");
 }
 
 TEST_F(FoundIconCommandsTest, IconAndBitmapKeepThePicture) {

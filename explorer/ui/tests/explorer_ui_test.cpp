@@ -28,17 +28,18 @@ using testing::ReadAll;
 using testing::TempDir;
 using testing::WriteAll;
 
-class AnswerDialog : public SavePathDialog {
+class AnswerDialog : public FileDialog {
   public:
-    bool AskSavePath(bool, fs::path& path, int& filter) override {
-        path = answer;
-        filter = 0;
-        return !answer.empty();
+    FileDialogResult Show(const FileDialogOptions&) override {
+        FileDialogResult result;
+        result.Ok = !answer.empty();
+        result.Path = answer.string();
+        return result;
     }
     fs::path answer;
 };
 
-class AnswerHotSpot : public HotSpotChooser {
+class AnswerHotSpot : public HotSpotDialog {
   public:
     bool ChooseHotSpot(const Surface&, const Surface&, int, std::int16_t& x,
                        std::int16_t& y) override {
