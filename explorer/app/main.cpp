@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
     glora::ExplorerServices services;
     services.language = &language;
     services.settings = glora::Settings::ForApp(paths);
-    services.languageFolders = {paths.LanguageFolder()};
     services.commands = {
         &dialog,
         &hotSpot,

@@ -25,6 +25,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "common/language_files.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "explorer/model/found_icon_list.h"
 #include "explorer/model/output_names.h"
@@ -316,13 +317,7 @@ QWidget* FrmGlyphtrawl::BuildLists() {
     splitter->setSizes({193, 411});
     column->addWidget(splitter, 1);
 
-    connect(m_butBrowse, &TavelCoolButton::CLICKED, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(
-            this, QString(), m_folder.empty() ? QDir::homePath() : FromPath(m_folder),
-            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-        // Cancel keeps the folder there was.
-        if (!chosen.isEmpty()) SelectFolder(ToPath(chosen));
-    });
+    connect(m_butBrowse, &TavelCoolButton::CLICKED, this, &FrmGlyphtrawl::Browse);
     SetIconView(true);
     return area;
 }
@@ -414,9 +409,8 @@ void FrmGlyphtrawl::BuildLanguageMenu() {
     menu->clear();
     auto* group = new QActionGroup(menu);
     QStringList names;
-    if (!m_services.languageFolders.empty()) {
-        const QDir folder(FromPath(m_services.languageFolders.front()));
-        names = folder.entryList(QDir::Files, QDir::Name);
+    for (const std::string& name : LanguageFileNames(ListedLanguageFolder(m_language))) {
+        names << FromPath(name);
     }
     if (names.isEmpty()) names << QStringLiteral("1");
     for (const QString& name : names) {
@@ -696,6 +690,20 @@ void FrmGlyphtrawl::resizeEvent(QResizeEvent* event) {
     PlaceCover();
 }
 
+std::filesystem::path FrmGlyphtrawl::ChooseFolder(const QString& title) {
+    if (m_services.chooseFolder) return m_services.chooseFolder(m_folder);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, title, m_folder.empty() ? QDir::homePath() : FromPath(m_folder),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    return chosen.isEmpty() ? std::filesystem::path() : ToPath(chosen);
+}
+
+void FrmGlyphtrawl::Browse() {
+    // Cancel keeps the folder there was.
+    const std::filesystem::path chosen = ChooseFolder(QString());
+    if (!chosen.empty()) SelectFolder(chosen);
+}
+
 void FrmGlyphtrawl::SetIconView(bool largeIcons) {
     m_largeIcons = largeIcons;
     if (m_mnuIcons != nullptr) {
@@ -758,11 +766,8 @@ void FrmGlyphtrawl::SaveSelectedToFolder() {
     if (rows.isEmpty()) return;
     std::vector<IconTag> tags;
     for (const QModelIndex& row : rows) tags.push_back(*m_icons->TagAt(row.row()));
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, Text(39), m_folder.empty() ? QDir::homePath() : FromPath(m_folder),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) return;
-    const std::filesystem::path folder = ToPath(chosen);
+    const std::filesystem::path folder = ChooseFolder(Text(39));
+    if (folder.empty()) return;
     const bool originals = m_chkOriginals->isChecked();
     OutputStems stems;
     std::string failures;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 #include <QMainWindow>
 
@@ -35,7 +36,8 @@ class TavelCoolButton;
 struct ExplorerServices {
     LanguageState* language = nullptr;
     Settings settings{std::filesystem::path()};
-    std::vector<std::filesystem::path> languageFolders;  // the language menu lists the first
+    // The folder browser, answering the empty path when cancelled (a Qt folder dialog if unset).
+    std::function<std::filesystem::path(const std::filesystem::path& current)> chooseFolder;
     FoundIconCommandsDeps commands;
     SuiteActions* actions = nullptr;
     std::filesystem::path dragFolder;  // where icons dragged out are written
@@ -64,6 +66,7 @@ class FrmGlyphtrawl : public QMainWindow {
     void SaveSelectedIcon();
     void EditSelectedIcon();
     void SaveSelectedToFolder();
+    void Browse();
     void SetIconView(bool largeIcons);
     void SetIconSize(int size);
 
@@ -80,6 +83,7 @@ class FrmGlyphtrawl : public QMainWindow {
     CoverPanel* Cover() const { return m_cover; }
     QLineEdit* txtFolder() const { return m_txtFolder; }
     QCheckBox* chkSubfld() const { return m_chkSubfld; }
+    QCheckBox* chkOriginals() const { return m_chkOriginals; }
     QCheckBox* chkType(int i) const { return m_chkType[static_cast<std::size_t>(i)]; }
     QComboBox* cmbSize() const { return m_cmbSize; }
     QLabel* StatusPanel(int i) const { return m_status[static_cast<std::size_t>(i - 1)]; }
@@ -121,6 +125,7 @@ class FrmGlyphtrawl : public QMainWindow {
     void OnFinished(std::uint64_t job, bool stopped, const Status& status);
     QString Text(int number) const;
     void ShowTips();
+    std::filesystem::path ChooseFolder(const QString& title);
 
     ExplorerServices m_services;
     LanguageState& m_language;

@@ -1,4 +1,6 @@
 // Offscreen tests that drive the real explorer window.
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -72,6 +74,7 @@ class ExplorerWindowTest : public ::testing::Test {
         services.settings = Settings(dir / "glora.ini");
         services.commands = {&dialog,   &hotSpot,      &messages,
                              &launcher, dir / "cache", "/suite/pixwright"};
+        services.chooseFolder = [this](const fs::path&) { return folderAnswer; };
         window = std::make_unique<FrmGlyphtrawl>(services);
         window->Load(false);
         window->show();
@@ -101,6 +104,7 @@ class ExplorerWindowTest : public ::testing::Test {
     AnswerHotSpot hotSpot;
     RecordingMessageSink messages;
     RecordingLauncher launcher;
+    fs::path folderAnswer;
     std::unique_ptr<FrmGlyphtrawl> window;
 };
 
@@ -204,6 +208,55 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
     ASSERT_EQ(launcher.started[0].size(), 2u);
     EXPECT_EQ(launcher.started[0][0], "/suite/pixwright");
     EXPECT_TRUE(fs::exists(launcher.started[0][1]));
+}
+
+TEST_F(ExplorerWindowTest, BrowsingCancelledKeepsTheFolder) {
+    window->SelectFolder(dir / "icons");
+    folderAnswer.clear();
+    window->Browse();
+    EXPECT_EQ(window->Folder(), dir / "icons");
+    folderAnswer = dir / "empty";
+    window->Browse();
+    EXPECT_EQ(window->Folder(), dir / "empty");
+}
+
+TEST_F(ExplorerWindowTest, SavesTheSelectedIconsToAFolderRenderedOrWhole) {
+    WriteAll(dir / "icons/sub/big.ico",
+             testing::JoinIconFiles(
+                 {IconFileOf(explorertest::kRed, 16), IconFileOf(explorertest::kRed, 32)}));
+    window->SelectFolder(dir / "icons");
+    window->chkSubfld()->setChecked(true);
+    ASSERT_TRUE(RunAndWait());
+    window->IconList()->selectAll();
+    const int rows = window->Icons()->rowCount();
+    ASSERT_EQ(rows, 6);
+
+    fs::create_directories(dir / "out1");
+    folderAnswer = dir / "out1";
+    window->SaveSelectedToFolder();
+    int written = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "out1")) {
+        ++written;
+        EXPECT_EQ(entry.path().extension(), ".ico");
+        EXPECT_EQ(ReadAll(entry.path())[4], 1);  // one image each
+    }
+    EXPECT_EQ(written, rows);
+
+    // Originals: each group whole (both sizes of big.ico), the animated cursor once, whole.
+    window->chkOriginals()->setChecked(true);
+    fs::create_directories(dir / "out2");
+    folderAnswer = dir / "out2";
+    window->SaveSelectedToFolder();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "out2")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"big.ico_0.ico", "green.ico_0.ico", "red.ico_0.ico",
+                                               "walk.ani_0.ani"}));
+    EXPECT_EQ(ReadAll(dir / "out2/big.ico_0.ico")[4], 2);
+    EXPECT_EQ(ReadAll(dir / "out2/walk.ani_0.ani"), ReadAll(dir / "icons/sub/walk.ani"));
+    EXPECT_TRUE(messages.Messages().empty());
 }
 
 TEST_F(ExplorerWindowTest, ClosingDuringASearchStopsItAndKeepsTheChoices) {
