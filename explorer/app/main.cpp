@@ -1,24 +1,19 @@
-// glyphtrawl: the explorer. Wires the window, its language, its dialogs and the editor's path
-// together. `glyphtrawl PATH` starts with that folder chosen (or that file listed).
+// glyphtrawl: the explorer. Wires its window to the suite's program shell, the launcher and the
+// user's cache folder. `glyphtrawl PATH` starts with that folder chosen (or that file listed).
+#include <string>
+
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
-#include "common/lang_text.h"
-#include "common/settings.h"
-#include "common/widgets/frm_hot_spot.h"
-#include "common/widgets/message_box_sink.h"
-#include "common/widgets/qt_file_dialog.h"
-#include "common/widgets/user_messages.h"
+#include "common/widgets/program_shell.h"
 #include "explorer/ui/explorer_ports.h"
 #include "explorer/ui/frm_glyphtrawl.h"
-#include "platform/io/app_paths.h"
 
 namespace {
 
-// The sibling programs, started with no arguments. Help and the web links are wired by the
-// suite's shared help once it is there.
+// The sibling programs, started with no arguments. Help and the web links come with the
+// suite's shared help.
 class SiblingPrograms final : public glora::SuiteActions {
   public:
     SiblingPrograms(glora::ProgramLauncher& launcher, std::filesystem::path appFolder)
@@ -35,44 +30,47 @@ class SiblingPrograms final : public glora::SuiteActions {
     std::filesystem::path m_appFolder;
 };
 
+// The path as the bytes it was given (a name need not be text in any encoding); words after
+// the first are joined by blanks, so a path with blanks given unquoted arrives whole.
+std::filesystem::path PathArgument(int argc, char** argv) {
+    std::string path;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) path += ' ';
+        path += argv[i];
+    }
+    return path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const glora::AppPaths paths = glora::AppPaths::ForRunningProgram();
-    glora::LanguageState language =
-        glora::LanguageState::Load(glora::Settings::ForApp(paths), paths);
+    glora::ProgramShell shell(glora::ProgramInfo{glora::kExplorerTitle, {}});
+    if (!shell.CheckDisplay()) return 1;
 
-    glora::QtFileDialog dialog(language);
-    glora::QtHotSpotDialog hotSpot(language);
-    glora::QtUserMessages userMessages;
-    glora::MessageBoxSink messages(language, userMessages, glora::kExplorerTitle);
     glora::QtProgramLauncher launcher;
-    SiblingPrograms siblings(launcher, paths.ApplicationFolder());
+    SiblingPrograms siblings(launcher, shell.Paths().ApplicationFolder());
     const std::filesystem::path cache =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
             .toStdString();
 
     glora::ExplorerServices services;
-    services.language = &language;
-    services.settings = glora::Settings::ForApp(paths);
+    services.language = &shell.Language();
+    services.settings = shell.Context().ProgramSettings();
     services.commands = {
-        &dialog,
-        &hotSpot,
-        &messages,
+        &shell.Files(),
+        &shell.HotSpot(),
+        &shell.Sink(),
         &launcher,
         cache / "glyphoramont/edit",
-        glora::FindSiblingProgram(paths.ApplicationFolder(), "pixwright", "editor")};
+        glora::FindSiblingProgram(shell.Paths().ApplicationFolder(), "pixwright", "editor")};
     services.actions = &siblings;
     services.dragFolder = cache / "glyphoramont/drag";
 
     glora::FrmGlyphtrawl window(services);
-    dialog.SetParent(&window);
-    hotSpot.SetParent(&window);
-    userMessages.SetParent(&window);
+    shell.SetMainWindow(&window);
     window.Load();
     window.show();
-    // The path comes as the bytes it was given: a name need not be text in any encoding.
-    if (argc > 1) window.OpenPath(std::filesystem::path(argv[1]));
-    return app.exec();
+    if (argc > 1) window.OpenPath(PathArgument(argc, argv));
+    return shell.Run();
 }
