@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -186,6 +187,7 @@ QWidget* FrmGlyphtrawl::BuildSidePanel() {
     m_cmbSize->addItem(QStringLiteral("32 x 32"), 32);
     m_cmbSize->addItem(QStringLiteral("48 x 48"), 48);
     m_cmbSize->setCurrentIndex(1);
+    m_cmbSize->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* pixLabel = new QLabel;
     pixLabel->setObjectName(QStringLiteral("Label1"));
     sizeRow->addWidget(sizeLabel);
@@ -571,13 +573,20 @@ void FrmGlyphtrawl::SelectFolder(const std::filesystem::path& folder) {
     m_txtFolder->setText(text);
     m_status[0]->setText(text);
     m_status[0]->setToolTip(text);
-    m_treeFollows = true;
+    m_treeFollow.start();
     ShowFolderInTree();
+    for (int delay : {300, 1000, 2500}) {
+        QTimer::singleShot(delay, this, &FrmGlyphtrawl::ShowFolderInTree);
+    }
     m_fileList->setRootIndex(m_files->setRootPath(text));
 }
 
 void FrmGlyphtrawl::ShowFolderInTree() {
-    if (!m_treeFollows || m_folder.empty()) return;
+    // The folder model reads and sorts folders in the background, so rows move for a while after
+    // a folder is chosen; the tree follows the chosen folder for that while.
+    if (m_folder.empty() || !m_treeFollow.isValid() || m_treeFollow.hasExpired(kTreeFollowMs)) {
+        return;
+    }
     const QModelIndex index = m_dirs->index(FromPath(m_folder));
     if (!index.isValid()) return;
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
@@ -585,8 +594,6 @@ void FrmGlyphtrawl::ShowFolderInTree() {
     }
     m_tree->setCurrentIndex(index);
     m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    // Once the row is on screen the tree is the user's again.
-    if (m_tree->visualRect(index).isValid()) m_treeFollows = false;
 }
 
 void FrmGlyphtrawl::ListFile(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include "common/lang_text.h"
@@ -135,7 +136,9 @@ class FrmGlyphtrawl : public QMainWindow {
     std::filesystem::path m_folder;
     int m_iconSize = 32;
     bool m_largeIcons = true;
-    bool m_treeFollows = false;  // the tree is still to show the chosen folder
+    // Since the folder was chosen: the tree follows it for a few seconds.
+    static constexpr int kTreeFollowMs = 3000;
+    QElapsedTimer m_treeFollow;
 
     QLineEdit* m_txtFolder = nullptr;
     TavelCoolButton* m_butBrowse = nullptr;
