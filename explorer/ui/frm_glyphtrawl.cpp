@@ -602,7 +602,18 @@ void FrmGlyphtrawl::ListFile(const std::filesystem::path& file) {
     m_icons->Clear();
     m_jobKind = JobKind::kListing;
     m_runner.StartFileListing(file, m_iconSize);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    SetBusy(true);
+}
+
+void FrmGlyphtrawl::SetBusy(bool busy) {
+    // A job that replaces another never sees the first one's end: one busy pointer at most.
+    if (busy == m_busy) return;
+    m_busy = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 bool FrmGlyphtrawl::Searching() const {
@@ -640,7 +651,7 @@ void FrmGlyphtrawl::RunSearch() {
     m_jobKind = JobKind::kSearch;
     m_runner.StartSearch(request);
     SetSearchControls(true);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    SetBusy(true);
 }
 
 void FrmGlyphtrawl::OnIconsFound(std::uint64_t, std::vector<FoundIcon> icons) {
@@ -666,7 +677,7 @@ void FrmGlyphtrawl::OnProgress(std::uint64_t, const SearchProgress& progress) {
 void FrmGlyphtrawl::OnFinished(std::uint64_t, bool, const Status& status) {
     const JobKind kind = m_jobKind;
     m_jobKind = JobKind::kNone;
-    QApplication::restoreOverrideCursor();
+    SetBusy(false);
     if (kind == JobKind::kSearch) {
         SetSearchControls(false);
         if (m_icons->rowCount() == 0) {
@@ -807,7 +818,7 @@ void FrmGlyphtrawl::SaveSelectedToFolder() {
 void FrmGlyphtrawl::closeEvent(QCloseEvent* event) {
     // The worker stops at its next folder, file or icon; wait for it, then keep the choices.
     m_runner.StopAndWait();
-    if (m_jobKind != JobKind::kNone) QApplication::restoreOverrideCursor();
+    SetBusy(false);
     m_jobKind = JobKind::kNone;
     SaveExplorerChoices(m_services.settings, Choices(), m_language.LangFile);
     event->accept();

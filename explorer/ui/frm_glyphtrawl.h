@@ -126,6 +126,7 @@ class FrmGlyphtrawl : public QMainWindow {
     void OnFinished(std::uint64_t job, bool stopped, const Status& status);
     QString Text(int number) const;
     void ShowTips();
+    void SetBusy(bool busy);
     std::filesystem::path ChooseFolder(const QString& title);
 
     ExplorerServices m_services;
@@ -136,6 +137,7 @@ class FrmGlyphtrawl : public QMainWindow {
     std::filesystem::path m_folder;
     int m_iconSize = 32;
     bool m_largeIcons = true;
+    bool m_busy = false;
     // Since the folder was chosen: the tree follows it for a few seconds.
     static constexpr int kTreeFollowMs = 3000;
     QElapsedTimer m_treeFollow;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -19,6 +20,7 @@
 #include "explorer/ui/cover_panel.h"
 #include "explorer/ui/found_icons_model.h"
 #include "explorer/ui/frm_glyphtrawl.h"
+#include "explorer/ui/frm_tips.h"
 
 namespace glora {
 namespace {
@@ -272,6 +274,27 @@ TEST_F(ExplorerWindowTest, ClosingDuringASearchStopsItAndKeepsTheChoices) {
     EXPECT_EQ(settings.FileKind(1), false);
     EXPECT_EQ(settings.FileKind(0), true);
     EXPECT_EQ(settings.Subfolders(), false);
+}
+
+TEST(FrmTips, CloseStoresTheBoxAndTheCloseBoxDoesNot) {
+    TempDir dir;
+    const Settings settings(dir / "glora.ini");
+    LanguageState language;
+    double next = 0.35;
+    {
+        FrmTips tips(language, settings, [&] { return next; });
+        EXPECT_EQ(tips.windowTitle(), QStringLiteral("Tips & Tricks"));
+        tips.Check1()->setChecked(true);
+        tips.reject();  // the title bar's close box
+    }
+    EXPECT_EQ(settings.Read("showtips"), "");
+    FrmTips tips(language, settings, [&] { return next; });
+    tips.Check1()->setChecked(true);
+    tips.Command2()->click();
+    EXPECT_TRUE(settings.ShowTips());
+    tips.Check1()->setChecked(false);
+    tips.Command2()->click();
+    EXPECT_EQ(settings.Read("showtips"), "0");
 }
 
 }  // namespace
