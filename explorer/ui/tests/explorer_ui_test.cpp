@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -210,6 +211,27 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
     ASSERT_EQ(launcher.started[0].size(), 2u);
     EXPECT_EQ(launcher.started[0][0], "/suite/pixwright");
     EXPECT_TRUE(fs::exists(launcher.started[0][1]));
+}
+
+TEST(FoundIconsModel, DraggedIconsLeaveAsFilesTheWriterMade) {
+    FoundIconsModel model;
+    std::vector<FoundIcon> icons(2);
+    icons[0].tag.path = "/a/one.ico";
+    icons[1].tag.path = "/a/two.ico";
+    icons[1].fileSerial = 1;
+    model.Add(std::move(icons));
+    EXPECT_FALSE(model.flags(model.index(0)).testFlag(Qt::ItemIsDragEnabled));
+    std::vector<std::string> asked;
+    model.SetDragWriter([&](const IconTag& tag) {
+        asked.push_back(tag.path.string());
+        return tag.path.filename() == "two.ico" ? QStringLiteral("/tmp/two_0.ico") : QString();
+    });
+    EXPECT_TRUE(model.flags(model.index(0)).testFlag(Qt::ItemIsDragEnabled));
+    std::unique_ptr<QMimeData> mime(model.mimeData({model.index(0), model.index(1)}));
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"/a/one.ico", "/a/two.ico"}));
+    ASSERT_EQ(mime->urls().size(), 1);  // the icon that could not be written is left out
+    EXPECT_EQ(mime->urls()[0].toLocalFile(), QStringLiteral("/tmp/two_0.ico"));
 }
 
 TEST_F(ExplorerWindowTest, BrowsingCancelledKeepsTheFolder) {
