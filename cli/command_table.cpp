@@ -4,7 +4,7 @@
 #include <array>
 
 #include "cli/commands.h"
-#include "cli/terminal_text.h"
+#include "common/terminal_text.h"
 
 namespace glora {
 namespace {

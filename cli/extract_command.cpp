@@ -10,8 +10,8 @@
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
 #include "cli/flag_args.h"
-#include "cli/icon_search.h"
-#include "cli/terminal_text.h"
+#include "common/terminal_text.h"
+#include "explorer/model/icon_search.h"
 
 namespace glora {
 namespace {

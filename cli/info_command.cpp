@@ -9,7 +9,7 @@
 #include "cli/commands.h"
 #include "cli/flag_args.h"
 #include "cli/json_text.h"
-#include "cli/terminal_text.h"
+#include "common/terminal_text.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_limits.h"

@@ -1,6 +1,6 @@
 #include "cli/json_text.h"
 
-#include "cli/terminal_text.h"
+#include "common/terminal_text.h"
 
 #include <cstdint>
 

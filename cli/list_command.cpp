@@ -5,7 +5,7 @@
 #include "cli/arg_parser.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
-#include "cli/terminal_text.h"
+#include "common/terminal_text.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
 #include "platform/io/byte_view.h"

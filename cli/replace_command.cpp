@@ -6,7 +6,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/icon_input.h"
-#include "cli/terminal_text.h"
+#include "common/terminal_text.h"
 #include "codec/codec_state.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"

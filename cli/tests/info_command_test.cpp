@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/json_text.h"
-#include "cli/terminal_text.h"
+#include "common/terminal_text.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "codec/tests/codec_fixtures.h"
 #include "platform/icons/icon_limits.h"

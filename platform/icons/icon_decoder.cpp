@@ -150,7 +150,7 @@ Status DecodeDib(ByteView p, DecodedImage& out, PixelBudget& budget) {
         return Status::Error("palette truncated");
     if (!p.Has(d.xorOffset, xorBytes)) return Status::Error("image data truncated");
     if (!budget.Take(d.width, d.height))
-        return Status::Error(kPixelAllowanceReached, StatusCode::kLimitReached);
+        return Status::Error(StatusCode::kLimitReached, kPixelAllowanceReached);
 
     std::array<Color, 256> palette{};  // indices past the real palette read as black
     if (d.bitCount <= 8) {
@@ -283,7 +283,7 @@ Status DecodeIconPayload(ByteView payload, DecodedImage& out, PixelBudget& budge
         if (w > kMaxIconSide || h > kMaxIconSide)
             return Status::Error("PNG image larger than 256 x 256");
         if (!budget.Take(w, h))
-            return Status::Error(kPixelAllowanceReached, StatusCode::kLimitReached);
+            return Status::Error(StatusCode::kLimitReached, kPixelAllowanceReached);
         return DecodePngImage(payload, out);
     }
     return DecodeDib(payload, out, budget);

@@ -194,7 +194,7 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
     out.resourceName = group.name;
     if (allowance.Reached()) {
         out.allowanceReached = true;
-        return Status::Error(kAllowanceReached, StatusCode::kLimitReached);
+        return Status::Error(StatusCode::kLimitReached, kAllowanceReached);
     }
     if (group.size < kGroupHeaderBytes) return Status::Error("group directory too short");
 
@@ -207,7 +207,7 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
     // Reading a directory costs too: many groups may share one.
     if (!allowance.Take(count * kGroupEntryBytes)) {
         out.allowanceReached = true;
-        return Status::Error(kAllowanceReached, StatusCode::kLimitReached);
+        return Status::Error(StatusCode::kLimitReached, kAllowanceReached);
     }
     auto table = bytes.ReadClipped(group.fileOffset + kGroupHeaderBytes, count * kGroupEntryBytes);
     if (table.size() != count * kGroupEntryBytes)
@@ -266,7 +266,7 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
         out.entries.push_back(std::move(entry));
     }
     if (out.allowanceReached && out.entries.empty())
-        return Status::Error(kAllowanceReached, StatusCode::kLimitReached);
+        return Status::Error(StatusCode::kLimitReached, kAllowanceReached);
     return Status::Ok();
 }
 

@@ -21,21 +21,21 @@ constexpr int kMaxNameTries = 100;
 constexpr std::size_t kMaxTempStemBytes = 200;
 
 Status ErrnoStatus(const char* what, int err) {
-    const StatusCode code = err == EROFS ? StatusCode::kReadOnly : StatusCode::kFailed;
-    return Status::Error(std::string(what) + ": " + std::strerror(err), code);
+    const StatusCode code = err == EROFS ? StatusCode::kReadOnly : StatusCode::kWriteFailed;
+    return Status::Error(code, std::string(what) + ": " + std::strerror(err));
 }
 
 Status NameTaken() {
-    return Status::Error("the name is taken", StatusCode::kExists);
+    return Status::Error(StatusCode::kExists, "the name is taken");
 }
 
 Status ReadOnly() {
-    return Status::Error("the file is read-only", StatusCode::kReadOnly);
+    return Status::Error(StatusCode::kReadOnly, "the file is read-only");
 }
 
 Status NotRegular(const struct stat& st) {
-    return Status::Error(S_ISDIR(st.st_mode) ? "the target is a folder" : "not a regular file",
-                         StatusCode::kNotRegularFile);
+    return Status::Error(StatusCode::kNotRegularFile,
+                         S_ISDIR(st.st_mode) ? "the target is a folder" : "not a regular file");
 }
 
 // A file with no write bit at all is marked read-only; the superuser could write it anyway but
@@ -214,7 +214,7 @@ Status AtomicFileWriter::CheckTarget() const {
     }
     // A link put in place since Open is not followed: the bytes would land elsewhere.
     if (S_ISLNK(st.st_mode) && m_options.existing == ExistingFile::kReplace)
-        return Status::Error("the target became a link", StatusCode::kNotRegularFile);
+        return Status::Error(StatusCode::kNotRegularFile, "the target became a link");
     return RefusalFor(m_dirFd, m_name.c_str(), st, m_options.existing);
 }
 

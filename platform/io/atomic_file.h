@@ -33,7 +33,7 @@ struct AtomicWriteOptions {
 //                    read-only file system;
 //   kExists          it exists and the options say kKeep (links are then not followed: a link at
 //                    the name is a taken name like any other);
-//   kFailed          anything else (no such folder, no room, ...), with the system's reason.
+//   kWriteFailed     anything else (no such folder, no room, ...), with the system's reason.
 // A symbolic link at the target is followed to the file it names, and that file is replaced;
 // the link stays a link. Commit() checks the target again and can fail with the same codes.
 //
