@@ -74,11 +74,11 @@ bool Editor::MnuIconSize_Click(int sizeIndex) {
     DrawCellBackground(s.PicMainCopy, s.CellSize, s.Pens.canvas);
     ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
     ResetToolColors();
+    s.bDirty = false;
     if (!s.bSizingForOpen) {
         ClearUndo();
         PushUndo();
     }
-    s.bDirty = false;
     return true;
 }
 
@@ -331,7 +331,8 @@ void Editor::ComposeCanvas(Surface& out) const {
 
 void Editor::PushUndo() {
     m_history.Push(m_state.PicMask, m_state.PicImage);
-    m_state.StatePanelText = kTextChanged;
+    // A snapshot of an unchanged document (a new icon, an open) is no change to report.
+    m_state.StatePanelText = m_state.bDirty ? kTextChanged : 0;
 }
 
 void Editor::RestoreSnapshot(const PlaneSnapshot& snapshot) {
