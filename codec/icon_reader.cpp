@@ -42,7 +42,8 @@ bool IsIconFileIn(const ByteSource& source) {
     const auto dir = IconDir::Read(view, 0);
     const auto entry = IconDirEntry::Read(view, IconDir::kSize);
     return static_cast<std::int16_t>(dir->idCount) > 0 && dir->idReserved == 0 &&
-           dir->idType == 1 && entry->bReserved == 0 && static_cast<std::int32_t>(entry->dwBytesInRes) > 0 &&
+           dir->idType == 1 && entry->bReserved == 0 &&
+           static_cast<std::int32_t>(entry->dwBytesInRes) > 0 &&
            static_cast<std::int32_t>(entry->dwImageOffset) > 0;
 }
 
@@ -213,10 +214,9 @@ bool DecodeIconImageIn(CodecState& state, const ByteSource* source, MessageSink&
         return true;
     }
     const auto header = BitmapInfoHeader::Read(head, 0);
-    const bool plainHeader =
-        IsKnownHeaderSize(header->biSize) && header->biCompression == 0 &&
-        (header->biBitCount == 1 || header->biBitCount == 4 || header->biBitCount == 8 ||
-         header->biBitCount == 24);
+    const bool plainHeader = IsKnownHeaderSize(header->biSize) && header->biCompression == 0 &&
+                             (header->biBitCount == 1 || header->biBitCount == 4 ||
+                              header->biBitCount == 8 || header->biBitCount == 24);
     if (!plainHeader) {
         if (const std::uint64_t bytes = MeasureDibPayload(head); bytes != 0) {
             if (!DecodeWithPlatform(*source, offset, bytes, format, state)) return cannotRead();

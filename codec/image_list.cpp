@@ -148,10 +148,10 @@ bool ShowWhyNotEditable(const IconImageList& list, int item, MessageSink& messag
     if (image.Kind == ListedImageKind::kUnreadable) {
         messages.ShowMessage(kTextCannotReadFile, "", MessageIcon::kWarning);
     } else {
-        messages.ShowMessage(kTextBadIconSize,
-                             "\n\n" + std::to_string(image.Width) + " x " +
-                                 std::to_string(image.Height) + " pix",
-                             MessageIcon::kWarning);
+        messages.ShowMessage(
+            kTextBadIconSize,
+            "\n\n" + std::to_string(image.Width) + " x " + std::to_string(image.Height) + " pix",
+            MessageIcon::kWarning);
     }
     return true;
 }

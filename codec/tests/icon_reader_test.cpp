@@ -167,10 +167,8 @@ TEST(DecodeIconImage, ReadsTheLayoutTheEntrysHeaderGives) {
         bool topDown;
     };
     const Case cases[] = {
-        {"plain", 40, 0, false},
-        {"short palette", 40, 3, false},
-        {"longer header", 108, 0, false},
-        {"longer header, short palette", 124, 3, false},
+        {"plain", 40, 0, false},          {"short palette", 40, 3, false},
+        {"longer header", 108, 0, false}, {"longer header, short palette", 124, 3, false},
         {"top-down", 40, 3, true},
     };
     for (const Case& c : cases) {
@@ -187,7 +185,8 @@ TEST(DecodeIconImage, ReadsTheLayoutTheEntrysHeaderGives) {
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 wrong += state.DecodedMask->GetPixel(x, y) != (x == 0 ? kWhite : kBlack);
-                wrong += x > 0 && state.DecodedColor->GetPixel(x, y) != testing::ThreeColourPixel(x, y);
+                wrong +=
+                    x > 0 && state.DecodedColor->GetPixel(x, y) != testing::ThreeColourPixel(x, y);
             }
         }
         EXPECT_EQ(wrong, 0);

@@ -62,8 +62,7 @@ TEST(ListIconImages, NumbersWithAtLeastThreeDigits) {
 
 TEST(ListIconImages, ListsEveryKindOfEntryAndSelectsTheFirstEditable) {
     CodecState state;
-    const Bytes sixteen =
-        EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 16);
+    const Bytes sixteen = EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 16);
     // A 256 x 256 PNG first (stored width 0), a 48 x 48 PNG, a top-down DIB, a
     // 16 x 16 image, then an entry pointing past the end of the file.
     Bytes file = testing::JoinIconFiles({
@@ -104,8 +103,8 @@ TEST(ListIconImages, ListsWhatTheDirectoryHoldsAndFailsOnlyWhenNothingIsThere) {
     EXPECT_EQ(list.Lines, (std::vector<std::string>{"001: unreadable", "002: unreadable"}));
     EXPECT_FALSE(list.AnyEditable());
     // A cut-off file keeps the images it still holds whole.
-    ASSERT_TRUE(ListIconImages(ByteView(Bytes(good.begin(), good.begin() + 54 + 40 + 100)), 3,
-                               list));
+    ASSERT_TRUE(
+        ListIconImages(ByteView(Bytes(good.begin(), good.begin() + 54 + 40 + 100)), 3, list));
     EXPECT_EQ(list.Lines[0], "001: 16 x 16 - 16 Color");
     EXPECT_EQ(list.Selected, 0);
     // A count larger than the directory lists the records there are and allocates nothing large.

@@ -81,8 +81,8 @@ class ChooserPreviewSource {
 };
 
 // The image chooser: shown modally with the list of a multi-image file (its first editable
-// line selected; lines the editor cannot open shown but not opened). It asks `preview` for each selected line and answers the line the user opened, or
-// -1 when nothing was picked.
+// line selected; lines the editor cannot open shown but not opened). It asks `preview` for each
+// selected line and answers the line the user opened, or -1 when nothing was picked.
 class ImageChooser {
   public:
     virtual ~ImageChooser() = default;
