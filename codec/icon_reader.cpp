@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -265,11 +266,19 @@ bool LoadSingleIconIn(const ByteSource* source, LoadedPicture& out, MessageSink&
     const auto entry = IconDirEntry::Read(ByteView(entryBytes->data(), entryBytes->size()), 0);
     const auto headerBytes = ReadExactly<BitmapInfoHeader::kSize>(*source, entry->dwImageOffset);
     if (!headerBytes) return cannotRead();
-    const auto header =
-        BitmapInfoHeader::Read(ByteView(headerBytes->data(), headerBytes->size()), 0);
+    const ByteView head(headerBytes->data(), headerBytes->size());
+    const auto header = BitmapInfoHeader::Read(head, 0);
 
-    const std::int64_t w = header->biWidth;
-    const std::int64_t h = header->biHeight / 2;
+    // The size as the image gives it: a PNG's IHDR, a DIB's header (a negative height marks
+    // rows stored top-down).
+    std::int64_t w = header->biWidth;
+    std::int64_t h = std::abs(static_cast<std::int64_t>(header->biHeight)) / 2;
+    if (IsPngSignature(head)) {
+        int pw = 0, ph = 0;
+        if (!ReadPngSize(head, pw, ph)) return cannotRead();
+        w = pw;
+        h = ph;
+    }
     if (!IsSquareIconSize(w, h)) {
         messages.ShowMessage(kTextBadIconSize, SizeSuffix(w, h), MessageIcon::kWarning);
         return false;

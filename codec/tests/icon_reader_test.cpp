@@ -240,6 +240,7 @@ TEST(LoadSingleIcon, ChecksTheSizeInTheHeader) {
         {32, 65, true, ""},  // 65 / 2 = 32
         {32, 64, true, ""},
         {-32, 64, false, "\n\n-32 x 32 pix"},
+        {32, -64, true, ""},  // rows stored top-down
     };
     const Bytes good = SixteenColourIcon(32);
     for (const Case& c : cases) {
