@@ -448,6 +448,9 @@ void FileCommands::MnuSaveAsBitmap_Click() {
         if (!ExportGifFile(m_gif, s.PicMask, s.PicImage, chosen.Path)) {
             m_world.Messages->ShowPlainMessage("Cannot export file", MessageIcon::kStop);
         }
+    } else {
+        // Writing nothing without a word would look like a finished export.
+        ShowWarning(kTextExportEndings);
     }
 }
 

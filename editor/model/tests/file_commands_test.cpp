@@ -750,11 +750,13 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     EXPECT_FALSE(std::filesystem::exists(dir / "b.cur"));
     EXPECT_EQ(S().Codec.HotSpotX, 3);  // a cancelled dialog keeps the previous hot spot
 
+    EXPECT_TRUE(messages.Messages().empty());
+    // An ending no exporter writes: nothing is written, and the user is told so.
     dialog.Choose(dir / "a.png");
     files.MnuSaveAsBitmap_Click();
     EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
     EXPECT_EQ(hotSpot.shown, 2);
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages(), Warnings({kTextExportEndings}));
     EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>(5, FileDialogMode::kExport));
 }
 
