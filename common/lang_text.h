@@ -40,6 +40,11 @@ struct LanguageState {
 // file, so an edited file shows at the next call.
 std::string LangText(const LanguageState& state, int number);
 
+// The locale of the current language file ("ru"), for the texts the toolkit draws itself: key
+// "locale" of its section "language", else known from its name ("russian.lng" is "ru"); empty
+// when neither tells.
+std::string LanguageLocale(const LanguageState& state);
+
 // Text `number` of the language file `file`. A file that is not valid UTF-8 is read as
 // Windows-1251.
 std::string LangTextFromFile(const std::filesystem::path& file, int number);

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     // The command line is one path, taken whole.
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) window.HandleCommandLine(arguments.mid(1).join(' ').toStdString());
+    window.FinishStartUp(arguments.size() > 1 ? arguments.mid(1).join(' ').toStdString()
+                                              : std::string());
     return app.exec();
 }

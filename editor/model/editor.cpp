@@ -44,8 +44,11 @@ void Editor::SetSelectionHandler(SelectionHandler* handler) {
 Status Editor::StartUp(const std::filesystem::path& programFolder) {
     Status palette = m_palette.LoadPalette(programFolder);
     MnuIconSize_Click(1);
-    PressSwatch(0, kLeftButton);
     return palette;
+}
+
+void Editor::PressStartSwatch() {
+    PressSwatch(0, kLeftButton);
 }
 
 bool Editor::MnuIconSize_Click(int sizeIndex) {

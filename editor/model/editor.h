@@ -40,9 +40,12 @@ class Editor {
     void SetSelectionHandler(SelectionHandler* handler);
     void SetSaveQuestion(SaveQuestion* question) { m_saveQuestion = question; }
 
-    // Start-up: "pal.idx" from the program's folder, a new 32 x 32 icon, swatch 0 on the left
-    // button. Answers the palette file's status; the editor starts either way.
+    // Start-up: "pal.idx" from the program's folder and a new 32 x 32 icon. Answers the palette
+    // file's status; the editor starts either way.
     Status StartUp(const std::filesystem::path& programFolder);
+    // The last step of start-up, after the command line was handled: swatch 0 on the left
+    // button, so the colour shown pressed is the one an opened icon paints with.
+    void PressStartSwatch();
 
     // New icon of size index 0, 1, 2 (16, 32, 48). False when the index is unknown or the save
     // question said to stay.

@@ -20,6 +20,7 @@
 #include "common/lang_text.h"
 #include "common/recent_store.h"
 #include "common/settings.h"
+#include "common/widgets/qt_translations.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
@@ -270,13 +271,21 @@ void FrmPixmora::Load() {
     }
     m_editor.StartUp(m_programFolder);
     m_palette->Refresh();
-    // Swatch 0 pressed for the left button, as a click on it would leave it.
+    ShowState();
+    Form_Activate();
+}
+
+void FrmPixmora::FinishStartUp(const std::string& commandLine) {
+    HandleCommandLine(commandLine);
+    // Swatch 0 is pressed last: an icon opened from the command line resets the button colours,
+    // and the colour shown pressed must be the one the left button paints with.
+    m_editor.PressStartSwatch();
+    m_palette->Refresh();
     if (TavelCoolButton* swatch0 = m_palette->Swatch(0)) {
         swatch0->SetPressed(true);
         swatch0->DRAWDOWN();
     }
     ShowState();
-    Form_Activate();
 }
 
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
@@ -384,6 +393,9 @@ QString FrmPixmora::Text(int number) const {
 }
 
 void FrmPixmora::Form_Activate() {
+    // Qt's own texts (the save question's buttons, the file dialogs) follow the language file;
+    // asking again for the language in force reads nothing.
+    InstallQtTranslations(LanguageLocale(m_language));
     m_menus->ApplyCaptions([this](int number) { return Text(number); });
     m_shownStateText = -1;
     m_shownTitle.reset();

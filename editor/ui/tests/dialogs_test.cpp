@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,32 @@ class PreviewDouble : public ChooserPreviewSource {
         out.Color.SetPixel(2, 2, kWhite);
         return true;
     }
+    bool ConfirmOpen(int item) override {
+        confirmed.push_back(item);
+        return item != 2;
+    }
     std::vector<int> asked;
+    std::vector<int> confirmed;
 };
+
+IconImageList ListOf(std::vector<std::string> lines, std::vector<int> data,
+                     std::vector<bool> editable) {
+    IconImageList list;
+    list.Lines = std::move(lines);
+    list.ItemData = std::move(data);
+    for (bool e : editable) {
+        ListedImage image;
+        image.Editable = e;
+        list.Images.push_back(image);
+        if (e && list.Selected < 0) list.Selected = static_cast<int>(list.Images.size()) - 1;
+    }
+    return list;
+}
 
 TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
     testing::TestLanguage language("181=Choose\n185=Open\n");
-    IconImageList list{{"001: 16 x 16 - 16 Color", "002: 64 x 64 - 256 Color"}, {4, 8}, 0};
+    const IconImageList list =
+        ListOf({"001: 16 x 16 - 16 Color", "002: 64 x 64 - 256 Color"}, {4, 8}, {true, true});
     PreviewDouble source;
     FrmMultiIconDialog chooser(language.State(), list, source);
     EXPECT_EQ(chooser.windowTitle(), "Choose");
@@ -71,13 +92,39 @@ TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
 
 TEST(ImageChooserTest, EscapePicksNothing) {
     testing::TestLanguage language("");
-    IconImageList list{{"001: 16 x 16 - 16 Color"}, {4}, 0};
+    const IconImageList list = ListOf({"001: 16 x 16 - 16 Color"}, {4}, {true});
     PreviewDouble source;
     QtImageChooser chooser(language.State());
     testing::ModalScript script;
     script.Then<FrmMultiIconDialog>([](FrmMultiIconDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(chooser.ChooseImage(list, source), -1);
     EXPECT_TRUE(script.Done());
+}
+
+// Lines the editor cannot open are greyed and previewed by nobody; Enter opens the selected line,
+// and one that cannot be opened keeps the chooser up after saying why.
+TEST(ImageChooserTest, GreysWhatCannotBeOpenedAndEnterOpens) {
+    testing::TestLanguage language("");
+    const IconImageList list = ListOf(
+        {"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color", "003: 64 x 64 - True Color"},
+        {24, 4, 24}, {false, true, false});
+    PreviewDouble source;
+    FrmMultiIconDialog chooser(language.State(), list, source);
+    QListWidget* lines = chooser.LstIcons();
+    EXPECT_EQ(lines->currentRow(), 1);
+    EXPECT_NE(lines->item(0)->foreground().color(), lines->item(1)->foreground().color());
+    EXPECT_EQ(lines->item(0)->foreground().color(), lines->item(2)->foreground().color());
+
+    QTest::keyClick(lines, Qt::Key_Down);
+    EXPECT_EQ(lines->currentRow(), 2);
+    QTest::keyClick(lines, Qt::Key_Return);
+    EXPECT_EQ(source.confirmed, std::vector<int>{2});
+    EXPECT_EQ(chooser.Chosen(), -1);
+    EXPECT_EQ(chooser.result(), 0) << "the chooser stays";
+    QTest::keyClick(lines, Qt::Key_Up);
+    QTest::keyClick(lines, Qt::Key_Enter);
+    EXPECT_EQ(chooser.Chosen(), 1);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
 }
 
 class HotSpotDialogTest : public ::testing::Test {

@@ -43,6 +43,7 @@ class PixmoraWindowTest : public ::testing::Test {
                                                 m_language.Folder())) {
         m_window->Load();
         m_window->show();
+        m_window->FinishStartUp({});
     }
 
     const EditorState& State() const { return m_editor.State(); }
