@@ -43,9 +43,8 @@ std::string LanguageLocale(const LanguageState& state) {
     std::string locale = ReadIni(state.FilePath(), "language", "locale", "");
     if (!locale.empty()) return locale;
     static constexpr std::pair<std::string_view, std::string_view> kKnown[] = {
-        {"english.lng", "en"}, {"russian.lng", "ru"}, {"german.lng", "de"},
-        {"french.lng", "fr"},  {"spanish.lng", "es"}, {"italian.lng", "it"},
-        {"polish.lng", "pl"},  {"ukrainian.lng", "uk"},
+        {"english.lng", "en"}, {"russian.lng", "ru"}, {"german.lng", "de"}, {"french.lng", "fr"},
+        {"spanish.lng", "es"}, {"italian.lng", "it"}, {"polish.lng", "pl"}, {"ukrainian.lng", "uk"},
     };
     std::string name = state.LangFile;
     for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

@@ -92,6 +92,8 @@ class Editor {
 
   private:
     void PaintCell(int x, int y);
+    // Paints the cells of the line from the previous pointer position to this one.
+    void PaintCellsAlong(int x0, int y0, int x1, int y1);
     void PickCell(int x, int y, int button);
     void FinishShape(int button);
     void RestoreSnapshot(const PlaneSnapshot& snapshot);

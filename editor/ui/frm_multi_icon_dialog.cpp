@@ -4,12 +4,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QStyle>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QStyle>
 
 #include "common/lang_text.h"
 #include "common/widgets/link_label.h"
@@ -73,7 +73,8 @@ FrmMultiIconDialog::FrmMultiIconDialog(const LanguageState& language, const Icon
     connect(m_list, &QListWidget::currentRowChanged, this, &FrmMultiIconDialog::ShowPreview);
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
     for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(list.Lines[static_cast<std::size_t>(i)]));
+        auto* item =
+            new QListWidgetItem(QString::fromStdString(list.Lines[static_cast<std::size_t>(i)]));
         if (!list.Images.empty() && !list.IsEditable(i)) item->setForeground(grey);
         m_list->addItem(item);
     }
@@ -88,8 +89,8 @@ void FrmMultiIconDialog::Place() {
     // need, never less than the form's own design.
     constexpr int kMargin = 12;
     constexpr int kGap = 12;
-    const int labelsWidth = std::max({m_lbl->sizeHint().width(), m_label1->sizeHint().width(),
-                                      306});
+    const int labelsWidth =
+        std::max({m_lbl->sizeHint().width(), m_label1->sizeHint().width(), 306});
     const QFontMetrics lines(m_list->font());
     int linesWidth = 0;
     for (int i = 0; i < m_list->count(); ++i)
@@ -97,10 +98,10 @@ void FrmMultiIconDialog::Place() {
     const int listWidth =
         std::max(206, linesWidth + 2 * m_list->frameWidth() + 8 +
                           m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    const int sideWidth = std::max({m_label2->sizeHint().width(), m_cmdOk->sizeHint().width(),
-                                    kPictureSide + 4, 88});
-    const int width = std::max(kMargin + labelsWidth + kMargin,
-                               kMargin + listWidth + kGap + sideWidth + kMargin);
+    const int sideWidth =
+        std::max({m_label2->sizeHint().width(), m_cmdOk->sizeHint().width(), kPictureSide + 4, 88});
+    const int width =
+        std::max(kMargin + labelsWidth + kMargin, kMargin + listWidth + kGap + sideWidth + kMargin);
     const int labelHeight = std::max(18, m_lbl->sizeHint().height());
     m_lbl->setGeometry(kMargin, 8, width - 2 * kMargin, labelHeight);
     m_label1->setGeometry(kMargin, 10 + labelHeight, width - 2 * kMargin, labelHeight);

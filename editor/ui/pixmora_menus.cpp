@@ -103,6 +103,14 @@ PixmoraMenus::PixmoraMenus(QMenuBar* bar) {
     // Edit
     m_editMenu = AddMenu(bar, "mnuEdit", 57, "&Edit");
     AddIndexed(m_editMenu, "MnuEditAction", kEditItems, add);
+    // Undo and redo also answer the keys today's editors use for them.
+    m_actions.value("MnuEditAction0")
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+U")), QKeySequence(QStringLiteral("Ctrl+Z"))});
+    m_actions.value("MnuEditAction1")
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")),
+                        QKeySequence(QStringLiteral("Ctrl+Y")),
+                        QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
 
     // Image
     QMenu* image = AddMenu(bar, "MnuImage", 68, "&Image");

@@ -105,9 +105,9 @@ TEST(ImageChooserTest, EscapePicksNothing) {
 // and one that cannot be opened keeps the chooser up after saying why.
 TEST(ImageChooserTest, GreysWhatCannotBeOpenedAndEnterOpens) {
     testing::TestLanguage language("");
-    const IconImageList list = ListOf(
-        {"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color", "003: 64 x 64 - True Color"},
-        {24, 4, 24}, {false, true, false});
+    const IconImageList list =
+        ListOf({"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color", "003: 64 x 64 - True Color"},
+               {24, 4, 24}, {false, true, false});
     PreviewDouble source;
     FrmMultiIconDialog chooser(language.State(), list, source);
     QListWidget* lines = chooser.LstIcons();

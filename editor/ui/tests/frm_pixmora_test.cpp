@@ -254,7 +254,11 @@ TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
     const PixmoraMenus& menus = m_window->Menus();
     EXPECT_EQ(menus.Action("MnuIconSize1")->shortcut(), QKeySequence("Ctrl+F2"));
     EXPECT_EQ(menus.Action("MnuOpen")->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(menus.Action("MnuEditAction0")->shortcut(), QKeySequence("Ctrl+U"));
+    EXPECT_EQ(menus.Action("MnuEditAction0")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+U"), QKeySequence("Ctrl+Z")}));
+    EXPECT_EQ(menus.Action("MnuEditAction1")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+R"), QKeySequence("Ctrl+Y"),
+                                   QKeySequence("Ctrl+Shift+Z")}));
     EXPECT_EQ(menus.Action("MnuEditAction7")->shortcut(), QKeySequence("Del"));
     EXPECT_EQ(menus.Action("MnuFxAction2")->shortcut(), QKeySequence("Ctrl+F"));
     EXPECT_EQ(menus.Action("mnuHelpItem")->shortcut(), QKeySequence("F1"));
