@@ -134,6 +134,30 @@ class HotSpotDialogTest : public ::testing::Test {
     Surface m_image{32, 32, kBlack};
 };
 
+// The heading, the coordinates and the links show whole, whatever the language and the font.
+TEST_F(HotSpotDialogTest, EveryTextFitsItsControl) {
+    testing::TestLanguage russian(
+        "107=Горячая точка\n101=Щёлкните пиксель, который станет горячей точкой курсора\n"
+        "104=Отмена\n");
+    FrmHotSpot dialog(russian.State(), m_mask, m_image, 31);
+    QFont large = dialog.font();
+    large.setPointSize(large.pointSize() * 2);
+    dialog.setFont(large);
+    dialog.Form_Activate();
+    testing::Drag(dialog.PicCursor(), {470, 470}, Qt::NoButton);
+    for (QWidget* w :
+         {static_cast<QWidget*>(dialog.lblCoord()), dialog.findChild<QWidget*>("Label1"),
+          static_cast<QWidget*>(dialog.CmdCancel())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_GE(w->width(), w->sizeHint().width());
+        EXPECT_GE(w->height(), w->sizeHint().height());
+        const QRect inDialog(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(dialog.rect().contains(inDialog));
+    }
+    EXPECT_TRUE(
+        dialog.lblCoord()->parentWidget()->contentsRect().contains(dialog.lblCoord()->geometry()));
+}
+
 TEST_F(HotSpotDialogTest, APressChoosesTheCellAndOkTakesIt) {
     FrmHotSpot dialog(m_language.State(), m_mask, m_image, 31);
     EXPECT_EQ(dialog.windowTitle(), "Hot spot");
