@@ -115,6 +115,16 @@ void FrmMultiIconDialog::Place() {
     setFixedSize(width, top + 174 + 12);
 }
 
+void FrmMultiIconDialog::Form_Activate() {
+    auto text = [this](int number) { return QString::fromStdString(LangText(m_language, number)); };
+    setWindowTitle(text(kTextCaption));
+    m_lbl->setText(text(kTextLbl));
+    m_label1->setText(text(kTextLabel1));
+    m_label2->setText(text(kTextLabel2));
+    m_cmdOk->setText(text(kTextOpen));
+    Place();
+}
+
 bool FrmMultiIconDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Form_Activate();
     return QDialog::event(event);

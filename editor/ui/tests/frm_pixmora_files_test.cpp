@@ -28,6 +28,7 @@
 #include "common/widgets/message_box_question.h"
 #include "common/widgets/message_box_sink.h"
 #include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
