@@ -132,10 +132,11 @@ void FrmHotSpot::Place() {
     m_picture1->setGeometry(right, kViewTop + 2 * line + 20, side, coordHeight + 8);
     m_lblCoord->setGeometry(6, 4, side - 12, coordHeight);
 
-    const int bottom =
-        std::max(kViewTop + m_picCursor->height(), kViewTop + 2 * line + 20 + coordHeight + 8 + 60);
-    m_cmdOk->setGeometry(right, bottom - 48, side, 20);
-    m_cmdCancel->setGeometry(right, bottom - 22, side, 20);
+    const int bottom = std::max(kViewTop + m_picCursor->height(),
+                                kViewTop + 2 * line + 20 + coordHeight + 8 + 3 * line + 12);
+    const int link = std::max({20, m_cmdOk->sizeHint().height(), m_cmdCancel->sizeHint().height()});
+    m_cmdOk->setGeometry(right, bottom - 2 * link - 8, side, link);
+    m_cmdCancel->setGeometry(right, bottom - link, side, link);
     const int heading = m_label1->sizeHint().width();
     m_label1->setGeometry(kViewLeft, 10, heading, std::max(20, m_label1->sizeHint().height()));
     setFixedSize(std::max(right + side + 12, kViewLeft + heading + 12), bottom + 12);
