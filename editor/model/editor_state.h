@@ -77,7 +77,6 @@ struct EditorState {
     std::string CurFile;
     std::string CurTitle;
     std::string Caption = "Pixwright - Untitled";
-    bool bSizingForOpen = false;
     bool bFromTierset = false;
     // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
     int StatePanelText = 0;

@@ -230,9 +230,8 @@ void FileCommands::OpenIcon() {
             return;
         }
         const int index = SizeStep(loaded.Width());
-        s.bSizingForOpen = true;
-        const bool sized = index >= 0 && m_editor.MnuIconSize_Click(index);
-        s.bSizingForOpen = false;
+        const bool sized =
+            index >= 0 && m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen);
         if (!sized) {
             StartTmrEnable();
             return;
@@ -283,10 +282,7 @@ bool FileCommands::TakeDecodedImage() {
     s.Codec.LoadedFormat = s.Codec.ChosenFormat;
     const int index = SizeStep(s.Codec.LoadedFormat.Width);
     if (index < 0 || !s.Codec.DecodedMask || !s.Codec.DecodedColor) return false;
-    s.bSizingForOpen = true;
-    const bool sized = m_editor.MnuIconSize_Click(index);
-    s.bSizingForOpen = false;
-    if (!sized) return false;
+    if (!m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen)) return false;
     CopyPixels(s.PicMask, *s.Codec.DecodedMask);
     CopyPixels(s.PicImage, *s.Codec.DecodedColor);
     return true;
