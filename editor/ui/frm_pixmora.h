@@ -126,6 +126,7 @@ class FrmPixmora : public QMainWindow {
   private:
     void BuildToolbar(QWidget* form);
     void BuildToolPanel(QWidget* form);
+    void ApplyToolTips();
     void ConnectMenus();
     void ConnectFileMenus();
     // Runs a file command and shows what it changed.

@@ -278,6 +278,28 @@ TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
     EXPECT_EQ(menus.Item(MenuItem::kMnuImageAction16)->objectName(), "MnuImageAction16");
 }
 
+// Every picture-only button of the toolbar and the tool panel says what it does, in the current
+// language, without the access-key marks of the menu texts.
+TEST(PixmoraToolTips, EveryPictureButtonHasOne) {
+    std::string body;
+    for (int n : {68,  92,  93,  94,  95,  96,  97,  98,  99,  111, 112, 113,
+                  114, 115, 116, 117, 118, 119, 120, 121, 122, 256, 257, 271})
+        body += std::to_string(n) + "=&Tip " + std::to_string(n) + "\n";
+    testing::TestLanguage language(body);
+    Editor editor;
+    testing::ScriptedMessages messages;
+    FrmPixmora window(editor, language.State(), messages, language.Folder());
+    window.Load();
+    for (int i = 0; i < kToolbarCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(window.tBt(i)->toolTip().startsWith("Tip "))
+            << window.tBt(i)->toolTip().toStdString();
+    }
+    for (int i = 0; i < kToolPanelVisible; ++i)
+        EXPECT_TRUE(window.BrBt(i)->toolTip().startsWith("Tip ")) << i;
+    EXPECT_EQ(window.BrBt(1)->toolTip(), "Tip 112");
+}
+
 TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
     m_window->Menus().Item(MenuItem::kMnuRul)->trigger();
     EXPECT_FALSE(m_window->picH()->isVisible());
