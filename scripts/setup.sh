@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the suite needs on Debian 12, builds it, and then runs it or its tests.
 #   scripts/setup.sh run    install, build, start the suite
-#   scripts/setup.sh test   install, build, run every test through ctest
+#   scripts/setup.sh test   install, build with warnings as errors, run every test through
+#                           ctest, then run each fuzzer for 30 s (when clang is there)
 #   scripts/setup.sh build  install and build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +33,9 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    local options=()
+    [ "$mode" = test ] && options+=(-DGLORA_WERROR=ON)
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
 
@@ -45,6 +48,7 @@ run)
 test)
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    bash scripts/fuzz_briefly.sh 30
     ;;
 build) ;;
 *)
