@@ -153,6 +153,15 @@ struct FileCommandsTest : ::testing::Test {
         editor.DisplayResults();
         editor.PushUndo();
     }
+    // One warning, text 138, followed by the system's reason after a blank line.
+    void ExpectWriteFailedWithReason() const {
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        const Message& m = messages.Messages()[0];
+        EXPECT_EQ(m.textNumber, kTextWriteFailed);
+        EXPECT_EQ(m.icon, MessageIcon::kWarning);
+        EXPECT_EQ(m.text.rfind("\n\n", 0), 0u);
+        EXPECT_GT(m.text.size(), 2u) << "no reason given";
+    }
     std::vector<Message> Warnings(std::initializer_list<int> texts) const {
         std::vector<Message> out;
         for (int t : texts) out.push_back({t, "", MessageIcon::kWarning});
@@ -265,11 +274,19 @@ TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
     const auto oddSize = Write("odd.ico", big);
     const auto folder = dir / "folder.ico";
     std::filesystem::create_directory(folder);
+    const auto empty = Write("empty.ico", Bytes{});
+    const auto png = Write("picture.ico", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
 
+    // The text says why, then the file is named (after a blank line, as the size is).
     struct Case {
         std::filesystem::path path;
         int text;
-    } cases[] = {{notIcon, kTextNotAnIcon}, {folder, kTextNotAnIcon}, {oddSize, kTextBadIconSize}};
+        bool named;
+    } cases[] = {{notIcon, kTextNotAnIcon, true},
+                 {png, kTextNotAnIcon, true},
+                 {empty, kTextFileEmpty, true},
+                 {folder, kTextCannotReadFile, true},
+                 {oddSize, kTextBadIconSize, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());
         messages.Clear();
@@ -278,6 +295,10 @@ TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
         files.MnuOpen_Click();
         ASSERT_FALSE(messages.Messages().empty());
         EXPECT_EQ(messages.Messages().front().textNumber, c.text);
+        if (c.named) {
+            EXPECT_EQ(messages.Messages().front().text.rfind("\n\n" + c.path.string(), 0), 0u)
+                << messages.Messages().front().text;
+        }
         EXPECT_EQ(S().CurFile, "");
         EXPECT_EQ(S().IconSize(), 32);
         EXPECT_TRUE(S().TmrEnableRunning);
@@ -340,7 +361,9 @@ TEST_F(FileCommandsTest, RecentFileMissingOrUnreadableLeavesTheList) {
 
     messages.Clear();
     files.MnuRecent_Click(2);
-    EXPECT_EQ(messages.Messages(), Warnings({kTextNotAnIcon}));
+    EXPECT_EQ(
+        messages.Messages(),
+        (std::vector<Message>{{kTextNotAnIcon, "\n\n" + junk.string(), MessageIcon::kWarning}}));
     EXPECT_EQ(recent.Slot(2).Tag, "");
     EXPECT_EQ(recent.Slot(1).Tag, good.string());
 
@@ -524,7 +547,7 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
         messages.Clear();
         dialog.Choose(target);
         EXPECT_FALSE(files.mnuCl_Click(3));
-        EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+        ExpectWriteFailedWithReason();
         EXPECT_FALSE(S().bSaved);
         EXPECT_TRUE(S().bDirty);
         EXPECT_EQ(S().CurFile, path.string());
@@ -537,7 +560,7 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
     std::filesystem::create_directory(path);
     messages.Clear();
     EXPECT_FALSE(files.MnuSave_Click());
-    EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+    ExpectWriteFailedWithReason();
     EXPECT_TRUE(S().bDirty);
 }
 

@@ -262,7 +262,7 @@ TEST_F(WiredWindowTest, ADroppedFileOpensAndANonIconIsRefused) {
 
     drop(text);
     ASSERT_TRUE(WaitFor([this] { return !m_messages.shown.empty(); }));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Not an icon"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Not an icon\n\n" + text.string()});
     EXPECT_EQ(State().CurFile, one.string());
 }
 
