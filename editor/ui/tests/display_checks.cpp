@@ -165,7 +165,10 @@ TEST_F(DisplayCheck, CaptureOfAKnownPatternLandsInTheIconPixelExact) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const QRgb want = picture.pixel(101 + x, 201 + y);
-            if (s.PicImage.GetPixel(x, y) != Rgb(qRed(want), qGreen(want), qBlue(want))) ++wrong;
+            const Color expected =
+                Rgb(static_cast<std::uint8_t>(qRed(want)), static_cast<std::uint8_t>(qGreen(want)),
+                    static_cast<std::uint8_t>(qBlue(want)));
+            if (s.PicImage.GetPixel(x, y) != expected) ++wrong;
             if (s.PicMask.GetPixel(x, y) != kBlack) ++wrong;
         }
     EXPECT_EQ(wrong, 0);
