@@ -7,11 +7,11 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 
 Bytes ThreeImageFile() {
     CodecState state;
-    return testing::JoinIconFiles({
+    return test::JoinIconFiles({
         EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 16),
         EncodeIconFile(state, Surface(32, 32, kWhite, true), Surface(32, 32), 256),
         EncodeIconFile(state, Surface(48, 48, kWhite, true), Surface(48, 48), -1),
@@ -33,14 +33,14 @@ TEST(ListIconImages, ListsEveryEntryFromItsHeader) {
 TEST(ListIconImages, TrustsTheHeaderNotTheDirectory) {
     Bytes file = ThreeImageFile();
     file[6] = 99;  // the directory's width is not used
-    const std::size_t header0 = testing::U32At(file, 18);
-    const std::size_t header1 = testing::U32At(file, 34);
-    const std::size_t header2 = testing::U32At(file, 50);
-    testing::PutU16(file, header0 + 14, 1);
-    testing::PutU16(file, header1 + 14, 32);
-    testing::PutU32(file, header1 + 4, 64);  // listed as it is; the decoder judges the size
-    testing::PutU32(file, header1 + 8, 128);
-    testing::PutU16(file, header2 + 14, 16);
+    const std::size_t header0 = test::U32At(file, 18);
+    const std::size_t header1 = test::U32At(file, 34);
+    const std::size_t header2 = test::U32At(file, 50);
+    test::PutU16(file, header0 + 14, 1);
+    test::PutU16(file, header1 + 14, 32);
+    test::PutU32(file, header1 + 4, 64);  // listed as it is; the decoder judges the size
+    test::PutU32(file, header1 + 8, 128);
+    test::PutU16(file, header2 + 14, 16);
     IconImageList list;
     ASSERT_TRUE(ListIconImages(ByteView(file), 3, list));
     EXPECT_EQ(list.Lines,
@@ -52,7 +52,7 @@ TEST(ListIconImages, TrustsTheHeaderNotTheDirectory) {
 TEST(ListIconImages, NumbersWithAtLeastThreeDigits) {
     CodecState state;
     const Bytes one = EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 2);
-    const Bytes file = testing::JoinIconFiles(std::vector<Bytes>(1000, one));
+    const Bytes file = test::JoinIconFiles(std::vector<Bytes>(1000, one));
     IconImageList list;
     ASSERT_TRUE(ListIconImages(ByteView(file), 1000, list));
     EXPECT_EQ(list.Lines[9], "010: 16 x 16 - Monochrome");
@@ -65,14 +65,14 @@ TEST(ListIconImages, ListsEveryKindOfEntryAndSelectsTheFirstEditable) {
     const Bytes sixteen = EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 16);
     // A 256 x 256 PNG first (stored width 0), a 48 x 48 PNG, a top-down DIB, a
     // 16 x 16 image, then an entry pointing past the end of the file.
-    Bytes file = testing::JoinIconFiles({
-        testing::OneEntryFile(testing::PngHead(256, 256), 0),
-        testing::OneEntryFile(testing::PngHead(48, 48), 48),
-        testing::OneEntryFile(testing::ThreeColourDib(32, 40, 3, /*topDown=*/true), 32),
+    Bytes file = test::JoinIconFiles({
+        test::OneEntryFile(test::PngHead(256, 256), 0),
+        test::OneEntryFile(test::PngHead(48, 48), 48),
+        test::OneEntryFile(test::ThreeColourDib(32, 40, 3, /*topDown=*/true), 32),
         sixteen,
         sixteen,
     });
-    testing::PutU32(file, 6 + 16 * 4 + 12, 0xFFFFFF00);
+    test::PutU32(file, 6 + 16 * 4 + 12, 0xFFFFFF00);
     IconImageList list;
     ASSERT_TRUE(ListIconImages(ByteView(file), 5, list));
     EXPECT_EQ(list.Lines, (std::vector<std::string>{"001: 256 x 256 - PNG", "002: 48 x 48 - PNG",
@@ -114,9 +114,9 @@ TEST(ListIconImages, ListsWhatTheDirectoryHoldsAndFailsOnlyWhenNothingIsThere) {
     EXPECT_FALSE(ListIconImages(ByteView(), 3, list));
     EXPECT_TRUE(list.Lines.empty());
     EXPECT_EQ(list.Selected, -1);
-    testing::TempDir dir;
+    test::TempDir dir;
     EXPECT_FALSE(ListIconImages(dir / "missing.ico", 1, list));
-    testing::WriteAll(dir / "a.ico", good);
+    test::WriteAll(dir / "a.ico", good);
     EXPECT_TRUE(ListIconImages(dir / "a.ico", 3, list));
     EXPECT_EQ(list.Lines.size(), 3u);
 }

@@ -27,10 +27,10 @@
 namespace glora {
 namespace {
 
-using testing::Click;
-using testing::Drag;
-using testing::Press;
-using testing::Release;
+using test::Click;
+using test::Drag;
+using test::Press;
+using test::Release;
 
 constexpr Color kRed = 0x0000FF;  // swatch 9
 
@@ -77,8 +77,8 @@ class PixmoraWindowTest : public ::testing::Test {
         Release(chooser, at);
     }
 
-    testing::TestLanguage m_language;
-    testing::ScriptedMessages m_messages;
+    test::TestLanguage m_language;
+    test::ScriptedMessages m_messages;
     Editor m_editor;
     std::unique_ptr<FrmPixmora> m_window;
 };
@@ -286,9 +286,9 @@ TEST(PixmoraToolTips, EveryPictureButtonHasOne) {
     for (int n : {68,  92,  93,  94,  95,  96,  97,  98,  99,  111, 112, 113,
                   114, 115, 116, 117, 118, 119, 120, 121, 122, 256, 257, 271})
         body += std::to_string(n) + "=&Tip " + std::to_string(n) + "\n";
-    testing::TestLanguage language(body);
+    test::TestLanguage language(body);
     Editor editor;
-    testing::ScriptedMessages messages;
+    test::ScriptedMessages messages;
     FrmPixmora window(editor, language.State(), messages, language.Folder());
     window.Load();
     for (int i = 0; i < kToolbarCount; ++i) {
@@ -316,8 +316,8 @@ TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
 }
 
 TEST(StartUpTest, ADisplayOf256ColoursOrFewerEndsTheProgram) {
-    testing::TestLanguage language("186=Too few colours\n");
-    testing::ScriptedMessages messages;
+    test::TestLanguage language("186=Too few colours\n");
+    test::ScriptedMessages messages;
     EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages, "Pixwright"));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages, "Pixwright"));
