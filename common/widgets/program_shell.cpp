@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStringList>
 
+#include "common/lang_text.h"
+#include "common/widgets/qt_translations.h"
 #include "common/widgets/start_up.h"
 
 namespace glora {
@@ -16,7 +18,11 @@ ProgramShell::ProgramShell(ProgramContext context)
       m_sink(m_context.Language(), m_messages, m_context.Title()),
       m_questions(m_context.Language(), m_messages, m_context.Title()),
       m_files(m_context.Language()),
-      m_hotSpot(m_context.Language()) {}
+      m_hotSpot(m_context.Language()) {
+    // Qt's own texts (message-box buttons, file dialogs) in the program's language from the
+    // first box on; a window switching the language calls InstallQtTranslations again.
+    InstallQtTranslations(LanguageLocale(m_context.Language()));
+}
 
 ProgramShell::ProgramShell(ProgramInfo info)
     : ProgramShell(ProgramContext::ForRunningProgram(std::move(info))) {}

@@ -11,6 +11,7 @@
 #include "common/recent_list.h"
 #include "editor/model/file_dialogs.h"
 #include "editor/model/save_question.h"
+#include "platform/io/status.h"
 
 namespace glora {
 
@@ -19,12 +20,14 @@ class Editor;
 // Language texts of the file commands.
 constexpr int kTextSaved = 129;
 constexpr int kTextNotAnIcon = 132;
+constexpr int kTextFileEmpty = 135;
 constexpr int kTextRecentMissing = 133;
 constexpr int kTextNoIcons = 134;
 constexpr int kTextWriteFailed = 138;
 constexpr int kTextReadOnly = 139;
 constexpr int kTextNotIcoFile = 141;
 constexpr int kTextSaveChangesQuestion = 198;
+constexpr int kTextExportEndings = 284;
 // The interval of TmrEnable, which enables the canvas again after an open.
 constexpr int kTmrEnableIntervalMs = 250;
 // The writers' depth for "the depth the image needs" (mnuCl index 4).
@@ -72,7 +75,8 @@ class FileCommands : public SaveQuestion {
     bool mnuCl_Click(int index);
     // Save As at a writer depth (2, 16, 256 or -1). Answers bSaved.
     bool SaveAs(int colorCount);
-    // Export: by the chosen name's ending a BMP, GIF or cursor file; other endings write nothing.
+    // Export: by the chosen name's ending a BMP, GIF or cursor file; other endings write nothing
+    // and say which endings can be written (text 284).
     void MnuSaveAsBitmap_Click();
 
     // "Save changes to <title>?": Yes saves (and goes on only when written), No discards the
@@ -96,6 +100,8 @@ class FileCommands : public SaveQuestion {
     bool ChooseImage(ByteView file, const IconImageList& list);
     void FinishImage();
     void ShowWarning(int text, std::string_view suffix = {});
+    // An open that failed before its images were looked at: why, naming the file.
+    void ShowOpenFailure(const Status& why);
     bool WriteIcon(int colorCount, const std::string& target);
     // The dialog of `mode` in the current folder; Cancel when there is no dialog.
     FileDialogResult ShowDialog(FileDialogMode mode);

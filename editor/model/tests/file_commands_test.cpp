@@ -19,12 +19,12 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::MakeMask;
-using testing::MakePicture;
-using testing::ReadAll;
-using testing::TempDir;
-using testing::WriteAll;
+using test::Bytes;
+using test::MakeMask;
+using test::MakePicture;
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
 using Message = RecordingMessageSink::Message;
 
 // --- Test doubles answering the dialogs -------------------------------------------------------
@@ -69,8 +69,12 @@ struct ScriptedChooser : ImageChooser {
     int pick = -1;
     int shown = 0;
     std::vector<int> previewWidths;  // 0 for a line without a preview
+    std::vector<std::string> lines;  // of the last list shown
+    int selected = -1;               // the line selected first
     int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override {
         ++shown;
+        lines = list.Lines;
+        selected = list.Selected;
         for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
             ChooserPreviewPlanes planes;
             previewWidths.push_back(preview.DecodePreview(i, planes) ? planes.Color.Width() : 0);
@@ -104,7 +108,7 @@ struct Planes {
 
 Planes MakePlanes(int size, int colorCount) {
     Planes p{MakeMask(size), MakePicture(size, colorCount)};
-    testing::BlackenTransparent(p.mask, p.image);
+    test::BlackenTransparent(p.mask, p.image);
     return p;
 }
 
@@ -116,15 +120,15 @@ Bytes IconBytes(const Planes& p, int colorCount) {
 // Three images: 16 x 16 at 16 colours, 32 x 32 at 256, 48 x 48 true colour.
 struct Tierset {
     std::vector<Planes> planes{MakePlanes(16, 16), MakePlanes(32, 256), MakePlanes(48, -1)};
-    Bytes bytes = testing::JoinIconFiles(
+    Bytes bytes = test::JoinIconFiles(
         {IconBytes(planes[0], 16), IconBytes(planes[1], 256), IconBytes(planes[2], -1)});
 };
 
 // The data of entry i of an icon file.
 Bytes EntryData(const Bytes& file, int i) {
     const std::size_t at = 6 + 16 * static_cast<std::size_t>(i);
-    const std::uint32_t size = testing::U32At(file, at + 8);
-    const std::uint32_t offset = testing::U32At(file, at + 12);
+    const std::uint32_t size = test::U32At(file, at + 8);
+    const std::uint32_t offset = test::U32At(file, at + 12);
     return Bytes(file.begin() + offset, file.begin() + offset + size);
 }
 
@@ -153,6 +157,15 @@ struct FileCommandsTest : ::testing::Test {
         s.PicImage.SetPixel(x, y, c);
         editor.DisplayResults();
         editor.PushUndo();
+    }
+    // One warning, text 138, followed by the system's reason after a blank line.
+    void ExpectWriteFailedWithReason() const {
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        const Message& m = messages.Messages()[0];
+        EXPECT_EQ(m.textNumber, kTextWriteFailed);
+        EXPECT_EQ(m.icon, MessageIcon::kWarning);
+        EXPECT_EQ(m.text.rfind("\n\n", 0), 0u);
+        EXPECT_GT(m.text.size(), 2u) << "no reason given";
     }
     std::vector<Message> Warnings(std::initializer_list<int> texts) const {
         std::vector<Message> out;
@@ -193,6 +206,7 @@ TEST_F(FileCommandsTest, OpenSingleImageNormalisesWhiteInversePixels) {
     EXPECT_FALSE(S().mnuMultiEnabled);
     EXPECT_TRUE(S().bOpenDone);
     EXPECT_EQ(editor.History().UndoCount(), 1u);
+    EXPECT_NE(S().StatePanelText, kTextChanged);  // an open is no change
     EXPECT_EQ(recent.Slot(1).Tag, path.string());
     EXPECT_EQ(recent.Slot(1).Caption, "&1 face.ico");
 
@@ -238,6 +252,133 @@ TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
     EXPECT_FALSE(S().bDirty);
 }
 
+// A file of today: a 256 x 256 PNG first, then a 16 x 16 image and a 32 x 32 one whose header
+// counts a short palette.
+struct ModernFile {
+    Planes sixteen = MakePlanes(16, 16);
+    Bytes bytes = test::JoinIconFiles({
+        test::OneEntryFile(test::PngHead(256, 256), 0),
+        IconBytes(sixteen, 16),
+        test::OneEntryFile(test::ThreeColourDib(32, 40, 3, false), 32),
+    });
+};
+
+TEST_F(FileCommandsTest, OpensAFileWhoseFirstImageCannotBeEdited) {
+    ModernFile m;
+    const auto path = Write("modern.ico", m.bytes);
+    chooser.pick = 0;  // the PNG: says why and opens nothing
+    files.HandleCommandLine(path.string());
+    EXPECT_EQ(chooser.lines,
+              (std::vector<std::string>{"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color",
+                                        "003: 32 x 32 - 16 Color"}));
+    EXPECT_EQ(chooser.selected, 1);
+    EXPECT_EQ(chooser.previewWidths, (std::vector<int>{0, 16, 32}));
+    EXPECT_EQ(
+        messages.Messages(),
+        (std::vector<Message>{{kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning}}));
+    EXPECT_EQ(S().CurFile, "");
+
+    messages.Clear();
+    chooser.pick = 2;
+    files.HandleCommandLine(path.string());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(S().CurFile, path.string());
+    ASSERT_EQ(S().IconSize(), 32);
+    EXPECT_EQ(S().PicImage.GetPixel(5, 7), test::ThreeColourPixel(5, 7));
+
+    // Saving back rewrites the edited image and keeps the others byte for byte.
+    Paint(4, 4, Rgb(1, 2, 3));
+    ASSERT_TRUE(files.MnuSave_Click());
+    const Bytes saved = ReadAll(path);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
+    EXPECT_EQ(EntryData(saved, 1), EntryData(m.bytes, 0));
+    EXPECT_EQ(EntryData(saved, 2), EntryData(m.bytes, 1));
+    EXPECT_EQ(Bytes(saved.begin() + 22, saved.begin() + 26),
+              Bytes(m.bytes.begin() + 6, m.bytes.begin() + 10));  // the PNG's directory record
+}
+
+TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
+    ModernFile m;
+    // Cut in the middle of the last image's header.
+    const std::size_t last = test::U32At(m.bytes, 6 + 32 + 12);
+    const auto path = Write("cut.ico", Bytes(m.bytes.begin(), m.bytes.begin() + last + 10));
+    chooser.pick = 1;
+    files.HandleCommandLine(path.string());
+    EXPECT_EQ(chooser.lines.back(), "003: unreadable");
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().PicImage, m.sixteen.image);
+
+    // A file none of whose images can be edited says why and keeps the document.
+    const auto png = Write(
+        "png.ico", test::JoinIconFiles({test::OneEntryFile(test::PngHead(256, 256), 0),
+                                           test::OneEntryFile(test::PngHead(64, 64), 64)}));
+    messages.Clear();
+    chooser.shown = 0;
+    files.HandleCommandLine(png.string());
+    EXPECT_EQ(chooser.shown, 0);
+    EXPECT_EQ(
+        messages.Messages(),
+        (std::vector<Message>{{kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning}}));
+    EXPECT_EQ(S().CurFile, path.string());
+}
+
+// View Tierset on a changed image asks first: a Yes saves the edited image into its own entry,
+// and the chooser then lists the file as that save left it.
+TEST_F(FileCommandsTest, ViewTiersetAsksBeforeItReadsTheNewChoice) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 1;
+    files.HandleCommandLine(path.string());
+    Paint(2, 2, Rgb(200, 100, 50));
+    const Surface edited = S().PicImage;
+    questions.answer = QuestionAnswer::kYes;
+    chooser.pick = 2;
+    files.mnuMulti_Click();
+    EXPECT_EQ(questions.asked.size(), 1u);
+    // The save put the edited 32 x 32 image first; the 16 and 48 pixel images stay whole.
+    const Bytes saved = ReadAll(path);
+    EXPECT_EQ(chooser.lines,
+              (std::vector<std::string>{"001: 32 x 32 - 256 Color", "002: 16 x 16 - 16 Color",
+                                        "003: 48 x 48 - True Color"}));
+    EXPECT_EQ(saved[6], 32);
+    EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
+    EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
+    CodecState codec;
+    RecordingMessageSink quiet;
+    codec.ChosenFormat = {0, 8, 32, 32};
+    ASSERT_TRUE(DecodeIconImage(codec, path, quiet));
+    EXPECT_EQ(*codec.DecodedColor, edited);
+    EXPECT_EQ(S().IconSize(), 48);
+    EXPECT_EQ(S().Codec.LoadedFormat.Index, 2);
+
+    // The next save replaces the 48 pixel image and keeps the edited 32 pixel one.
+    Paint(1, 1, Rgb(1, 1, 1));
+    ASSERT_TRUE(files.MnuSave_Click());
+    const Bytes again = ReadAll(path);
+    EXPECT_EQ(again[6], 48);
+    EXPECT_EQ(EntryData(again, 1), EntryData(saved, 0));
+    EXPECT_EQ(EntryData(again, 2), EntryData(saved, 1));
+}
+
+TEST_F(FileCommandsTest, ViewTiersetAfterANewIconSavesIntoTheListedFile) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 0;
+    files.HandleCommandLine(path.string());
+    ASSERT_TRUE(editor.MnuIconSize_Click(2));
+    EXPECT_EQ(S().CurFile, "");
+    chooser.pick = 1;
+    files.mnuMulti_Click();
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().Caption, "Pixwright - set.ico");
+    Paint(0, 0, Rgb(5, 5, 5));
+    messages.Clear();
+    ASSERT_TRUE(files.MnuSave_Click());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_EQ(EntryData(ReadAll(path), 1), EntryData(t.bytes, 0));
+}
+
 TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);
@@ -262,15 +403,23 @@ TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
 TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
     const auto notIcon = Write("note.ico", Bytes{'h', 'e', 'l', 'l', 'o'});
     Bytes big = IconBytes(MakePlanes(16, 2), 2);
-    testing::PutU32(big, 22 + 4, 20);  // the bitmap header says 20 pixels wide
+    test::PutU32(big, 22 + 4, 20);  // the bitmap header says 20 pixels wide
     const auto oddSize = Write("odd.ico", big);
     const auto folder = dir / "folder.ico";
     std::filesystem::create_directory(folder);
+    const auto empty = Write("empty.ico", Bytes{});
+    const auto png = Write("picture.ico", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
 
+    // The text says why, then the file is named (after a blank line, as the size is).
     struct Case {
         std::filesystem::path path;
         int text;
-    } cases[] = {{notIcon, kTextNotAnIcon}, {folder, kTextNotAnIcon}, {oddSize, kTextBadIconSize}};
+        bool named;
+    } cases[] = {{notIcon, kTextNotAnIcon, true},
+                 {png, kTextNotAnIcon, true},
+                 {empty, kTextFileEmpty, true},
+                 {folder, kTextCannotReadFile, true},
+                 {oddSize, kTextBadIconSize, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());
         messages.Clear();
@@ -279,6 +428,10 @@ TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
         files.MnuOpen_Click();
         ASSERT_FALSE(messages.Messages().empty());
         EXPECT_EQ(messages.Messages().front().textNumber, c.text);
+        if (c.named) {
+            EXPECT_EQ(messages.Messages().front().text.rfind("\n\n" + c.path.string(), 0), 0u)
+                << messages.Messages().front().text;
+        }
         EXPECT_EQ(S().CurFile, "");
         EXPECT_EQ(S().IconSize(), 32);
         EXPECT_TRUE(S().TmrEnableRunning);
@@ -341,13 +494,49 @@ TEST_F(FileCommandsTest, RecentFileMissingOrUnreadableLeavesTheList) {
 
     messages.Clear();
     files.MnuRecent_Click(2);
-    EXPECT_EQ(messages.Messages(), Warnings({kTextNotAnIcon}));
+    EXPECT_EQ(
+        messages.Messages(),
+        (std::vector<Message>{{kTextNotAnIcon, "\n\n" + junk.string(), MessageIcon::kWarning}}));
     EXPECT_EQ(recent.Slot(2).Tag, "");
     EXPECT_EQ(recent.Slot(1).Tag, good.string());
 
     files.MnuRecent_Click(1);
     EXPECT_EQ(S().CurFile, good.string());
     EXPECT_EQ(recent.Slot(1).Tag, good.string());
+}
+
+// A recent item clicked on a changed untitled icon, answered Yes and saved as a new file, opens
+// the file clicked (the Save As has moved it down the list) and takes only a missing one off.
+TEST_F(FileCommandsTest, RecentClickAfterSaveAsOpensTheClickedFile) {
+    const auto a = Write("a.ico", IconBytes(MakePlanes(16, 2), 2));
+    const auto b = Write("b.ico", IconBytes(MakePlanes(48, 2), 2));
+    for (bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "present");
+        if (missing) std::filesystem::remove(b);
+        recent = RecentMenu{};
+        AddRecentFile(recent, b.string());
+        AddRecentFile(recent, a.string());  // slots: a, b
+        ASSERT_TRUE(editor.MnuIconSize_Click(1));
+        Paint(1, 1, Rgb(1, 2, 3));
+        questions.answer = QuestionAnswer::kYes;
+        const auto saved = dir / (missing ? "new2.ico" : "new1.ico");
+        dialog.Choose(saved);
+        messages.Clear();
+
+        files.MnuRecent_Click(2);
+
+        std::vector<std::string> tags;
+        for (int k = 1; k <= 4; ++k) tags.push_back(recent.Slot(k).Tag);
+        if (missing) {
+            EXPECT_EQ(messages.Messages(), Warnings({kTextRecentMissing}));
+            EXPECT_EQ(S().CurFile, saved.string());
+            EXPECT_EQ(tags, (std::vector<std::string>{saved.string(), a.string(), "", ""}));
+        } else {
+            EXPECT_EQ(S().CurFile, b.string());
+            EXPECT_EQ(S().IconSize(), 48);
+            EXPECT_EQ(tags, (std::vector<std::string>{b.string(), saved.string(), a.string(), ""}));
+        }
+    }
 }
 
 // --- Save, Save As and the save question ---------------------------------------------------
@@ -369,7 +558,7 @@ TEST_F(FileCommandsTest, SaveAsWritesEachDepth) {
         ASSERT_TRUE(files.mnuCl_Click(c.index));
         const Bytes written = ReadAll(path);
         ASSERT_GE(written.size(), 22u);
-        EXPECT_EQ(testing::U16At(written, 6 + 6), c.bitCount);
+        EXPECT_EQ(test::U16At(written, 6 + 6), c.bitCount);
         EXPECT_EQ(S().CurFile, path.string());
         EXPECT_EQ(S().CurTitle, path.filename().string());
         EXPECT_EQ(S().Caption, "Pixwright - " + path.filename().string());
@@ -392,13 +581,13 @@ TEST_F(FileCommandsTest, SaveUntitledAsksForANameAndUsesTheNeededDepth) {
     dialog.Choose(path);
     ASSERT_TRUE(files.MnuSave_Click());
     EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>{FileDialogMode::kSaveIcon});
-    EXPECT_EQ(testing::U16At(ReadAll(path), 6 + 6), 4);
+    EXPECT_EQ(test::U16At(ReadAll(path), 6 + 6), 4);
 
     // Titled: written in place without a dialog, at the depth the image now needs.
     Paint(3, 3, Rgb(1, 2, 3));
     ASSERT_TRUE(files.MnuSave_Click());
     EXPECT_EQ(dialog.shown.size(), 1u);
-    EXPECT_EQ(testing::U16At(ReadAll(path), 6 + 6), 8);
+    EXPECT_EQ(test::U16At(ReadAll(path), 6 + 6), 8);
     EXPECT_FALSE(S().bDirty);
 
     // A cancelled Save As changes nothing.
@@ -420,7 +609,7 @@ TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
     EXPECT_EQ(dialog.shown.size(), 1u);
 
     Bytes saved = ReadAll(path);
-    ASSERT_EQ(testing::U16At(saved, 4), 3);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
     CodecState codec;
@@ -433,7 +622,7 @@ TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
     Paint(11, 11, Rgb(7, 8, 9));
     ASSERT_TRUE(files.MnuSave_Click());
     saved = ReadAll(path);
-    ASSERT_EQ(testing::U16At(saved, 4), 3);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
 }
@@ -451,8 +640,8 @@ TEST_F(FileCommandsTest, TiersetSavedAsAnotherFileLeavesTheOriginal) {
 
     EXPECT_EQ(ReadAll(path), t.bytes);
     const Bytes saved = ReadAll(copy);
-    ASSERT_EQ(testing::U16At(saved, 4), 3);
-    EXPECT_EQ(testing::U16At(saved, 6 + 6), 8);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
+    EXPECT_EQ(test::U16At(saved, 6 + 6), 8);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 1));
     EXPECT_EQ(S().CurFile, copy.string());
@@ -525,7 +714,7 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
         messages.Clear();
         dialog.Choose(target);
         EXPECT_FALSE(files.mnuCl_Click(3));
-        EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+        ExpectWriteFailedWithReason();
         EXPECT_FALSE(S().bSaved);
         EXPECT_TRUE(S().bDirty);
         EXPECT_EQ(S().CurFile, path.string());
@@ -538,7 +727,7 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
     std::filesystem::create_directory(path);
     messages.Clear();
     EXPECT_FALSE(files.MnuSave_Click());
-    EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+    ExpectWriteFailedWithReason();
     EXPECT_TRUE(S().bDirty);
 }
 
@@ -609,9 +798,9 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     files.MnuSaveAsBitmap_Click();
     const Bytes cursor = ReadAll(dir / "a.cur");
     ASSERT_GE(cursor.size(), 22u);
-    EXPECT_EQ(testing::U16At(cursor, 2), 2);  // a cursor directory
-    EXPECT_EQ(testing::U16At(cursor, 6 + 4), 3);
-    EXPECT_EQ(testing::U16At(cursor, 6 + 6), 12);
+    EXPECT_EQ(test::U16At(cursor, 2), 2);  // a cursor directory
+    EXPECT_EQ(test::U16At(cursor, 6 + 4), 3);
+    EXPECT_EQ(test::U16At(cursor, 6 + 6), 12);
 
     hotSpot.ok = false;
     dialog.Choose(dir / "b.cur", 2);
@@ -619,11 +808,13 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     EXPECT_FALSE(std::filesystem::exists(dir / "b.cur"));
     EXPECT_EQ(S().Codec.HotSpotX, 3);  // a cancelled dialog keeps the previous hot spot
 
+    EXPECT_TRUE(messages.Messages().empty());
+    // An ending no exporter writes: nothing is written, and the user is told so.
     dialog.Choose(dir / "a.png");
     files.MnuSaveAsBitmap_Click();
     EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
     EXPECT_EQ(hotSpot.shown, 2);
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages(), Warnings({kTextExportEndings}));
     EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>(5, FileDialogMode::kExport));
 }
 

@@ -1,5 +1,7 @@
 #include "editor/ui/chooser_window.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include "editor/ui/tests/ui_test_support.h"
@@ -62,16 +64,26 @@ TEST(ChooserWindowTest, FrameFollowsTheMouseWithinTheRows) {
     EXPECT_EQ(chooser.HighlightTop(1000), 87);
 }
 
+// Rows longer than the design width widen the chooser so that every row shows whole.
+TEST(ChooserWindowTest, WidensToItsLongestRow) {
+    const QString longRow = QString::fromUtf8("Закрашенный прямоугольник с контуром");
+    ChooserWindow chooser(ChooserId::kFrmRectMenu, {"a", longRow, "c", "d", "e", "f"}, nullptr,
+                          nullptr);
+    EXPECT_EQ(chooser.height(), 105);
+    EXPECT_GE(chooser.width(),
+              QFontMetrics(chooser.font()).horizontalAdvance(longRow) + 20 + 2 * 3 + 7);
+}
+
 TEST(ChooserWindowTest, AReleaseBeyondTheRowsKeepsItOpen) {
     auto* chooser = new ChooserWindow(ChooserId::kFrmCh1, {"flip h", "flip v"}, nullptr, nullptr);
     int chosen = -1;
     QObject::connect(chooser, &ChooserWindow::RowChosen, [&](int row) { chosen = row; });
     chooser->show();
-    testing::Release(chooser, {30, 50});  // dragged out below the rows
-    testing::Release(chooser, {30, -10});
+    test::Release(chooser, {30, 50});  // dragged out below the rows
+    test::Release(chooser, {30, -10});
     EXPECT_EQ(chosen, -1);
     EXPECT_TRUE(chooser->isVisible());
-    testing::Release(chooser, ChooserWindow::ClientOrigin() + QPoint(30, 20));
+    test::Release(chooser, ChooserWindow::ClientOrigin() + QPoint(30, 20));
     EXPECT_EQ(chosen, 1);
 }
 

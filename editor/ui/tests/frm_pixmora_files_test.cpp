@@ -1,5 +1,6 @@
 // The window with its file commands: dialogs, chooser, recent menu, drops, the command line,
 // the settings dialog and quitting, driven through the real window and its real dialogs.
+#include <fstream>
 #include <memory>
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include "common/widgets/message_box_question.h"
 #include "common/widgets/message_box_sink.h"
 #include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
@@ -35,6 +37,7 @@
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/frm_settings.h"
+#include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
 #include "editor/ui/tests/ui_test_support.h"
@@ -42,10 +45,10 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::Click;
-using testing::ModalScript;
-using testing::WaitFor;
+using test::Bytes;
+using test::Click;
+using test::ModalScript;
+using test::WaitFor;
 
 constexpr const char* kEnglish =
     "[main]\n47=&File\n128=Untitled\n129=Saved\n130=Modified\n131=Open Icon\n"
@@ -54,16 +57,16 @@ constexpr const char* kEnglish =
 constexpr const char* kRussian = "[main]\n47=&Файл\n129=Сохранено\n197=Настройки\n";
 
 Bytes IconOf(int size, int colorCount) {
-    Surface mask = testing::MakeMask(size);
-    Surface image = testing::MakePicture(size, colorCount);
-    testing::BlackenTransparent(mask, image);
+    Surface mask = test::MakeMask(size);
+    Surface image = test::MakePicture(size, colorCount);
+    test::BlackenTransparent(mask, image);
     CodecState codec;
     return EncodeIconFile(codec, mask, image, colorCount);
 }
 
 // Images 16 x 16 at 16 colours, 32 x 32 at 256 and 48 x 48 in true colour.
 Bytes Tierset() {
-    return testing::JoinIconFiles({IconOf(16, 16), IconOf(32, 256), IconOf(48, -1)});
+    return test::JoinIconFiles({IconOf(16, 16), IconOf(32, 256), IconOf(48, -1)});
 }
 
 class WiredWindowTest : public ::testing::Test {
@@ -81,15 +84,16 @@ class WiredWindowTest : public ::testing::Test {
                                    DesktopPaths{m_dir / "data", m_dir / "config"}});
     }
     // Start-up as the program runs it; the store may be filled before.
-    void Start() {
+    void Start(const std::string& commandLine = {}) {
         m_window->Load();
         m_window->show();
+        m_window->FinishStartUp(commandLine);
     }
 
     const EditorState& State() const { return m_editor.State(); }
     QAction* Action(MenuItem item) const { return m_window->Menus().Item(item); }
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
-        testing::WriteAll(m_dir / name, bytes);
+        test::WriteAll(m_dir / name, bytes);
         return m_dir / name;
     }
     QPoint Cell(int cx, int cy) const {
@@ -104,7 +108,7 @@ class WiredWindowTest : public ::testing::Test {
     void ChooseFile(const std::filesystem::path& path, const QString& title) {
         m_script.Then<QFileDialog>([path, title](QFileDialog* dialog) {
             EXPECT_EQ(dialog->windowTitle(), title);
-            testing::AnswerFileDialog(dialog, path);
+            test::AnswerFileDialog(dialog, path);
         });
     }
     std::vector<std::string> Shown() const {
@@ -113,9 +117,9 @@ class WiredWindowTest : public ::testing::Test {
         return texts;
     }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
     LanguageState m_language;
-    testing::ScriptedMessages m_messages;
+    test::ScriptedMessages m_messages;
     MessageBoxSink m_sink{m_language, m_messages, "Pixwright"};
     MessageBoxQuestion m_questions{m_language, m_messages, "Pixwright"};
     QtFileDialog m_dialog{m_language};
@@ -167,7 +171,7 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     EXPECT_TRUE(Shown().empty());
 
     // The rewritten file keeps three images; the edited one comes first.
-    const Bytes written = testing::ReadAll(path);
+    const Bytes written = test::ReadAll(path);
     ASSERT_EQ(GetIconCount(ByteView(written)), 3);
     IconImageList list;
     ASSERT_TRUE(ListIconImages(ByteView(written), 3, list));
@@ -187,19 +191,19 @@ TEST_F(WiredWindowTest, SaveButtonWithAChosenDepthSavesAsOnceThenSaves) {
     const auto target = m_dir / "new.ico";
     // Row 2 of the save button's chooser: 256 colours.
     QWidget* save = m_window->tBt(2);
-    testing::Press(save, {save->width() - 4, save->height() / 2});
+    test::Press(save, {save->width() - 4, save->height() / 2});
     ChooserWindow* chooser = m_window->OpenChooser();
     ASSERT_NE(chooser, nullptr);
     const QPoint row2 = ChooserWindow::ClientOrigin() +
                         QPoint(30, 2 * ChooserWindow::kRowHeight + ChooserWindow::kRowHeight / 2);
-    testing::Drag(chooser, row2);
-    testing::Release(chooser, row2);
+    test::Drag(chooser, row2);
+    test::Release(chooser, row2);
     ChooseFile(target, "Save Icon As");
     Click(save, {4, save->height() / 2});
     EXPECT_TRUE(m_script.Done());
-    const Bytes written = testing::ReadAll(target);
+    const Bytes written = test::ReadAll(target);
     ASSERT_GE(written.size(), 22u);
-    EXPECT_EQ(testing::U16At(written, 6 + 6), 8) << "saved at 256 colours";
+    EXPECT_EQ(test::U16At(written, 6 + 6), 8) << "saved at 256 colours";
     EXPECT_EQ(m_window->windowTitle(), "Pixwright - new.ico");
     EXPECT_EQ(Action(MenuItem::kMnuRecent1)->text(), "&1 new.ico");
 
@@ -262,7 +266,7 @@ TEST_F(WiredWindowTest, ADroppedFileOpensAndANonIconIsRefused) {
 
     drop(text);
     ASSERT_TRUE(WaitFor([this] { return !m_messages.shown.empty(); }));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Not an icon"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Not an icon\n\n" + text.string()});
     EXPECT_EQ(State().CurFile, one.string());
 }
 
@@ -276,6 +280,18 @@ TEST_F(WiredWindowTest, CommandLineOpensAnIconInAnyCaseAndRefusesOtherFiles) {
     m_window->HandleCommandLine(upper.string());
     EXPECT_EQ(State().CurFile, upper.string());
     EXPECT_EQ(m_window->FilePanel()->text(), "UPPER.ICO");
+}
+
+// An icon named on the command line paints with the colour of swatch 0, which shows pressed;
+// the state panel does not call the fresh document modified.
+TEST_F(WiredWindowTest, CommandLineIconStartsWithSwatchZeroOnTheLeftButton) {
+    std::ofstream(m_dir / "pal.idx", std::ios::binary) << " 255 \r\n";  // swatch 0: red
+    const auto icon = Write("face.ico", IconOf(16, 2));
+    Start(icon.string());
+    EXPECT_EQ(State().CurFile, icon.string());
+    EXPECT_EQ(State().ToolColor[0], 255);
+    EXPECT_TRUE(m_window->Frame1()->Swatch(0)->Pressed());
+    EXPECT_EQ(m_window->StatePanel()->text(), "Saved");
 }
 
 TEST_F(WiredWindowTest, SettingsSwitchTheLanguageLiveAndOnlyOkStoresIt) {
