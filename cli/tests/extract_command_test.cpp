@@ -192,7 +192,7 @@ TEST_F(ExtractTest, KindsFilterAndRecursionChooseTheFiles) {
 TEST_F(ExtractTest, RecursionFollowsLinksOnlyInsideTheFolderGiven) {
     Source("inside/face.ico", test::IconFileOf(test::kGreen));
     fs::create_directories(m_dir / "beside");
-    testing::WriteAll(m_dir / "beside" / "other.ico", test::IconFileOf(test::kRed));
+    test::WriteAll(m_dir / "beside" / "other.ico", test::IconFileOf(test::kRed));
     fs::create_directory_symlink(m_dir / "beside", m_dir / "src" / "to-beside");
     fs::create_directory_symlink("/", m_dir / "src" / "to-root");
     fs::create_directory_symlink("inside", m_dir / "src" / "again");
@@ -224,9 +224,9 @@ TEST_F(ExtractTest, NeverReplacesWhatItFindsInTheOutputFolder) {
     Source("face.ico", test::IconFileOf(test::kGreen));
     const fs::path outside = m_dir / "precious";
     const test::Bytes keep = {'k', 'e', 'e', 'p'};
-    testing::WriteAll(outside, keep);
+    test::WriteAll(outside, keep);
     fs::create_directories(Out());
-    testing::WriteAll(m_dir / "out" / "face.ico_0000.ico", keep);
+    test::WriteAll(m_dir / "out" / "face.ico_0000.ico", keep);
     fs::create_symlink(outside, m_dir / "out" / "face.ico~2_0000.ico");
     ASSERT_EQ(::mkfifo((m_dir / "out" / "face.ico~3_0000.ico").c_str(), 0644), 0);
 
@@ -235,8 +235,8 @@ TEST_F(ExtractTest, NeverReplacesWhatItFindsInTheOutputFolder) {
     EXPECT_EQ(r.out,
               "1 file read, 1 icon written (1 under a new name: the name was taken), "
               "0 files skipped\n");
-    EXPECT_EQ(testing::ReadAll(outside), keep);
-    EXPECT_EQ(testing::ReadAll(m_dir / "out" / "face.ico_0000.ico"), keep);
+    EXPECT_EQ(test::ReadAll(outside), keep);
+    EXPECT_EQ(test::ReadAll(m_dir / "out" / "face.ico_0000.ico"), keep);
     EXPECT_TRUE(fs::is_symlink(m_dir / "out" / "face.ico~2_0000.ico"));
     EXPECT_TRUE(fs::is_fifo(m_dir / "out" / "face.ico~3_0000.ico"));
     EXPECT_EQ(Picture("face.ico~4_0000.ico").second, test::kGreenPixel);
