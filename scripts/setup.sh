@@ -3,6 +3,7 @@
 #   scripts/setup.sh run    install, build, start the suite
 #   scripts/setup.sh test   install, build, run every test through ctest
 #   scripts/setup.sh build  install and build only
+#   scripts/setup.sh package  install, build, make the Debian package and check it (lintian)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libspng-dev zlib1g-dev
     icoutils python3-pil xvfb xauth
+    desktop-file-utils man-db lintian dpkg-dev xz-utils
 )
 
 install_missing() {
@@ -47,8 +49,17 @@ test)
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
 build) ;;
+package)
+    # The package of the build above; its contents and control data are printed for the log.
+    rm -rf "$build_dir/package"
+    cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir/package"
+    deb=$(ls "$build_dir"/package/glyphoramont_*.deb)
+    dpkg-deb --info "$deb"
+    dpkg-deb --contents "$deb"
+    lintian --fail-on error --suppress-tags-from-file scripts/lintian-ignored "$deb"
+    ;;
 *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run|test|build|package" >&2
     exit 2
     ;;
 esac

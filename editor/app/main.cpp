@@ -1,5 +1,6 @@
 // pixwright: the icon editor. Wires the editor, its language, its file commands and its main
 // window together.
+#include <iostream>
 #include <string>
 
 #include <QApplication>
@@ -10,7 +11,11 @@
 #include "common/lang_text.h"
 #include "common/recent_list.h"
 #include "common/settings.h"
+#include "common/suite_links.h"
 #include "common/user_store.h"
+#include "common/version_option.h"
+#include "common/widgets/qt_launcher.h"
+#include "common/widgets/suite_icons.h"
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
 #include "editor/ui/frm_hot_spot.h"
@@ -18,13 +23,17 @@
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/message_box_question.h"
 #include "editor/ui/message_box_sink.h"
+#include "editor/ui/pixmora_links.h"
 #include "editor/ui/qt_file_dialog.h"
 #include "editor/ui/start_up.h"
 #include "editor/ui/user_messages.h"
 #include "platform/io/app_paths.h"
 
 int main(int argc, char** argv) {
+    if (glora::AnswerVersionOption(argc, argv, glora::kPixwright, std::cout)) return 0;
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(glora::SuiteIcon("pixwright"));
+    QGuiApplication::setDesktopFileName("pixwright");
     const glora::AppPaths paths = glora::AppPaths::ForRunningProgram();
     const glora::Settings settings = glora::Settings::ForApp(paths);
     glora::LanguageState language = glora::LanguageState::Load(settings, paths);
@@ -51,6 +60,14 @@ int main(int argc, char** argv) {
     hotSpot.SetParent(&window);
     window.SetFileCommands(
         {&files, &recent, &store, settings.File(), glora::DesktopPaths::ForCurrentUser()});
+    glora::QtLauncher launcher;
+    glora::SuiteLinks links(
+        std::string(glora::kPixwright), glora::LinkPlaces::ForFolder(paths.ApplicationFolder()),
+        settings, launcher, [&](const glora::LinkFailure& failure) {
+            messages.Show(glora::LinkFailureText(glora::LangText(language, failure.Text), failure),
+                          "Pixwright", glora::MessageIcon::kWarning, glora::MessageButtons::kOk);
+        });
+    glora::ConnectSuiteLinks(window, links, language);
     window.Load();
     window.ShowCentred();
     QApplication::processEvents();
