@@ -21,9 +21,9 @@ struct DesktopPaths {
     std::filesystem::path dataHome;    // $XDG_DATA_HOME, else $HOME/.local/share
     std::filesystem::path configHome;  // $XDG_CONFIG_HOME, else $HOME/.config
     // $XDG_DATA_DIRS, else /usr/local/share and /usr/share: where installed entries live.
-    std::vector<std::filesystem::path> dataDirs;
+    std::vector<std::filesystem::path> dataDirs{};
     // $PATH: an installed entry names its program without a folder.
-    std::string searchPath;
+    std::string searchPath{};
 
     // Either argument may be null (variable not set); relative values are ignored.
     static DesktopPaths ForUser(const char* xdgDataHome, const char* xdgConfigHome,

@@ -33,7 +33,7 @@ std::string LinkFailureText(std::string_view text, const LinkFailure& failure) {
 
 LinkPlaces LinkPlaces::ForFolder(const std::filesystem::path& appFolder) {
     const char* path = std::getenv("PATH");
-    return {appFolder, HelpFolders(appFolder), path ? path : ""};
+    return {appFolder, glora::HelpFolders(appFolder), path ? path : ""};
 }
 
 SuiteLinks::SuiteLinks(std::string program, LinkPlaces places, Settings settings,

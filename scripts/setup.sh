@@ -56,7 +56,7 @@ package)
     deb=$(ls "$build_dir"/package/glyphoramont_*.deb)
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
-    lintian --fail-on error --suppress-tags-from-file scripts/lintian-ignored "$deb"
+    lintian --fail-on error --display-info "$deb"
     ;;
 *)
     echo "usage: $0 run|test|build|package" >&2

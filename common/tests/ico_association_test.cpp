@@ -14,7 +14,7 @@ using testing::WriteText;
 
 struct Desktop {
     TempFolder dir;
-    DesktopPaths paths{dir / "data", dir / "config"};
+    DesktopPaths paths{dir / "data", dir / "config", {}, {}};
     std::string Default(std::string_view type) const {
         return ReadIni(paths.MimeAppsList(), kDefaultAppsSection, type, "<none>");
     }
