@@ -3,10 +3,34 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
 namespace glora {
+namespace {
+
+// The desktop's opener starts as soon as it is found and only then finds out that nothing opens
+// the page, so the answer would be "opened" on a desktop without a browser. Asked first: is
+// there a default application for `type` (a MIME type or x-scheme-handler/<scheme>), or a
+// browser the opener falls back to? Without xdg-mime the opener is left to decide.
+bool DesktopHasHandler(const QString& type) {
+    const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
+    if (xdgMime.isEmpty()) return true;
+    QProcess query;
+    query.start(xdgMime, {"query", "default", type});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    if (!query.readAllStandardOutput().trimmed().isEmpty()) return true;
+    return !qEnvironmentVariableIsEmpty("BROWSER") ||
+           !QStandardPaths::findExecutable("x-www-browser").isEmpty() ||
+           !QStandardPaths::findExecutable("www-browser").isEmpty();
+}
+
+}  // namespace
 
 bool QtLauncher::StartProgram(const std::filesystem::path& program,
                               const std::vector<std::string>& arguments) {
@@ -17,12 +41,17 @@ bool QtLauncher::StartProgram(const std::filesystem::path& program,
 }
 
 bool QtLauncher::OpenFile(const std::filesystem::path& file) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
+    // The suite opens only its HTML help pages as files.
+    return DesktopHasHandler("text/html") &&
+           QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
 }
 
 bool QtLauncher::OpenUrl(const std::string& url) {
     const QUrl address(QString::fromStdString(url), QUrl::TolerantMode);
-    return address.isValid() && !address.scheme().isEmpty() && QDesktopServices::openUrl(address);
+    if (!address.isValid() || address.scheme().isEmpty()) return false;
+    const QString type = address.isLocalFile() ? QStringLiteral("text/html")
+                                               : "x-scheme-handler/" + address.scheme().toLower();
+    return DesktopHasHandler(type) && QDesktopServices::openUrl(address);
 }
 
 }  // namespace glora
