@@ -7,9 +7,9 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
+#include "codec/normalise_planes.h"
 #include "codec/palettes.h"
 #include "editor/model/editor.h"
-#include "editor/model/normalise_planes.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
 
@@ -94,6 +94,11 @@ void FileCommands::TmrEnable_Timer() {
 bool FileCommands::AskBeforeReplacing() {
     m_editor.CommitSelection();
     return !m_editor.State().bDirty || QuerySave();
+}
+
+FileDialogResult FileCommands::ShowDialog(FileDialogMode mode) {
+    if (m_world.Dialog == nullptr) return {};
+    return m_world.Dialog->Show(FileDialogOptionsFor(mode, m_currentFolder));
 }
 
 void FileCommands::AcceptDialogPath(const FileDialogResult& result) {
@@ -185,10 +190,7 @@ void FileCommands::OpenIcon() {
     if (s.bOpenDirect) {
         s.OpenTitle = FileNameOf(s.OpenPath);
     } else {
-        const FileDialogResult chosen =
-            m_world.Dialog != nullptr
-                ? m_world.Dialog->Show(FileDialogMode::kOpenIcon, m_currentFolder)
-                : FileDialogResult{};
+        const FileDialogResult chosen = ShowDialog(FileDialogMode::kOpenIcon);
         if (!chosen.Ok) {
             StartTmrEnable();
             return;
@@ -223,9 +225,8 @@ void FileCommands::OpenIcon() {
             return;
         }
         const int index = SizeStep(loaded.Width());
-        s.bSizingForOpen = true;
-        const bool sized = index >= 0 && m_editor.MnuIconSize_Click(index);
-        s.bSizingForOpen = false;
+        const bool sized =
+            index >= 0 && m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen);
         if (!sized) {
             StartTmrEnable();
             return;
@@ -270,10 +271,7 @@ bool FileCommands::TakeDecodedImage() {
     s.Codec.LoadedFormat = s.Codec.ChosenFormat;
     const int index = SizeStep(s.Codec.LoadedFormat.Width);
     if (index < 0 || !s.Codec.DecodedMask || !s.Codec.DecodedColor) return false;
-    s.bSizingForOpen = true;
-    const bool sized = m_editor.MnuIconSize_Click(index);
-    s.bSizingForOpen = false;
-    if (!sized) return false;
+    if (!m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen)) return false;
     CopyPixels(s.PicMask, *s.Codec.DecodedMask);
     CopyPixels(s.PicImage, *s.Codec.DecodedColor);
     return true;
@@ -380,9 +378,7 @@ bool FileCommands::mnuCl_Click(int index) {
 
 bool FileCommands::SaveAs(int colorCount) {
     EditorState& s = m_editor.MutableState();
-    const FileDialogResult chosen =
-        m_world.Dialog != nullptr ? m_world.Dialog->Show(FileDialogMode::kSaveIcon, m_currentFolder)
-                                  : FileDialogResult{};
+    const FileDialogResult chosen = ShowDialog(FileDialogMode::kSaveIcon);
     if (!chosen.Ok || chosen.Path.empty()) {
         s.bSaved = false;
         return false;
@@ -405,9 +401,7 @@ bool FileCommands::SaveAs(int colorCount) {
 }
 
 void FileCommands::MnuSaveAsBitmap_Click() {
-    const FileDialogResult chosen =
-        m_world.Dialog != nullptr ? m_world.Dialog->Show(FileDialogMode::kExport, m_currentFolder)
-                                  : FileDialogResult{};
+    const FileDialogResult chosen = ShowDialog(FileDialogMode::kExport);
     if (!chosen.Ok || chosen.Path.empty()) return;
     AcceptDialogPath(chosen);
     m_editor.CommitSelection();

@@ -13,23 +13,23 @@ namespace glora {
 
 void ConnectSuiteLinks(FrmPixmora& window, SuiteLinks& links, const LanguageState& language) {
     PixmoraMenus& menus = window.Menus();
-    auto on = [&](const char* name, auto command) {
-        QAction* action = menus.Action(QString::fromLatin1(name));
+    auto on = [&](MenuItem item, auto command) {
+        QAction* action = menus.Item(item);
         action->setEnabled(true);
         QObject::connect(action, &QAction::triggered, &window, command);
     };
-    on("MnuCreateResource", [&links] { links.StartSibling(kTierpack); });
-    on("mnuANI", [&links] { links.StartSibling(kReelpack); });
-    on("mnuHelpItem", [&links, &language] { links.ShowHelp(language.LangFile); });
-    on("mnuWWW", [&links, &language] { links.OpenWebPage(language.LangFile); });
-    on("mnuEmail", [&links] { links.MailAuthors(); });
-    on("MnuAbout", [&window, &links, &language] {
+    on(MenuItem::kMnuCreateResource, [&links] { links.StartSibling(kTierpack); });
+    on(MenuItem::kMnuAni, [&links] { links.StartSibling(kReelpack); });
+    on(MenuItem::kMnuHelpItem, [&links, &language] { links.ShowHelp(language.LangFile); });
+    on(MenuItem::kMnuWww, [&links, &language] { links.OpenWebPage(language.LangFile); });
+    on(MenuItem::kMnuEmail, [&links] { links.MailAuthors(); });
+    on(MenuItem::kMnuAbout, [&window, &links, &language] {
         FrmAbout about([&links, &language] { links.OpenWebPage(language.LangFile); }, &window);
         about.ShowModal();
     });
 
     // The mail item follows the settings file: checked whenever the Help menu opens.
-    QAction* mail = menus.Action("mnuEmail");
+    QAction* mail = menus.Item(MenuItem::kMnuEmail);
     mail->setEnabled(links.CanMail());
     for (QObject* owner : mail->associatedObjects()) {
         if (auto* menu = qobject_cast<QMenu*>(owner))

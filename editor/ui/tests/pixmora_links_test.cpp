@@ -62,7 +62,7 @@ class PixmoraLinksTest : public ::testing::Test {
         m_window->Load();
         m_window->show();
     }
-    void Trigger(const char* name) { m_window->Menus().Action(name)->trigger(); }
+    void Trigger(MenuItem item) { m_window->Menus().Item(item)->trigger(); }
 
     testing::TestLanguage m_language;
     testing::ScriptedMessages m_messages;
@@ -75,19 +75,19 @@ class PixmoraLinksTest : public ::testing::Test {
 };
 
 TEST_F(PixmoraLinksTest, MenusStartTheBuildersAndOpenTheHelp) {
-    Trigger("MnuCreateResource");
-    Trigger("mnuANI");
-    Trigger("mnuHelpItem");
-    Trigger("mnuWWW");
+    Trigger(MenuItem::kMnuCreateResource);
+    Trigger(MenuItem::kMnuAni);
+    Trigger(MenuItem::kMnuHelpItem);
+    Trigger(MenuItem::kMnuWww);
     EXPECT_THAT(m_launcher.calls,
                 ElementsAre("start tierpack", "file test/pixwright.html", "file test/index.html"));
     // Reelpack is nowhere: said, not silently dropped.
     EXPECT_THAT(m_failures, ElementsAre(LinkFailure{kTextProgramMissing, "reelpack"}));
-    EXPECT_EQ(m_window->Menus().Action("mnuHelpItem")->shortcut(), QKeySequence("F1"));
+    EXPECT_EQ(m_window->Menus().Item(MenuItem::kMnuHelpItem)->shortcut(), QKeySequence("F1"));
 }
 
 TEST_F(PixmoraLinksTest, MailIsEnabledOnlyWithAnAddress) {
-    QAction* mail = m_window->Menus().Action("mnuEmail");
+    QAction* mail = m_window->Menus().Item(MenuItem::kMnuEmail);
     EXPECT_FALSE(mail->isEnabled());
     ASSERT_TRUE(m_settings.Write(SuiteLinks::kMailKey, "authors@example.org"));
     for (QObject* owner : mail->associatedObjects())
@@ -108,7 +108,7 @@ TEST_F(PixmoraLinksTest, AboutShowsTheAboutBoxOverTheWindow) {
             shown->close();
         }
     });
-    Trigger("MnuAbout");
+    Trigger(MenuItem::kMnuAbout);
     EXPECT_TRUE(aboutShown);
     EXPECT_EQ(owner, m_window.get());
 }
