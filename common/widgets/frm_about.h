@@ -16,8 +16,9 @@ namespace glora {
 class FrmAbout : public QDialog {
     Q_OBJECT
   public:
-    // The editor's box measures 402 x 270 pixels; the explorer's 401 x 271.
+    // The editor's box measures 402 x 270 pixels, the explorer's 401 x 271.
     static constexpr QSize kEditorSize{402, 270};
+    static constexpr QSize kExplorerSize{401, 271};
 
     FrmAbout(std::function<void()> openWebPage, QWidget* owner, QSize size = kEditorSize);
 
