@@ -54,7 +54,7 @@ bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     if (m_state.bDirty && m_saveQuestion != nullptr && !m_saveQuestion->QuerySave()) return false;
     EditorState& s = m_state;
     const bool forOpen = sizing == Sizing::kForOpen;
-    if (!forOpen) s.Caption = "Pixwright - Untitled";
+    if (!forOpen) s.Caption = std::string(kEditorTitle) + " - Untitled";
     s.CurFile.clear();
     s.CurTitle.clear();
     s.CurTool = kToolPencil;

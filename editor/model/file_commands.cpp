@@ -258,7 +258,7 @@ void FileCommands::OpenIcon() {
     }
     m_editor.ClearUndo();
     m_editor.PushUndo();
-    s.Caption = "Pixwright - " + s.OpenTitle;
+    s.Caption = std::string(kEditorTitle) + " - " + s.OpenTitle;
     s.CurFile = s.OpenPath;
     s.CurTitle = s.OpenTitle;
     AddRecentFile(m_recent, s.CurFile);
@@ -388,7 +388,7 @@ bool FileCommands::SaveAs(int colorCount) {
     if (!WriteIcon(colorCount, chosen.Path)) return false;
     s.CurFile = chosen.Path;
     s.CurTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
-    s.Caption = "Pixwright - " + s.CurTitle;
+    s.Caption = std::string(kEditorTitle) + " - " + s.CurTitle;
     // "View Tierset..." lists the file the document now belongs to: entry positions of the old
     // file would name other images in the rewritten one.
     s.OpenPath = s.CurFile;

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "common/ico_association.h"
+#include "editor/model/ico_association.h"
 #include "common/widgets/image_list.h"
 #include "editor/ui/toolbar_layout.h"
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/widgets/start_up.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
@@ -21,7 +22,6 @@
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/ruler_view.h"
-#include "editor/ui/start_up.h"
 #include "editor/ui/tests/ui_test_support.h"
 
 namespace glora {
@@ -290,9 +290,9 @@ TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
 TEST(StartUpTest, ADisplayOf256ColoursOrFewerEndsTheProgram) {
     testing::TestLanguage language("186=Too few colours\n");
     testing::ScriptedMessages messages;
-    EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages));
+    EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages, "Pixwright"));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages));
+    EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages, "Pixwright"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Too few colours");
     EXPECT_EQ(messages.shown[0].title, "Pixwright");

@@ -1,0 +1,61 @@
+#include "common/widgets/program_shell.h"
+
+#include <utility>
+#include <vector>
+
+#include <QApplication>
+#include <QScreen>
+#include <QStringList>
+
+#include "common/widgets/start_up.h"
+#include "common/widgets/suite_icons.h"
+
+namespace glora {
+
+ProgramShell::ProgramShell(ProgramContext context)
+    : m_context(std::move(context)),
+      m_sink(m_context.Language(), m_messages, m_context.Title()),
+      m_questions(m_context.Language(), m_messages, m_context.Title()),
+      m_files(m_context.Language()),
+      m_hotSpot(m_context.Language()),
+      m_links(m_context.Info().Program,
+              LinkPlaces::ForFolder(m_context.Paths().ApplicationFolder()),
+              m_context.ProgramSettings(), m_launcher, [this](const LinkFailure& failure) {
+                  m_messages.Show(LinkFailureText(m_context.Text(failure.Text), failure),
+                                  m_context.Title(), MessageIcon::kWarning, MessageButtons::kOk);
+              }) {
+    if (!m_context.Info().Program.empty()) {
+        const QString program = QString::fromStdString(m_context.Info().Program);
+        QApplication::setWindowIcon(SuiteIcon(program));
+        QGuiApplication::setDesktopFileName(program);
+    }
+}
+
+ProgramShell::ProgramShell(ProgramInfo info)
+    : ProgramShell(ProgramContext::ForRunningProgram(std::move(info))) {}
+
+bool ProgramShell::CheckDisplay() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return CheckDisplayDepth(screen != nullptr ? screen->depth() : 24, m_context.Language(),
+                             m_messages, m_context.Title());
+}
+
+void ProgramShell::SetMainWindow(QWidget* window) {
+    m_messages.SetParent(window);
+    m_files.SetParent(window);
+    m_hotSpot.SetParent(window);
+}
+
+std::string ProgramShell::CommandLine() const {
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments()) {
+        arguments.push_back(argument.toStdString());
+    }
+    return CommandLineOf(arguments);
+}
+
+int ProgramShell::Run() {
+    return QApplication::exec();
+}
+
+}  // namespace glora
