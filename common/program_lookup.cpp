@@ -3,11 +3,19 @@
 #include <unistd.h>
 
 #include <system_error>
+#include <utility>
 
 #include "platform/io/app_paths.h"
 
 namespace glora {
 namespace {
+
+// The build folder of each program of the suite, below the build's top folder.
+constexpr std::pair<std::string_view, std::string_view> kBuildFolders[] = {
+    {"pixwright", "editor"},
+    {"glyphtrawl", "explorer"},
+    {"tierpack", "tierset"},
+    {"reelpack", "ani"}};
 
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
@@ -40,6 +48,11 @@ std::filesystem::path FindSibling(std::string_view name, const std::filesystem::
     if (!ownFolder.empty()) {
         std::filesystem::path beside = JoinName(ownFolder, name);
         if (IsRunnableFile(beside)) return beside;
+        for (const auto& [program, folder] : kBuildFolders) {
+            if (program != name) continue;
+            std::filesystem::path built = JoinName(ownFolder.parent_path() / folder, name);
+            if (IsRunnableFile(built)) return built;
+        }
     }
     return FindOnSearchPath(name, searchPath);
 }

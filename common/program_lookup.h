@@ -13,8 +13,10 @@ bool IsRunnableFile(const std::filesystem::path& path);
 // skipped: they stand for the current folder, and a program must not start whatever lies there.
 std::filesystem::path FindOnSearchPath(std::string_view name, std::string_view searchPath);
 
-// The sibling program `name`: in `ownFolder` (the running program's folder) first, then on the
-// search path; empty when neither holds it, or when `name` is not a plain file name.
+// The sibling program `name`: in `ownFolder` (the running program's folder) first; then, for a
+// program of the suite run from the build folder, where the build puts it (`ownFolder`/../editor
+// for "pixwright", ../explorer, ../tierset, ../ani for the others); then on the search path.
+// Empty when none holds it, or when `name` is not a plain file name.
 std::filesystem::path FindSibling(std::string_view name, const std::filesystem::path& ownFolder,
                                   std::string_view searchPath);
 

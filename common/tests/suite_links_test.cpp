@@ -62,6 +62,12 @@ TEST(FindSibling, OwnFolderFirstThenTheSearchPathInOrder) {
     EXPECT_EQ(FindSibling("reelpack", own, path), dir / "bin1" / "reelpack");
     EXPECT_EQ(FindSibling("glyphtrawl", own, path), dir / "bin2" / "glyphtrawl");
     EXPECT_EQ(FindSibling("pixwright", own, path), "");
+    // Run from the build folder: each program in its own folder of the build.
+    MakeProgram(dir / "editor" / "pixwright");
+    EXPECT_EQ(FindSibling("pixwright", dir / "tierset", path), dir / "editor" / "pixwright");
+    // Only the suite's programs have a build folder.
+    MakeProgram(dir / "editor" / "other");
+    EXPECT_EQ(FindSibling("other", dir / "tierset", ""), "");
     // Only plain names are looked up: nothing climbs out of the folders.
     EXPECT_EQ(FindSibling("../my programs ü/tierpack", dir / "bin1", path), "");
     EXPECT_EQ(FindSibling("", own, path), "");
