@@ -12,9 +12,9 @@
 namespace glora {
 namespace {
 
+using test::TempFolder;
+using test::WriteText;
 using ::testing::ElementsAre;
-using testing::TempFolder;
-using testing::WriteText;
 
 void MakeProgram(const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());

@@ -16,7 +16,7 @@ namespace {
 // A program in a folder whose name a shell would split or unquote starts as itself, with its
 // arguments passed whole.
 TEST(QtLauncher, StartsAProgramByPathWithItsArgumentsWhole) {
-    testing::TempFolder dir;
+    test::TempFolder dir;
     const std::filesystem::path folder = dir / "my 'odd' \"programs\" ü $HOME";
     std::filesystem::create_directories(folder);
     const std::filesystem::path program = folder / "tierpack";
@@ -30,7 +30,7 @@ TEST(QtLauncher, StartsAProgramByPathWithItsArgumentsWhole) {
     QElapsedTimer waited;
     waited.start();
     while (!std::filesystem::exists(marker) && waited.elapsed() < 10000) QThread::msleep(20);
-    EXPECT_EQ(testing::ReadText(marker), "a b|$HOME;x|");
+    EXPECT_EQ(test::ReadText(marker), "a b|$HOME;x|");
 
     EXPECT_FALSE(launcher.StartProgram(folder / "missing", {}));
 }

@@ -64,8 +64,8 @@ class PixmoraLinksTest : public ::testing::Test {
     }
     void Trigger(MenuItem item) { m_window->Menus().Item(item)->trigger(); }
 
-    testing::TestLanguage m_language;
-    testing::ScriptedMessages m_messages;
+    test::TestLanguage m_language;
+    test::ScriptedMessages m_messages;
     Editor m_editor;
     Settings m_settings{m_language.Folder() / "glora.ini"};
     RecordingLauncher m_launcher;
