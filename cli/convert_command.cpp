@@ -45,7 +45,7 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
     const OutputKind kind = KindOf(parsed.positional[1]);
     if (kind == OutputKind::kNone) return Usage(io, "OUT must end in .ico, .cur, .gif or .bmp");
 
-    int number = 1;
+    int number = 0;  // the first image the editor can open
     if (auto v = parsed.Option("--image")) {
         auto n = ParseInt(*v, 1, 65535);
         if (!n) return Usage(io, "--image takes an image number from 1");
@@ -135,7 +135,8 @@ const Command& ConvertCommand() {
         "  .bmp  the icon over white as a 24-bit bitmap\n"
         "\n"
         "Options:\n"
-        "  --image N      image N of a multi-image file, counted from 1 (default 1)\n"
+        "  --image N      image N of a multi-image file, counted from 1 (default: the first\n"
+        "                 image of 16, 32 or 48 pixels, which the editor's chooser selects)\n"
         "  --depth D      2, 16, 256 or true (true colour)\n"
         "  --hotspot X,Y  the cursor's hot spot in pixels from the top-left corner\n",
         RunConvert,

@@ -36,7 +36,7 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
     if (!IsIconFile(file)) return Fail(path, CliText(kTextBadIconSize));
     out.count = GetIconCount(file);
     if (out.count == 0) return Fail(path, CliText(kTextNoIcons));
-    if (number < 1 || number > out.count) {
+    if (number < 0 || number > out.count) {
         return Fail(path, "there is no image " + std::to_string(number) + " (the file holds " +
                               std::to_string(out.count) + ")");
     }
@@ -53,6 +53,14 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
     } else {
         IconImageList list;
         if (!ListIconImages(file, out.count, list)) return Fail(path, CliText(kTextBadIconSize));
+        if (number == 0) number = list.Selected + 1;
+        if (number == 0) {
+            ShowWhyNotEditable(list, 0, messages);
+            return Fail(path, "no image can be opened: " + messages.First());
+        }
+        if (ShowWhyNotEditable(list, number - 1, messages)) {
+            return Fail(path, "image " + std::to_string(number) + ": " + messages.First());
+        }
         state.ChosenFormat = FormatOfListedImage(list, number - 1);
         if (!DecodeIconImage(state, file, messages)) {
             return Fail(path, messages.Empty() ? CliText(kTextCannotReadFile) : messages.First());

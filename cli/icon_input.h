@@ -19,7 +19,8 @@ struct OpenedIcon {
     ImageFormat format{};
 };
 
-// Reads image `number` (counted from 1, as `glora list` numbers its lines) of an icon file: a
+// Reads image `number` (counted from 1, as `glora list` numbers its lines; 0 for the first image
+// the editor can open, the one its chooser selects first) of an icon file: a
 // single-image file through LoadSingleIcon, an image of a multi-image file through the image
 // list and DecodeIconImage (setting state.ChosenFormat and state.LoadedFormat). The planes are
 // normalised as the editor's open does. A failure's reason is one line naming the file.

@@ -80,6 +80,10 @@ int RunReplace(std::span<const std::string_view> args, CliOutput& io) {
     if (!ListIconImages(file, count, list)) {
         return fail(source.string() + ": " + CliText(kTextBadIconSize));
     }
+    if (static_cast<std::size_t>(*number) > list.Images.size() ||
+        list.Images[static_cast<std::size_t>(*number - 1)].Kind == ListedImageKind::kUnreadable) {
+        return fail(source.string() + ": image " + std::to_string(*number) + " cannot be read");
+    }
     state.LoadedFormat = FormatOfListedImage(list, *number - 1);
     // The new entry takes its size from the replaced one, so the picture must match it.
     if (state.LoadedFormat.Width != picture.image.Width() ||

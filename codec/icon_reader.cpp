@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/picture_loader.h"
+#include "platform/icons/png_decoder.h"
 
 namespace glora {
 
@@ -41,7 +43,7 @@ bool IsIconFileIn(const ByteSource& source) {
     const auto dir = IconDir::Read(view, 0);
     const auto entry = IconDirEntry::Read(view, IconDir::kSize);
     return static_cast<std::int16_t>(dir->idCount) > 0 && dir->idReserved == 0 &&
-           dir->idType == 1 && entry->bReserved == 0 && entry->bHeight != 0 && entry->bWidth != 0 &&
+           dir->idType == 1 && entry->bReserved == 0 &&
            static_cast<std::int32_t>(entry->dwBytesInRes) > 0 &&
            static_cast<std::int32_t>(entry->dwImageOffset) > 0;
 }
@@ -71,6 +73,7 @@ struct ImageBytes {
     std::vector<std::uint8_t> andBytes;
     int xorRow = 0;
     int andRow = 0;
+    bool topDown = false;  // rows stored top row first
 };
 
 Color PaletteColor(const std::vector<std::uint8_t>& palette, std::size_t index) {
@@ -91,7 +94,7 @@ void PaintPlanes(const ImageBytes& image, Surface& mask, Surface& color) {
             anyAlpha |= image.xorBytes[i] != 0;
 
     for (int row = 0; row < h; ++row) {
-        const int y = h - 1 - row;
+        const int y = image.topDown ? row : h - 1 - row;
         const std::uint8_t* andRow =
             image.andBytes.data() + static_cast<std::size_t>(row) * image.andRow;
         for (int x = 0; x < w; ++x) {
@@ -131,27 +134,32 @@ void PaintPlanes(const ImageBytes& image, Surface& mask, Surface& color) {
     }
 }
 
-// Fills the three buffers from consecutive positions after the 40-byte header at `dataOffset`.
-// True when every byte was in the file.
-bool FillImageBytes(const ByteSource& source, std::uint64_t dataOffset, ImageBytes& image) {
-    std::uint64_t at = dataOffset + BitmapInfoHeader::kSize;
-    bool complete = source.Fill(at, image.palette);
-    at += image.palette.size();
+// Fills the three buffers: the palette at `paletteOffset`, the colour rows after
+// `paletteBytes` (the palette as the header counts it, which may be shorter or longer than the
+// buffer), the mask rows after them. True when every byte was in the file.
+bool FillImageBytes(const ByteSource& source, std::uint64_t paletteOffset,
+                    std::uint64_t paletteBytes, ImageBytes& image) {
+    std::uint64_t at = paletteOffset;
+    std::vector<std::uint8_t> stored(static_cast<std::size_t>(paletteBytes));
+    bool complete = source.Fill(at, stored);
+    // Entries past a short palette stay zero (black).
+    std::copy_n(stored.begin(), std::min(stored.size(), image.palette.size()),
+                image.palette.begin());
+    at += paletteBytes;
     complete &= source.Fill(at, image.xorBytes);
     at += image.xorBytes.size();
     complete &= source.Fill(at, image.andBytes);
     return complete;
 }
 
-// Decodes a 32-bit image of the listed size at `offset` through the platform's decoder.
-bool DecodeThirtyTwoBitImage(const ByteSource& source, std::uint64_t offset,
-                             const ImageFormat& format, CodecState& state) {
-    const auto w = static_cast<std::uint64_t>(format.Width);
-    const auto h = static_cast<std::uint64_t>(format.Height);
-    const std::uint64_t wanted = BitmapInfoHeader::kSize + 4 * w * h + ((w + 31) / 32) * 4 * h;
+// Decodes the payload at `offset` through the platform's decoder: PNG images and DIBs whose
+// pixels the plain row reader does not lay out (16 and 32 bits, bit fields, the old core header).
+// The image must have the listed size.
+bool DecodeWithPlatform(const ByteSource& source, std::uint64_t offset, std::uint64_t payloadBytes,
+                        const ImageFormat& format, CodecState& state) {
     if (offset >= source.Size()) return false;
     IconEntry entry;
-    entry.data.resize(static_cast<std::size_t>(std::min(wanted, source.Size() - offset)));
+    entry.data.resize(static_cast<std::size_t>(std::min(payloadBytes, source.Size() - offset)));
     source.Fill(offset, entry.data);
     DecodedImage decoded;
     if (!DecodeIconEntry(entry, decoded) || decoded.width != format.Width ||
@@ -162,6 +170,16 @@ bool DecodeThirtyTwoBitImage(const ByteSource& source, std::uint64_t offset,
     state.DecodedMask = std::move(mask);
     state.DecodedColor = std::move(color);
     return true;
+}
+
+// Where a plain DIB keeps its palette and how long that palette is, from its own header.
+struct PaletteSpan {
+    std::uint64_t offset = BitmapInfoHeader::kSize;  // from the start of the header
+    std::uint64_t entries = 0;
+};
+
+bool IsKnownHeaderSize(std::uint32_t size) {
+    return size == 40 || size == 52 || size == 56 || size == 64 || size == 108 || size == 124;
 }
 
 bool DecodeIconImageIn(CodecState& state, const ByteSource* source, MessageSink& messages) {
@@ -179,11 +197,39 @@ bool DecodeIconImageIn(CodecState& state, const ByteSource* source, MessageSink&
     };
     if (!source || format.Index < 0) return cannotRead();
 
+    // A short file is not an error here: what it lacks decodes as zero.
+    std::array<std::uint8_t, IconDirEntry::kSize> entryBytes{};
+    source->Fill(IconDirEntryOffset(static_cast<std::uint64_t>(format.Index)), entryBytes);
+    const auto entry = IconDirEntry::Read(ByteView(entryBytes.data(), entryBytes.size()), 0);
+    const auto dataOffset = static_cast<std::int32_t>(entry->dwImageOffset);
+    if (dataOffset < 0) return cannotRead();
+    const auto offset = static_cast<std::uint64_t>(dataOffset);
+
+    // The payload's own header decides how its bytes are laid out.
+    std::array<std::uint8_t, 140> headBytes{};
+    source->Fill(offset, headBytes);
+    const ByteView head(headBytes.data(), headBytes.size());
+    if (IsPngSignature(head)) {
+        if (!DecodeWithPlatform(*source, offset, entry->dwBytesInRes, format, state))
+            return cannotRead();
+        return true;
+    }
+    const auto header = BitmapInfoHeader::Read(head, 0);
+    const bool plainHeader = IsKnownHeaderSize(header->biSize) && header->biCompression == 0 &&
+                             (header->biBitCount == 1 || header->biBitCount == 4 ||
+                              header->biBitCount == 8 || header->biBitCount == 24);
+    if (!plainHeader) {
+        if (const std::uint64_t bytes = MeasureDibPayload(head); bytes != 0) {
+            if (!DecodeWithPlatform(*source, offset, bytes, format, state)) return cannotRead();
+            return true;
+        }
+    }
+
     ImageBytes image;
     image.width = format.Width;
     image.height = format.Height;
-    image.bitCount =
-        format.BitCount == 1 || format.BitCount == 4 || format.BitCount == 8 ? format.BitCount : 24;
+    const int listedBits = plainHeader ? header->biBitCount : format.BitCount;
+    image.bitCount = listedBits == 1 || listedBits == 4 || listedBits == 8 ? listedBits : 24;
     const PlaneSizes sizes = PlaneSizesFor(image.width, image.bitCount);
     image.palette.resize(static_cast<std::size_t>(sizes.palette));
     image.xorBytes.resize(static_cast<std::size_t>(sizes.xorPlane));
@@ -191,29 +237,16 @@ bool DecodeIconImageIn(CodecState& state, const ByteSource* source, MessageSink&
     image.xorRow = sizes.xorRow;
     image.andRow = sizes.andRow;
 
-    // A short file is not an error here: what it lacks decodes as zero.
-    std::array<std::uint8_t, IconDirEntry::kSize> entryBytes{};
-    source->Fill(IconDirEntryOffset(static_cast<std::uint64_t>(format.Index)), entryBytes);
-    const auto entry = IconDirEntry::Read(ByteView(entryBytes.data(), entryBytes.size()), 0);
-    const auto dataOffset = static_cast<std::int32_t>(entry->dwImageOffset);
-    if (dataOffset < 0) return cannotRead();
-
-    // A 32-bit image is listed as true colour, but its rows hold four bytes a pixel: read as
-    // 24-bit rows it would come out scrambled, so it is decoded with its own layout and its
-    // alpha decides the mask.
-    const auto headerBytes =
-        ReadExactly<BitmapInfoHeader::kSize>(*source, static_cast<std::uint64_t>(dataOffset));
-    if (headerBytes && image.bitCount == 24) {
-        const auto header =
-            BitmapInfoHeader::Read(ByteView(headerBytes->data(), headerBytes->size()), 0);
-        if (header->biBitCount == 32) {
-            if (!DecodeThirtyTwoBitImage(*source, static_cast<std::uint64_t>(dataOffset), format,
-                                         state))
-                return cannotRead();
-            return true;
-        }
+    // The palette follows the header's own size and holds the header's colour count when it
+    // gives one; a header nobody can read is skipped as 40 bytes with a full palette.
+    PaletteSpan palette;
+    palette.entries = image.palette.size() / RgbQuad::kSize;
+    if (plainHeader) {
+        palette.offset = header->biSize;
+        image.topDown = header->biHeight < 0;
+        if (header->biClrUsed != 0 && header->biClrUsed <= 256) palette.entries = header->biClrUsed;
     }
-    FillImageBytes(*source, static_cast<std::uint64_t>(dataOffset), image);
+    FillImageBytes(*source, offset + palette.offset, palette.entries * RgbQuad::kSize, image);
 
     Surface mask, color;
     PaintPlanes(image, mask, color);
@@ -233,11 +266,19 @@ bool LoadSingleIconIn(const ByteSource* source, LoadedPicture& out, MessageSink&
     const auto entry = IconDirEntry::Read(ByteView(entryBytes->data(), entryBytes->size()), 0);
     const auto headerBytes = ReadExactly<BitmapInfoHeader::kSize>(*source, entry->dwImageOffset);
     if (!headerBytes) return cannotRead();
-    const auto header =
-        BitmapInfoHeader::Read(ByteView(headerBytes->data(), headerBytes->size()), 0);
+    const ByteView head(headerBytes->data(), headerBytes->size());
+    const auto header = BitmapInfoHeader::Read(head, 0);
 
-    const std::int64_t w = header->biWidth;
-    const std::int64_t h = header->biHeight / 2;
+    // The size as the image gives it: a PNG's IHDR, a DIB's header (a negative height marks
+    // rows stored top-down).
+    std::int64_t w = header->biWidth;
+    std::int64_t h = std::abs(static_cast<std::int64_t>(header->biHeight)) / 2;
+    if (IsPngSignature(head)) {
+        int pw = 0, ph = 0;
+        if (!ReadPngSize(head, pw, ph)) return cannotRead();
+        w = pw;
+        h = ph;
+    }
     if (!IsSquareIconSize(w, h)) {
         messages.ShowMessage(kTextBadIconSize, SizeSuffix(w, h), MessageIcon::kWarning);
         return false;

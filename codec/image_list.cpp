@@ -1,15 +1,21 @@
 #include "codec/image_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
 
 #include "codec/byte_source.h"
 #include "codec/icon_records.h"
+#include "platform/icons/icon_decoder.h"
+#include "platform/icons/png_decoder.h"
 
 namespace glora {
 
 namespace {
+
+// Enough of a payload for the largest DIB header with its colour masks, or a PNG's IHDR.
+constexpr std::uint64_t kPayloadHeadBytes = 124 + 16;
 
 const char* DepthText(int bitCount) {
     switch (bitCount) {
@@ -24,32 +30,66 @@ const char* DepthText(int bitCount) {
     }
 }
 
+bool IsEditableSize(int width, int height) {
+    return width == height && IsSupportedIconSize(width);
+}
+
+// Reads what the payload at `offset` says about itself; only its first bytes are read.
+ListedImage DescribePayload(const ByteSource& source, std::uint64_t offset) {
+    ListedImage image;
+    if (offset >= source.Size()) return image;
+    IconEntry head;
+    head.data.resize(static_cast<std::size_t>(std::min(kPayloadHeadBytes, source.Size() - offset)));
+    source.Fill(offset, head.data);
+    const ByteView payload(head.data.data(), head.data.size());
+    if (IsPngSignature(payload)) {
+        int w = 0, h = 0;
+        if (!ReadPngSize(payload, w, h)) return image;
+        image.Kind = ListedImageKind::kPng;
+        image.Width = w;
+        image.Height = h;
+        image.BitCount = 32;
+    } else {
+        if (MeasureDibPayload(payload) == 0) return image;
+        const IconEntryInfo info = PeekIconEntry(head);
+        image.Kind = ListedImageKind::kBitmap;
+        image.Width = info.width;
+        image.Height = info.height;
+        image.BitCount = info.bitCount;
+    }
+    image.Editable = IsEditableSize(image.Width, image.Height);
+    return image;
+}
+
+std::string LineOf(int item, const ListedImage& image) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d: ", item + 1);
+    if (image.Kind == ListedImageKind::kUnreadable) return std::string(number) + "unreadable";
+    return std::string(number) + std::to_string(image.Width) + " x " +
+           std::to_string(image.Height) +
+           (image.Kind == ListedImageKind::kPng ? " - PNG" : DepthText(image.BitCount));
+}
+
 bool ListIconImagesIn(const ByteSource& source, int count, IconImageList& out) {
     out = {};
     for (int i = 0; i < count; ++i) {
         std::array<std::uint8_t, IconDirEntry::kSize> entryBytes{};
-        std::array<std::uint8_t, BitmapInfoHeader::kSize> headerBytes{};
-        // Every listed entry must be there with its header; a directory that claims more
-        // entries than the file holds is not listed.
-        if (!source.Fill(IconDirEntryOffset(static_cast<std::uint64_t>(i)), entryBytes)) {
-            out = {};
-            return false;
-        }
+        // A directory that claims more entries than the file holds ends the list there.
+        if (!source.Fill(IconDirEntryOffset(static_cast<std::uint64_t>(i)), entryBytes)) break;
         const auto entry = IconDirEntry::Read(ByteView(entryBytes.data(), entryBytes.size()), 0);
-        if (!source.Fill(entry->dwImageOffset, headerBytes)) {
-            out = {};
-            return false;
-        }
-        const auto header =
-            BitmapInfoHeader::Read(ByteView(headerBytes.data(), headerBytes.size()), 0);
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", i + 1);
-        out.Lines.push_back(std::string(number) + ": " + std::to_string(header->biWidth) + " x " +
-                            std::to_string(header->biHeight / 2) + DepthText(header->biBitCount));
-        const int bits = header->biBitCount;
-        out.ItemData.push_back(bits == 1 || bits == 4 || bits == 8 ? bits : 24);
+        const ListedImage image = DescribePayload(source, entry->dwImageOffset);
+        out.Lines.push_back(LineOf(i, image));
+        const int bits = image.BitCount;
+        out.ItemData.push_back(image.Kind == ListedImageKind::kUnreadable ? 0
+                               : bits == 1 || bits == 4 || bits == 8      ? bits
+                                                                          : 24);
+        out.Images.push_back(image);
+        if (out.Selected < 0 && image.Editable) out.Selected = i;
     }
-    out.Selected = out.Lines.empty() ? -1 : 0;
+    if (out.Lines.empty()) {
+        out = {};
+        return false;
+    }
     return true;
 }
 
@@ -96,6 +136,24 @@ ImageFormat FormatOfListedImage(const IconImageList& list, int item) {
     const std::size_t x = line.find('x');
     if (x != std::string_view::npos) format.Height = LeadingNumber(line.substr(x + 1));
     return format;
+}
+
+bool ShowWhyNotEditable(const IconImageList& list, int item, MessageSink& messages) {
+    if (list.IsEditable(item)) return false;
+    if (item < 0 || static_cast<std::size_t>(item) >= list.Images.size()) {
+        messages.ShowMessage(kTextCannotReadFile, "", MessageIcon::kWarning);
+        return true;
+    }
+    const ListedImage& image = list.Images[static_cast<std::size_t>(item)];
+    if (image.Kind == ListedImageKind::kUnreadable) {
+        messages.ShowMessage(kTextCannotReadFile, "", MessageIcon::kWarning);
+    } else {
+        messages.ShowMessage(
+            kTextBadIconSize,
+            "\n\n" + std::to_string(image.Width) + " x " + std::to_string(image.Height) + " pix",
+            MessageIcon::kWarning);
+    }
+    return true;
 }
 
 }  // namespace glora

@@ -111,6 +111,20 @@ std::string LangTextFromFile(const std::filesystem::path& file, int number) {
     return TextOf(text, number);
 }
 
+std::string LanguageLocale(const LanguageState& state) {
+    std::string locale = ReadIni(state.FilePath(), "language", "locale", "");
+    if (!locale.empty()) return locale;
+    static constexpr std::pair<std::string_view, std::string_view> kKnown[] = {
+        {"english.lng", "en"}, {"russian.lng", "ru"}, {"german.lng", "de"}, {"french.lng", "fr"},
+        {"spanish.lng", "es"}, {"italian.lng", "it"}, {"polish.lng", "pl"}, {"ukrainian.lng", "uk"},
+    };
+    std::string name = state.LangFile;
+    for (char& c : name) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const auto& [file, code] : kKnown)
+        if (name == file) return std::string(code);
+    return {};
+}
+
 std::string LangText(const LanguageState& state, int number) {
     if (!state.Cache) return LangTextFromFile(state.FilePath(), number);
     return state.Cache->Text(state.FilePath(), number);

@@ -17,7 +17,7 @@ class Settings;
 // section "main" maps the decimal text number to the text. One number space serves all four
 // programs.
 inline constexpr int kFirstTextNumber = 1;
-inline constexpr int kLastTextNumber = 287;
+inline constexpr int kLastTextNumber = 288;
 inline constexpr std::string_view kLangSection = "main";
 // Texts are cut to this many characters.
 inline constexpr std::size_t kLangTextMax = 254;
@@ -49,6 +49,11 @@ struct LanguageState {
 // missing folder, file or key gives the empty text. The file is read once and again when it
 // changes, so a switch or an edited file shows at the next call.
 std::string LangText(const LanguageState& state, int number);
+
+// The locale of the current language file ("ru"), for the texts the toolkit draws itself: key
+// "locale" of its section "language", else known from its name ("russian.lng" is "ru"); empty
+// when neither tells.
+std::string LanguageLocale(const LanguageState& state);
 
 // Text `number` of the language file `file`. A file that is not valid UTF-8 is read as
 // Windows-1251.

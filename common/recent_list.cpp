@@ -1,27 +1,14 @@
 #include "common/recent_list.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace glora {
-namespace {
-
-std::string LowerAscii(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return out;
-}
-
-}  // namespace
-
 void AddRecentFile(RecentMenu& menu, std::string_view path) {
     menu.Slot(0).Visible = true;
-    const std::string wanted = LowerAscii(path);
+    // Paths that differ only in letter case are different files here.
     int found = 0;
     for (int k = 1; k <= RecentMenu::kSlotCount && found == 0; ++k) {
-        if (LowerAscii(menu.Slot(k).Tag) == wanted) found = k;
+        if (menu.Slot(k).Tag == path) found = k;
     }
     // Not listed: everything moves down one and the last tag falls off.
     const int last = found == 0 ? RecentMenu::kSlotCount : found;
@@ -32,6 +19,14 @@ void AddRecentFile(RecentMenu& menu, std::string_view path) {
         if (!menu.Slot(k).Tag.empty()) menu.Slot(k).Visible = true;
     }
     RefreshRecentCaptions(menu);
+}
+
+void RemoveRecentFile(RecentMenu& menu, std::string_view path) {
+    if (path.empty()) return;
+    for (int k = 1; k <= RecentMenu::kSlotCount; ++k) {
+        if (menu.Slot(k).Tag == path) menu.Slot(k).Tag.clear();
+    }
+    CompactRecentList(menu);
 }
 
 void CompactRecentList(RecentMenu& menu) {

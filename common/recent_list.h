@@ -26,9 +26,11 @@ struct RecentMenu {
     const RecentMenuItem& Slot(int i) const { return MnuRecent[static_cast<std::size_t>(i)]; }
 };
 
-// Puts `path` at the top: a path already listed (compared in lower case, keeping the letter case
-// it was first stored with) moves up, the others move down, and a fifth path drops the oldest.
+// Puts `path` at the top: a path already listed (compared exactly) moves up, the others move
+// down, and a fifth path drops the oldest.
 void AddRecentFile(RecentMenu& menu, std::string_view path);
+// Takes `path` (compared exactly) off the list and closes the gap.
+void RemoveRecentFile(RecentMenu& menu, std::string_view path);
 // Closes the gaps left by emptied tags and hides the slots left free (and the separator when no
 // file is left).
 void CompactRecentList(RecentMenu& menu);

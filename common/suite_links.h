@@ -13,10 +13,10 @@ namespace glora {
 class Launcher;
 
 // Text numbers of the messages shown when a link leads nowhere; the subject follows the text.
-inline constexpr int kTextHelpPageMissing = 284;    // subject: the page's file name
-inline constexpr int kTextProgramMissing = 285;     // subject: the program's name
-inline constexpr int kTextProgramNotStarted = 286;  // subject: the program's path
-inline constexpr int kTextNoHandler = 287;          // subject: the address
+inline constexpr int kTextHelpPageMissing = 285;    // subject: the page's file name
+inline constexpr int kTextProgramMissing = 286;     // subject: the program's name
+inline constexpr int kTextProgramNotStarted = 287;  // subject: the program's path
+inline constexpr int kTextNoHandler = 288;          // subject: the address
 
 // The suite's programs, by executable name.
 inline constexpr std::string_view kPixwright = "pixwright";

@@ -16,7 +16,7 @@ build_dir=${GLORA_BUILD_DIR:-build}
 packages=(
     build-essential cmake ninja-build pkg-config clang ccache
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libspng-dev zlib1g-dev
     icoutils python3-pil xvfb xauth xclip poppler-utils
     desktop-file-utils man-db lintian dpkg-dev xz-utils

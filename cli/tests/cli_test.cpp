@@ -104,6 +104,82 @@ TEST_F(CliTest, ListPrintsOneLinePerImage) {
               "001: 16 x 16 - 16 Color\n002: 32 x 32 - 256 Color\n003: 48 x 48 - True Color\n");
 }
 
+// Entries the editor cannot edit are listed by what their payload says: a PNG by its IHDR, a
+// top-down image by its real size, an unreadable one as such.
+TEST_F(CliTest, ListDescribesEveryKindOfEntry) {
+    Bytes file = test::JoinIconFiles({
+        test::OneEntryFile(test::PngHead(256, 256), 0),
+        test::OneEntryFile(test::ThreeColourDib(32, 40, 0, /*topDown=*/true), 32),
+        IconOf(m_images[0], 16),
+        IconOf(m_images[0], 16),
+    });
+    test::PutU32(file, 6 + 48 + 12, 0x7FFFFFF0);  // the fourth points past the end
+    WriteAll(Path("modern.ico"), file);
+    const GloraRun r = Glora({"list", Path("modern.ico")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "001: 256 x 256 - PNG\n002: 32 x 32 - 16 Color\n003: 16 x 16 - 16 Color\n"
+              "004: unreadable\n");
+}
+
+// An image read out of a multi-image file comes out as the same image read alone, whatever its
+// header's size, colour count and row order.
+TEST_F(CliTest, ConvertReadsATiersetImageAsItReadsItAlone) {
+    struct Case {
+        const char* name;
+        std::uint32_t headerSize, clrUsed;
+        bool topDown;
+    };
+    const Case cases[] = {
+        {"short palette", 40, 3, false},
+        {"longer header", 108, 0, false},
+        {"top-down", 40, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes alone = test::OneEntryFile(
+            test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown), 32);
+        WriteAll(Path("alone.ico"), alone);
+        WriteAll(Path("set.ico"), test::JoinIconFiles({IconOf(m_images[0], 16), alone}));
+        ASSERT_EQ(Glora({"convert", Path("alone.ico"), Path("a.bmp")}).code, 0);
+        const GloraRun r = Glora({"convert", Path("set.ico"), Path("b.bmp"), "--image", "2"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(ReadAll(m_dir / "b.bmp"), ReadAll(m_dir / "a.bmp"));
+    }
+}
+
+// A file whose first image is a 256 pixel PNG: convert takes the first image it can open,
+// refuses the PNG by name, and replace keeps every other entry byte for byte.
+TEST_F(CliTest, PngFirstFileConvertsAndTakesAReplacement) {
+    const Bytes png = test::OneEntryFile(test::PngHead(256, 256), 0);
+    const Bytes file =
+        test::JoinIconFiles({png, IconOf(m_images[1], 256), IconOf(m_images[0], 16)});
+    WriteAll(Path("modern.ico"), file);
+
+    GloraRun r = Glora({"convert", Path("modern.ico"), Path("first.ico")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadAll(m_dir / "first.ico"), IconOf(m_images[1], 256));
+    r = Glora({"convert", Path("modern.ico"), Path("png.ico"), "--image", "1"});
+    ExpectOneLineFailure(r);
+    EXPECT_THAT(r.err, HasSubstr("256 x 256"));
+
+    WriteAll(Path("new.ico"), IconOf(MakeImage(16, 2), 2));
+    r = Glora({"replace", Path("modern.ico"), Path("new.ico"), "--image", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Bytes out = ReadAll(m_dir / "modern.ico");
+    auto entryData = [](const Bytes& f, int i) {
+        const std::size_t at = 6 + 16 * static_cast<std::size_t>(i);
+        const auto offset = test::U32At(f, at + 12);
+        return Bytes(f.begin() + offset, f.begin() + offset + test::U32At(f, at + 8));
+    };
+    EXPECT_EQ(entryData(out, 1), entryData(file, 0));
+    EXPECT_EQ(entryData(out, 2), entryData(file, 1));
+    EXPECT_EQ(Bytes(out.begin() + 22, out.begin() + 30),
+              Bytes(file.begin() + 6, file.begin() + 14));
+    EXPECT_EQ(Glora({"list", Path("modern.ico")}).out,
+              "001: 16 x 16 - Monochrome\n002: 256 x 256 - PNG\n003: 32 x 32 - 256 Color\n");
+}
+
 TEST_F(CliTest, FailuresAreOneLine) {
     WriteAll(Path("junk.ico"), Bytes{1, 2, 3});
     ExpectOneLineFailure(Glora({"list", Path("missing.ico")}));

@@ -89,6 +89,64 @@ Bytes JoinIconFiles(const std::vector<Bytes>& singles) {
     return out;
 }
 
+Bytes OneEntryFile(const Bytes& payload, int dirSide) {
+    Bytes out(22, 0);
+    PutU16(out, 2, 1);
+    PutU16(out, 4, 1);
+    out[6] = static_cast<std::uint8_t>(dirSide);
+    out[7] = static_cast<std::uint8_t>(dirSide);
+    PutU16(out, 10, 1);
+    PutU16(out, 12, 32);
+    PutU32(out, 14, static_cast<std::uint32_t>(payload.size()));
+    PutU32(out, 18, 22);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+Color ThreeColourPixel(int x, int y) {
+    static const Color kColours[] = {Rgb(200, 0, 0), Rgb(0, 150, 0), Rgb(0, 0, 100)};
+    return kColours[(x + y) % 3];
+}
+
+Bytes ThreeColourDib(int size, std::uint32_t headerSize, std::uint32_t clrUsed, bool topDown) {
+    Bytes out(headerSize, 0);
+    PutU32(out, 0, headerSize);
+    PutU32(out, 4, static_cast<std::uint32_t>(size));
+    PutU32(out, 8, static_cast<std::uint32_t>(topDown ? -2 * size : 2 * size));
+    PutU16(out, 12, 1);
+    PutU16(out, 14, 4);
+    PutU32(out, 32, clrUsed);
+    const int entries = clrUsed == 0 ? 16 : static_cast<int>(clrUsed);
+    for (int i = 0; i < entries; ++i) {
+        const Color c = i < 3 ? ThreeColourPixel(i, 0) : Rgb(255, 255, 0);
+        out.insert(out.end(), {BlueOf(c), GreenOf(c), RedOf(c), 0});
+    }
+    const int xorRow = (size * 4 + 31) / 32 * 4;
+    const int andRow = (size + 31) / 32 * 4;
+    for (int row = 0; row < size; ++row) {
+        const int y = topDown ? row : size - 1 - row;
+        Bytes bytes(static_cast<std::size_t>(xorRow), 0);
+        for (int x = 0; x < size; ++x)
+            bytes[x / 2] |= static_cast<std::uint8_t>(((x + y) % 3) << (x % 2 == 0 ? 4 : 0));
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    for (int row = 0; row < size; ++row) {
+        Bytes bytes(static_cast<std::size_t>(andRow), 0);
+        bytes[0] = 0x80;  // the left column is transparent
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    }
+    return out;
+}
+
+Bytes PngHead(int width, int height) {
+    Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    for (int v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(static_cast<std::uint8_t>(v >> shift));
+    out.insert(out.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});  // depth, RGBA, methods, CRC
+    return out;
+}
+
 TempDir::TempDir() {
     std::random_device rd;
     m_path = std::filesystem::temp_directory_path() /

@@ -27,6 +27,19 @@ void BlackenTransparent(const Surface& mask, Surface& picture);
 // directory.
 Bytes JoinIconFiles(const std::vector<Bytes>& singles);
 
+// A one-image icon file around `payload`, its directory entry claiming `dirSide` (0 = 256).
+Bytes OneEntryFile(const Bytes& payload, int dirSide);
+
+// A 4-bit DIB payload of size x size whose pixel (x, y) is colour (x + y) % 3 of
+// PaletteOfThree() and whose left column is transparent; the header is `headerSize` bytes,
+// carries `clrUsed` and stores the rows top-down when asked. Only three palette entries are
+// stored when clrUsed is 3.
+Bytes ThreeColourDib(int size, std::uint32_t headerSize, std::uint32_t clrUsed, bool topDown);
+Color ThreeColourPixel(int x, int y);
+
+// The start of a PNG: signature and IHDR of the given size, which is all a listing reads.
+Bytes PngHead(int width, int height);
+
 // A folder of its own under the system's temporary folder, removed at the end.
 class TempDir {
   public:

@@ -49,8 +49,8 @@ TEST(IsIconFile, ChecksTheDirectoryAndFirstEntry) {
         {"idType 0", 2, 2, 0, false},
         {"no images", 4, 2, 0, false},
         {"negative count", 4, 2, 0x8000, false},
-        {"bWidth 0", 6, 1, 0, false},
-        {"bHeight 0", 7, 1, 0, false},
+        {"bWidth 0 (256 pixels)", 6, 1, 0, true},
+        {"bHeight 0 (256 pixels)", 7, 1, 0, true},
         {"bReserved", 9, 1, 1, false},
         {"bColorCount is not looked at", 8, 1, 16, true},
         {"dwBytesInRes 0", 14, 4, 0, false},
@@ -157,6 +157,43 @@ TEST(DecodeIconImage, ShortFileDecodesMissingBytesAsBlackAndOpaque) {
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// The second image of a file is read from its own header: the palette after the header's size
+// and with its colour count, the rows in the order the height's sign gives; a PNG of a size the
+// editor edits decodes too.
+TEST(DecodeIconImage, ReadsTheLayoutTheEntrysHeaderGives) {
+    struct Case {
+        const char* name;
+        std::uint32_t headerSize, clrUsed;
+        bool topDown;
+    };
+    const Case cases[] = {
+        {"plain", 40, 0, false},          {"short palette", 40, 3, false},
+        {"longer header", 108, 0, false}, {"longer header, short palette", 124, 3, false},
+        {"top-down", 40, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = test::JoinIconFiles(
+            {SixteenColourIcon(16),
+             test::OneEntryFile(test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown),
+                                   32)});
+        CodecState state;
+        state.ChosenFormat = {1, 4, 32, 32};
+        RecordingMessageSink messages;
+        ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                wrong += state.DecodedMask->GetPixel(x, y) != (x == 0 ? kWhite : kBlack);
+                wrong +=
+                    x > 0 && state.DecodedColor->GetPixel(x, y) != test::ThreeColourPixel(x, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(messages.Messages().empty());
+    }
+}
+
 TEST(DecodeIconImage, RefusesWrongSizesAndUnreadableFiles) {
     const Bytes file = SixteenColourIcon(32);
     struct Case {
@@ -203,6 +240,7 @@ TEST(LoadSingleIcon, ChecksTheSizeInTheHeader) {
         {32, 65, true, ""},  // 65 / 2 = 32
         {32, 64, true, ""},
         {-32, 64, false, "\n\n-32 x 32 pix"},
+        {32, -64, true, ""},  // rows stored top-down
     };
     const Bytes good = SixteenColourIcon(32);
     for (const Case& c : cases) {

@@ -60,26 +60,60 @@ TEST(ListIconImages, NumbersWithAtLeastThreeDigits) {
     EXPECT_EQ(FormatOfListedImage(list, 999), (ImageFormat{999, 1, 16, 16}));
 }
 
-TEST(ListIconImages, FailsWhenAnEntryOrHeaderIsMissing) {
-    const Bytes good = ThreeImageFile();
-    Bytes lyingOffset = good;
-    test::PutU32(lyingOffset, 34, 0xFFFFFFF0);
-    const std::pair<const char*, Bytes> cases[] = {
-        {"empty", {}},
-        {"directory cut", Bytes(good.begin(), good.begin() + 40)},
-        {"header cut", Bytes(good.begin(), good.begin() + 54 + 39)},
-        {"offset past the end", lyingOffset},
-    };
-    for (const auto& [name, file] : cases) {
-        SCOPED_TRACE(name);
-        IconImageList list;
-        EXPECT_FALSE(ListIconImages(ByteView(file), 3, list));
-        EXPECT_TRUE(list.Lines.empty());
-        EXPECT_EQ(list.Selected, -1);
-    }
-    // A count larger than the directory: nothing is listed, nothing large is allocated.
+TEST(ListIconImages, ListsEveryKindOfEntryAndSelectsTheFirstEditable) {
+    CodecState state;
+    const Bytes sixteen = EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 16);
+    // A 256 x 256 PNG first (stored width 0), a 48 x 48 PNG, a top-down DIB, a
+    // 16 x 16 image, then an entry pointing past the end of the file.
+    Bytes file = test::JoinIconFiles({
+        test::OneEntryFile(test::PngHead(256, 256), 0),
+        test::OneEntryFile(test::PngHead(48, 48), 48),
+        test::OneEntryFile(test::ThreeColourDib(32, 40, 3, /*topDown=*/true), 32),
+        sixteen,
+        sixteen,
+    });
+    test::PutU32(file, 6 + 16 * 4 + 12, 0xFFFFFF00);
     IconImageList list;
-    EXPECT_FALSE(ListIconImages(ByteView(good), 32767, list));
+    ASSERT_TRUE(ListIconImages(ByteView(file), 5, list));
+    EXPECT_EQ(list.Lines, (std::vector<std::string>{"001: 256 x 256 - PNG", "002: 48 x 48 - PNG",
+                                                    "003: 32 x 32 - 16 Color",
+                                                    "004: 16 x 16 - 16 Color", "005: unreadable"}));
+    EXPECT_EQ(list.ItemData, (std::vector<int>{24, 24, 4, 4, 0}));
+    std::vector<bool> editable;
+    for (const ListedImage& image : list.Images) editable.push_back(image.Editable);
+    EXPECT_EQ(editable, (std::vector<bool>{false, true, true, true, false}));
+    EXPECT_EQ(list.Selected, 1);
+    EXPECT_EQ(FormatOfListedImage(list, 4).Width, 0);
+
+    RecordingMessageSink messages;
+    EXPECT_TRUE(ShowWhyNotEditable(list, 0, messages));
+    EXPECT_TRUE(ShowWhyNotEditable(list, 4, messages));
+    EXPECT_FALSE(ShowWhyNotEditable(list, 2, messages));
+    EXPECT_EQ(messages.Messages(),
+              (std::vector<RecordingMessageSink::Message>{
+                  {kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning},
+                  {kTextCannotReadFile, "", MessageIcon::kWarning}}));
+}
+
+TEST(ListIconImages, ListsWhatTheDirectoryHoldsAndFailsOnlyWhenNothingIsThere) {
+    const Bytes good = ThreeImageFile();
+    // Cut inside the third directory record: two records remain, their images are gone.
+    IconImageList list;
+    ASSERT_TRUE(ListIconImages(ByteView(Bytes(good.begin(), good.begin() + 40)), 3, list));
+    EXPECT_EQ(list.Lines, (std::vector<std::string>{"001: unreadable", "002: unreadable"}));
+    EXPECT_FALSE(list.AnyEditable());
+    // A cut-off file keeps the images it still holds whole.
+    ASSERT_TRUE(
+        ListIconImages(ByteView(Bytes(good.begin(), good.begin() + 54 + 40 + 100)), 3, list));
+    EXPECT_EQ(list.Lines[0], "001: 16 x 16 - 16 Color");
+    EXPECT_EQ(list.Selected, 0);
+    // A count larger than the directory lists the records there are and allocates nothing large.
+    ASSERT_TRUE(ListIconImages(ByteView(good), 32767, list));
+    EXPECT_EQ(list.Lines.size(), (good.size() - 6) / 16);
+
+    EXPECT_FALSE(ListIconImages(ByteView(), 3, list));
+    EXPECT_TRUE(list.Lines.empty());
+    EXPECT_EQ(list.Selected, -1);
     test::TempDir dir;
     EXPECT_FALSE(ListIconImages(dir / "missing.ico", 1, list));
     test::WriteAll(dir / "a.ico", good);

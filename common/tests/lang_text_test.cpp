@@ -38,6 +38,20 @@ TEST(LangText, ReadsTextsByNumberFromSectionMain) {
     EXPECT_EQ(LangText(state, -1), "");
 }
 
+TEST(LanguageLocale, FromTheFileElseFromItsName) {
+    AppFixture app;
+    app.Lang("russian.lng", "[main]\n1=x\n");
+    app.Lang("Mine.lng", "[main]\n1=x\n[language]\nlocale=pt_BR\n");
+    app.Lang("klingon.lng", "[main]\n1=x\n");
+    LanguageState state = app.State();
+    const std::pair<const char*, const char*> cases[] = {
+        {"russian.lng", "ru"}, {"Mine.lng", "pt_BR"}, {"klingon.lng", ""}, {"missing.lng", ""}};
+    for (const auto& [file, locale] : cases) {
+        state.LangFile = file;
+        EXPECT_EQ(LanguageLocale(state), locale) << file;
+    }
+}
+
 TEST(LangText, MissingFileOrFolderGivesEmptyTexts) {
     AppFixture app;
     WriteText(app.dir / "glora.ini", "[main]\nlanguage=absent.lng\n");

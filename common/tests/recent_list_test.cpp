@@ -33,16 +33,20 @@ TEST(RecentList, NewFilesGoOnTopAndAFifthDropsTheOldest) {
     EXPECT_EQ(menu.Slot(4).Caption, "&4 2.ico");
 }
 
-TEST(RecentList, ListedFileMovesToTheTopKeepingItsFirstLetterCase) {
+TEST(RecentList, ListedFileMovesToTheTopAndOnlyTheExactPathMatches) {
     RecentMenu menu = MenuWith({"/a/Face.ico", "/a/b.ico", "/a/c.ico"});
     // Third in the list: it goes to the top, the first two move down by one.
-    AddRecentFile(menu, "/A/FACE.ICO");
+    AddRecentFile(menu, "/a/Face.ico");
     EXPECT_EQ(Tags(menu), (std::vector<std::string>{"/a/Face.ico", "/a/c.ico", "/a/b.ico", ""}));
     EXPECT_EQ(menu.Slot(1).Caption, "&1 Face.ico");
     EXPECT_FALSE(menu.Slot(4).Visible);
-    // Already on top: nothing moves.
+    // Another letter case names another file: both stay listed, each opening its own.
     AddRecentFile(menu, "/a/face.ico");
-    EXPECT_EQ(Tags(menu), (std::vector<std::string>{"/a/Face.ico", "/a/c.ico", "/a/b.ico", ""}));
+    EXPECT_EQ(Tags(menu),
+              (std::vector<std::string>{"/a/face.ico", "/a/Face.ico", "/a/c.ico", "/a/b.ico"}));
+    RemoveRecentFile(menu, "/a/Face.ico");
+    EXPECT_EQ(Tags(menu), (std::vector<std::string>{"/a/face.ico", "/a/c.ico", "/a/b.ico", ""}));
+    EXPECT_EQ(menu.Slot(2).Caption, "&2 c.ico");
 }
 
 TEST(RecentList, CompactClosesGapsAndHidesFreeSlots) {

@@ -38,15 +38,20 @@ TEST_P(ShippedLanguage, IsUtf8WithOneKeyPerNumberAndNothingCut) {
     std::istringstream lines(text);
     std::string line;
     std::set<int> seen;
-    bool inMain = false;
+    std::string section;
     while (std::getline(lines, line)) {
         ASSERT_EQ(line.find('\r'), std::string::npos) << "stray CR: " << line;
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
-            inMain = line == "[main]";
+            section = line;
             continue;
         }
-        ASSERT_TRUE(inMain) << line;
+        // Besides the texts, a file names the locale of the toolkit's own texts.
+        if (section == "[language]") {
+            EXPECT_EQ(line.rfind("locale=", 0), 0u) << line;
+            continue;
+        }
+        ASSERT_EQ(section, "[main]") << line;
         const auto eq = line.find('=');
         ASSERT_NE(eq, std::string::npos) << line;
         const int number = std::stoi(line.substr(0, eq));

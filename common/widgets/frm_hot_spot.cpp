@@ -1,6 +1,10 @@
 #include "common/widgets/frm_hot_spot.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,55 +76,77 @@ FrmHotSpot::FrmHotSpot(const LanguageState& language, const Surface& mask, const
 
     m_label1 = new QLabel(this);
     m_label1->setObjectName("Label1");
-    m_label1->setGeometry(kViewLeft, 10, 500, 20);
     m_picCursor = new View(*this, this);
     m_picCursor->setObjectName("PicCursor");
     m_picCursor->move(kViewLeft, kViewTop);
 
-    const int right = kViewLeft + m_picCursor->width() + 16;
-    auto* label2 = new QLabel(QStringLiteral("Hot X:"), this);
-    label2->setObjectName("Label2");
-    label2->setGeometry(right, kViewTop, 50, 20);
+    m_label2 = new QLabel(QStringLiteral("Hot X:"), this);
+    m_label2->setObjectName("Label2");
     m_lblHotX = new QLabel(this);
     m_lblHotX->setObjectName("LblHotX");
-    m_lblHotX->setGeometry(right + 52, kViewTop, 40, 20);
-    auto* label3 = new QLabel(QStringLiteral("Hot Y:"), this);
-    label3->setObjectName("Label3");
-    label3->setGeometry(right, kViewTop + 24, 50, 20);
+    m_label3 = new QLabel(QStringLiteral("Hot Y:"), this);
+    m_label3->setObjectName("Label3");
     m_lblHotY = new QLabel(this);
     m_lblHotY->setObjectName("LblHotY");
-    m_lblHotY->setGeometry(right + 52, kViewTop + 24, 40, 20);
 
-    auto* picture1 = new QFrame(this);
-    picture1->setObjectName("Picture1");
-    picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picture1->setGeometry(right, kViewTop + 60, 92, 28);
-    m_lblCoord = new QLabel(picture1);
+    m_picture1 = new QFrame(this);
+    m_picture1->setObjectName("Picture1");
+    m_picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_lblCoord = new QLabel(m_picture1);
     m_lblCoord->setObjectName("lblCoord");
-    m_lblCoord->setGeometry(6, 4, 80, 20);
 
-    const int bottom = kViewTop + m_picCursor->height();
     m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
     m_cmdOk->setObjectName("CmdOk");
-    m_cmdOk->setGeometry(right, bottom - 48, 92, 20);
     m_cmdCancel = new LinkLabel(QString(), this);
     m_cmdCancel->setObjectName("CmdCancel");
-    m_cmdCancel->setGeometry(right, bottom - 22, 92, 20);
     connect(m_cmdOk, &LinkLabel::Click, this, [this] {
         m_picker.Ok(m_hotSpotX, m_hotSpotY);
         accept();
     });
     connect(m_cmdCancel, &LinkLabel::Click, this, &QDialog::reject);
 
-    setFixedSize(right + 92 + 12, bottom + 12);
     ShowHotSpot();
     Form_Activate();
+}
+
+void FrmHotSpot::Place() {
+    // Every text whole in every language and font: the side column, the coordinate box and the
+    // heading take the room their texts need, never less than the design's.
+    const int right = kViewLeft + m_picCursor->width() + 16;
+    const int line = std::max(20, m_label2->sizeHint().height());
+    const int labelWidth =
+        std::max({50, m_label2->sizeHint().width(), m_label3->sizeHint().width()});
+    const int valueWidth =
+        std::max(40, QFontMetrics(m_lblHotX->font()).horizontalAdvance("00") + 8);
+    const QFontMetrics coordMetrics(m_lblCoord->font());
+    const int coordWidth =
+        std::max(80, coordMetrics.horizontalAdvance(QStringLiteral("00, 00")) + 8);
+    const int coordHeight = std::max(20, coordMetrics.height() + 4);
+    const int side = std::max({92, labelWidth + 2 + valueWidth, coordWidth + 12,
+                               m_cmdOk->sizeHint().width(), m_cmdCancel->sizeHint().width()});
+
+    m_label2->setGeometry(right, kViewTop, labelWidth, line);
+    m_lblHotX->setGeometry(right + labelWidth + 2, kViewTop, valueWidth, line);
+    m_label3->setGeometry(right, kViewTop + line + 4, labelWidth, line);
+    m_lblHotY->setGeometry(right + labelWidth + 2, kViewTop + line + 4, valueWidth, line);
+    m_picture1->setGeometry(right, kViewTop + 2 * line + 20, side, coordHeight + 8);
+    m_lblCoord->setGeometry(6, 4, side - 12, coordHeight);
+
+    const int bottom = std::max(kViewTop + m_picCursor->height(),
+                                kViewTop + 2 * line + 20 + coordHeight + 8 + 3 * line + 12);
+    const int link = std::max({20, m_cmdOk->sizeHint().height(), m_cmdCancel->sizeHint().height()});
+    m_cmdOk->setGeometry(right, bottom - 2 * link - 8, side, link);
+    m_cmdCancel->setGeometry(right, bottom - link, side, link);
+    const int heading = m_label1->sizeHint().width();
+    m_label1->setGeometry(kViewLeft, 10, heading, std::max(20, m_label1->sizeHint().height()));
+    setFixedSize(std::max(right + side + 12, kViewLeft + heading + 12), bottom + 12);
 }
 
 void FrmHotSpot::Form_Activate() {
     setWindowTitle(QString::fromStdString(LangText(m_language, kTextCaption)));
     m_label1->setText(QString::fromStdString(LangText(m_language, kTextHeading)));
     m_cmdCancel->setText(QString::fromStdString(LangText(m_language, kTextCancel)));
+    Place();
 }
 
 bool FrmHotSpot::event(QEvent* event) {

@@ -7,6 +7,7 @@
 #include "common/hot_spot.h"
 #include "common/hot_spot_dialog.h"
 
+class QFrame;
 class QLabel;
 
 namespace glora {
@@ -42,6 +43,7 @@ class FrmHotSpot : public QDialog {
   private:
     class View;
     void ShowHotSpot();
+    void Place();
 
     const LanguageState& m_language;
     HotSpotPicker m_picker;
@@ -49,6 +51,9 @@ class FrmHotSpot : public QDialog {
     std::int16_t m_hotSpotY = 0;
     QWidget* m_picCursor = nullptr;
     QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QFrame* m_picture1 = nullptr;
     QLabel* m_lblHotX = nullptr;
     QLabel* m_lblHotY = nullptr;
     QLabel* m_lblCoord = nullptr;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStringList>
 
+#include "common/lang_text.h"
+#include "common/widgets/qt_translations.h"
 #include "common/widgets/start_up.h"
 #include "common/widgets/suite_icons.h"
 
@@ -29,6 +31,9 @@ ProgramShell::ProgramShell(ProgramContext context)
         QApplication::setWindowIcon(SuiteIcon(program));
         QGuiApplication::setDesktopFileName(program);
     }
+    // Qt's own texts (message-box buttons, file dialogs) in the program's language from the
+    // first box on; a window switching the language calls InstallQtTranslations again.
+    InstallQtTranslations(LanguageLocale(m_context.Language()));
 }
 
 ProgramShell::ProgramShell(ProgramInfo info)

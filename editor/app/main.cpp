@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     window.Load();
     window.ShowCentred();
     QApplication::processEvents();
-    const std::string commandLine = shell.CommandLine();
-    if (!commandLine.empty()) window.HandleCommandLine(commandLine);
+    // The command line is handled first, then swatch 0 is pressed (FinishStartUp).
+    window.FinishStartUp(shell.CommandLine());
     return shell.Run();
 }

@@ -1,5 +1,7 @@
 #include "editor/model/editor.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -44,8 +46,11 @@ void Editor::SetSelectionHandler(SelectionHandler* handler) {
 Status Editor::StartUp(const std::filesystem::path& programFolder) {
     Status palette = m_palette.LoadPalette(programFolder);
     MnuIconSize_Click(1);
-    PressSwatch(0, kLeftButton);
     return palette;
+}
+
+void Editor::PressStartSwatch() {
+    PressSwatch(0, kLeftButton);
 }
 
 bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
@@ -75,11 +80,11 @@ bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     DrawCellBackground(s.PicMainCopy, s.CellSize, s.Pens.canvas);
     ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
     ResetToolColors();
+    s.bDirty = false;
     if (!forOpen) {
         ClearUndo();
         PushUndo();
     }
-    s.bDirty = false;
     return true;
 }
 
@@ -171,6 +176,8 @@ void Editor::MouseDown(int button, double x, double y) {
 void Editor::MouseMove(int buttons, double x, double y) {
     EditorState& s = m_state;
     StrokeState& st = s.Stroke;
+    const int previousX = st.x1;
+    const int previousY = st.y1;
     st.x1 = RoundPoint(x);
     st.y1 = RoundPoint(y);
     s.MarkerX = st.x1;
@@ -188,7 +195,7 @@ void Editor::MouseMove(int buttons, double x, double y) {
             m_selection->MouseMove(*this, buttons, st.x1, st.y1);
             break;
         case ToolKind::kCell:
-            PaintCell(st.x1, st.y1);
+            PaintCellsAlong(previousX, previousY, st.x1, st.y1);
             break;
         case ToolKind::kPicker:
             PickCell(st.x1, st.y1, st.button);
@@ -281,6 +288,36 @@ void Editor::PaintCell(int x, int y) {
     s.PicImage.SetPixel(cx, cy, s.Pens.image);
 }
 
+void Editor::PaintCellsAlong(int x0, int y0, int x1, int y1) {
+    // A fast drag reports positions several cells apart; the cells between are joined by a
+    // line so the stroke stays continuous.
+    const int cs = m_state.CellSize;
+    auto cellOf = [cs](int v) { return v >= 0 ? v / cs : -((-v + cs - 1) / cs); };
+    int cx = cellOf(x0), cy = cellOf(y0);
+    const int ex = cellOf(x1), ey = cellOf(y1);
+    const int dx = std::abs(ex - cx), dy = -std::abs(ey - cy);
+    const int sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
+    int error = dx + dy;
+    // The start cell was painted (or refused, on the canvas edge) by the event before; the end
+    // cell takes the pointer's own position, so the edge rules hold for it too.
+    for (bool first = true;; first = false) {
+        if (cx == ex && cy == ey) {
+            PaintCell(x1, y1);
+            break;
+        }
+        if (!first) PaintCell(cx * cs + cs / 2, cy * cs + cs / 2);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            cx += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            cy += sy;
+        }
+    }
+}
+
 void Editor::PickCell(int x, int y, int button) {
     if (x < 1 || x > kCanvasExtent - 1 || y < 1 || y > kCanvasExtent - 1) return;
     EditorState& s = m_state;
@@ -324,7 +361,8 @@ void Editor::ComposeCanvas(Surface& out) const {
 
 void Editor::PushUndo() {
     m_history.Push(m_state.PicMask, m_state.PicImage);
-    m_state.StatePanelText = kTextChanged;
+    // A snapshot of an unchanged document (a new icon, an open) is no change to report.
+    m_state.StatePanelText = m_state.bDirty ? kTextChanged : 0;
 }
 
 void Editor::RestoreSnapshot(const PlaneSnapshot& snapshot) {

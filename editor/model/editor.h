@@ -43,9 +43,12 @@ class Editor {
     // Whether the last pointer event asked for the Edit pop-up; asking clears the request.
     bool TakeEditMenuRequest();
 
-    // Start-up: "pal.idx" from the program's folder, a new 32 x 32 icon, swatch 0 on the left
-    // button. Answers the palette file's status; the editor starts either way.
+    // Start-up: "pal.idx" from the program's folder and a new 32 x 32 icon. Answers the palette
+    // file's status; the editor starts either way.
     Status StartUp(const std::filesystem::path& programFolder);
+    // The last step of start-up, after the command line was handled: swatch 0 on the left
+    // button, so the colour shown pressed is the one an opened icon paints with.
+    void PressStartSwatch();
 
     // Why the planes are made new: a new icon (a fresh caption and undo history), or the size of
     // an icon being opened (the open sets the caption and history itself).
@@ -94,6 +97,8 @@ class Editor {
 
   private:
     void PaintCell(int x, int y);
+    // Paints the cells of the line from the previous pointer position to this one.
+    void PaintCellsAlong(int x0, int y0, int x1, int y1);
     void PickCell(int x, int y, int button);
     void FinishShape(int button);
     void RestoreSnapshot(const PlaneSnapshot& snapshot);

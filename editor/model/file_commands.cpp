@@ -55,6 +55,8 @@ class FileCommands::Preview final : public ChooserPreviewSource {
         : m_codec(codec), m_file(file), m_list(list), m_messages(messages) {}
 
     bool DecodePreview(int item, ChooserPreviewPlanes& out) override {
+        // An image the editor cannot open has no preview; why is said only when it is opened.
+        if (!m_list.IsEditable(item)) return false;
         m_codec.ChosenFormat = FormatOfListedImage(m_list, item);
         if (!DecodeIconImage(m_codec, m_file, m_messages)) return false;
         out.Mask = std::move(*m_codec.DecodedMask);
@@ -62,6 +64,8 @@ class FileCommands::Preview final : public ChooserPreviewSource {
         ReleaseDecoded(m_codec);
         return true;
     }
+
+    bool ConfirmOpen(int item) override { return !ShowWhyNotEditable(m_list, item, m_messages); }
 
   private:
     CodecState& m_codec;
@@ -176,11 +180,13 @@ void FileCommands::HandleCommandLine(std::string_view commandLine) {
 
 void FileCommands::MnuRecent_Click(int item) {
     if (item < 1 || item > RecentMenu::kSlotCount) return;
+    // The path is taken before the save question: a Save As there puts another file on top
+    // and moves this one down.
+    const std::string path = m_recent.Slot(item).Tag;
+    if (path.empty()) return;
     if (!AskBeforeReplacing()) return;
     EditorState& s = m_editor.MutableState();
-    RecentMenuItem& slot = m_recent.Slot(item);
-    if (slot.Tag.empty()) return;
-    s.OpenPath = slot.Tag;
+    s.OpenPath = path;
     s.OpenTitle = FileNameOf(s.OpenPath);
     if (IsExistingFile(s.OpenPath)) {
         s.bOpenDone = false;
@@ -191,8 +197,7 @@ void FileCommands::MnuRecent_Click(int item) {
     } else {
         ShowWarning(kTextRecentMissing);
     }
-    slot.Tag.clear();
-    CompactRecentList(m_recent);
+    RemoveRecentFile(m_recent, path);
 }
 
 void FileCommands::OpenIcon() {
@@ -253,6 +258,12 @@ void FileCommands::OpenIcon() {
             StartTmrEnable();
             return;
         }
+        // The file opens when one of its images can be edited; else the first says why.
+        if (!list.AnyEditable()) {
+            ShowWhyNotEditable(list, 0, *m_world.Messages);
+            StartTmrEnable();
+            return;
+        }
         s.Codec.ChosenFormat = {};
         if (!ChooseImage(file, list)) return;
         if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
@@ -300,8 +311,9 @@ void FileCommands::FinishImage() {
 bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
     EditorState& s = m_editor.MutableState();
     Preview preview(s.Codec, file, list, *m_world.Messages);
-    const int picked =
-        m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
+    int picked = m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
+    // A chooser lets only an editable image through; one that did not ask is answered here.
+    if (picked >= 0 && !preview.ConfirmOpen(picked)) picked = -1;
     s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
     if (s.Codec.ChosenFormat.Width != 0) return true;
     s.bOpenDone = true;
@@ -311,6 +323,12 @@ bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
 
 void FileCommands::mnuMulti_Click() {
     EditorState& s = m_editor.MutableState();
+    // Asked before the file is read: a save here rewrites the file the list is read from, and
+    // the image it replaces must be the one being edited, not the next choice.
+    if (!AskBeforeReplacing()) {
+        StartTmrEnable();
+        return;
+    }
     std::vector<std::uint8_t> bytes;
     const bool read = static_cast<bool>(ReadFileBytes(s.OpenPath, bytes, kMaxIconFileBytes));
     const ByteView file(bytes);
@@ -320,7 +338,7 @@ void FileCommands::mnuMulti_Click() {
         return;
     }
     IconImageList list;
-    if (!ListIconImages(file, count, list)) {
+    if (!ListIconImages(file, count, list) || !list.AnyEditable()) {
         ShowWarning(kTextNoIcons, ": " + s.OpenTitle);
         StartTmrEnable();
         return;
@@ -328,18 +346,16 @@ void FileCommands::mnuMulti_Click() {
     s.PicMainEnabled = false;
     s.Codec.ChosenFormat = {};
     if (!ChooseImage(file, list)) return;
-    // The new-icon step inside clears the file and title; this command keeps them.
-    const std::string curFile = s.CurFile;
-    const std::string curTitle = s.CurTitle;
-    const std::string caption = s.Caption;
     if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
         ReleaseDecoded(s.Codec);
         StartTmrEnable();
         return;
     }
-    s.CurFile = curFile;
-    s.CurTitle = curTitle;
-    s.Caption = caption;
+    // The picked image belongs to the listed file, also after a new icon cleared the current
+    // file: its saves go back into that file.
+    s.CurFile = s.OpenPath;
+    s.CurTitle = s.OpenTitle.empty() ? FileNameOf(s.OpenPath) : s.OpenTitle;
+    s.Caption = "Pixwright - " + s.CurTitle;
     FinishImage();
     s.bFromTierset = true;
     ReleaseDecoded(s.Codec);
@@ -441,6 +457,9 @@ void FileCommands::MnuSaveAsBitmap_Click() {
         if (!ExportGifFile(m_gif, s.PicMask, s.PicImage, chosen.Path)) {
             m_world.Messages->ShowPlainMessage("Cannot export file", MessageIcon::kStop);
         }
+    } else {
+        // Writing nothing without a word would look like a finished export.
+        ShowWarning(kTextExportEndings);
     }
 }
 

@@ -26,6 +26,7 @@ constexpr int kTextNoIcons = 134;
 constexpr int kTextWriteFailed = 138;
 constexpr int kTextNotIcoFile = 141;
 constexpr int kTextSaveChangesQuestion = 198;
+constexpr int kTextExportEndings = 284;
 // The interval of TmrEnable, which enables the canvas again after an open.
 constexpr int kTmrEnableIntervalMs = 250;
 // The writers' depth for "the depth the image needs" (mnuCl index 4).
@@ -73,7 +74,8 @@ class FileCommands : public SaveQuestion {
     bool mnuCl_Click(int index);
     // Save As at a writer depth (2, 16, 256 or -1). Answers bSaved.
     bool SaveAs(int colorCount);
-    // Export: by the chosen name's ending a BMP, GIF or cursor file; other endings write nothing.
+    // Export: by the chosen name's ending a BMP, GIF or cursor file; other endings write nothing
+    // and say which endings can be written (text 284).
     void MnuSaveAsBitmap_Click();
 
     // "Save changes to <title>?": Yes saves (and goes on only when written), No discards the

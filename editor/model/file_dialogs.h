@@ -29,17 +29,20 @@ struct ChooserPreviewPlanes {
     Surface Color;  // the colour plane
 };
 
-// Decodes list items for the chooser's preview; a false answer means no preview (the decoder
-// has shown why).
+// Decodes list items for the chooser's preview; a false answer means no preview (an image the
+// editor cannot open gives none and says nothing; a failed decode has shown why).
 class ChooserPreviewSource {
   public:
     virtual ~ChooserPreviewSource() = default;
     virtual bool DecodePreview(int item, ChooserPreviewPlanes& out) = 0;
+    // Asked when the user opens `item`: false, after saying why, for an image the editor cannot
+    // open; the chooser then stays.
+    virtual bool ConfirmOpen(int item) = 0;
 };
 
-// The image chooser: shown modally with the list of a multi-image file (its first line
-// selected). It asks `preview` for each selected line and answers the line the user opened, or
-// -1 when nothing was picked.
+// The image chooser: shown modally with the list of a multi-image file (its first editable
+// line selected; lines the editor cannot open shown but not opened). It asks `preview` for each
+// selected line and answers the line the user opened, or -1 when nothing was picked.
 class ImageChooser {
   public:
     virtual ~ImageChooser() = default;

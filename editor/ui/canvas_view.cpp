@@ -1,11 +1,14 @@
 #include "editor/ui/canvas_view.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "common/widgets/mouse_buttons.h"
 #include "common/widgets/surface_image.h"
 #include "editor/model/canvas.h"
+#include "editor/model/canvas_scale.h"
 #include "editor/model/editor.h"
 
 namespace glora {
@@ -35,26 +38,48 @@ void CanvasView::Refresh() {
     update();
 }
 
+bool CanvasView::Fractional() const {
+    const double dpr = devicePixelRatioF();
+    return dpr != std::floor(dpr);
+}
+
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
+    if (!Fractional()) {
+        painter.drawImage(0, 0, m_image);
+        return;
+    }
+    // Drawn at device resolution with equal cells; what the cells leave is window background.
+    const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(),
+                            devicePixelRatioF());
+    QImage device = ToQImage(ScaleCanvas(m_composed, scale));
+    device.setDevicePixelRatio(devicePixelRatioF());
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawImage(0, 0, device);
+}
+
+QPointF CanvasView::ToCanvas(QPointF pos) const {
+    if (!Fractional()) return pos;
+    const double dpr = devicePixelRatioF();
+    const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(), dpr);
+    return {scale.CanvasPosition(pos.x() * dpr), scale.CanvasPosition(pos.y() * dpr)};
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
-    m_editor.MouseDown(MouseButtonNumber(event->button()), event->position().x(),
-                       event->position().y());
+    const QPointF at = ToCanvas(event->position());
+    m_editor.MouseDown(MouseButtonNumber(event->button()), at.x(), at.y());
     AfterEvent(event);
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
-    m_editor.MouseMove(MouseButtonMask(event->buttons()), event->position().x(),
-                       event->position().y());
+    const QPointF at = ToCanvas(event->position());
+    m_editor.MouseMove(MouseButtonMask(event->buttons()), at.x(), at.y());
     AfterEvent(event);
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
-    m_editor.MouseUp(MouseButtonNumber(event->button()), event->position().x(),
-                     event->position().y());
+    const QPointF at = ToCanvas(event->position());
+    m_editor.MouseUp(MouseButtonNumber(event->button()), at.x(), at.y());
     AfterEvent(event);
 }
 

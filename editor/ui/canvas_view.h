@@ -39,6 +39,10 @@ class CanvasView : public QWidget {
 
   private:
     void AfterEvent(QMouseEvent* event);
+    // At a fractional display scale the canvas is drawn with equal cells (CanvasScale), and
+    // pointer positions are mapped back through the same layout.
+    bool Fractional() const;
+    QPointF ToCanvas(QPointF pos) const;
 
     Editor& m_editor;
     Surface m_composed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,11 +29,17 @@ ChooserWindow::ChooserWindow(ChooserId id, QStringList rows, const cVBALImageLis
     setObjectName(QString::fromLatin1(shape.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    setFixedSize(shape.widthTwips / kTwipsPerPixel, shape.heightTwips / kTwipsPerPixel);
     // Tahoma 8.25; the shape chooser keeps the form font at the same size.
     QFont chooserFont = id == ChooserId::kFrmRectMenu ? font() : QFont(QStringLiteral("Tahoma"));
     chooserFont.setPointSizeF(8.25);
     setFont(chooserFont);
+    // The design width, or wider where a language's row would not fit whole.
+    const QFontMetrics metrics(chooserFont);
+    int widest = 0;
+    for (const QString& row : m_rows) widest = std::max(widest, metrics.horizontalAdvance(row));
+    const int needed = 2 * kFrame + kTextLeft + widest + kFrameInset + 4;
+    setFixedSize(std::max(shape.widthTwips / kTwipsPerPixel, needed),
+                 shape.heightTwips / kTwipsPerPixel);
 }
 
 int ChooserWindow::HighlightTop(int y) const {

@@ -1,10 +1,15 @@
 #include "editor/ui/frm_multi_icon_dialog.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+#include <QStyle>
 
 #include "common/lang_text.h"
 #include "common/widgets/link_label.h"
@@ -36,45 +41,78 @@ FrmMultiIconDialog::FrmMultiIconDialog(const LanguageState& language, const Icon
       m_language(language),
       m_source(preview) {
     setObjectName("FrmMultiIconDialog");
-    setFixedSize(330, 236);
 
     m_lbl = new QLabel(this);
     m_lbl->setObjectName("Lbl");
-    m_lbl->setGeometry(12, 8, 306, 18);
     m_label1 = new QLabel(this);
     m_label1->setObjectName("Label1");
-    m_label1->setGeometry(12, 28, 306, 18);
 
     m_list = new QListWidget(this);
     m_list->setObjectName("LstIcons");
-    m_list->setGeometry(12, 50, 206, 174);
     QFont courier(QStringLiteral("Courier New"), 9);
     courier.setStyleHint(QFont::Monospace);
     m_list->setFont(courier);
+    // Enter opens the selected line, as the open link does.
+    m_list->installEventFilter(this);
 
     m_label2 = new QLabel(this);
     m_label2->setObjectName("Label2");
-    m_label2->setGeometry(230, 50, 88, 18);
     m_picture1 = new QFrame(this);
     m_picture1->setObjectName("Picture1");
     m_picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_picture1->setGeometry(230, 72, kPictureSide + 4, kPictureSide + 4);
     m_picPreview = new QLabel(m_picture1);
     m_picPreview->setObjectName("picPreview");
     m_picPreview->hide();
 
     m_cmdOk = new LinkLabel(QString(), this);
     m_cmdOk->setObjectName("CmdOk");
-    m_cmdOk->setGeometry(230, 200, 88, 20);
     connect(m_cmdOk, &LinkLabel::Click, this, &FrmMultiIconDialog::Open);
 
-    Form_Activate();
-    // Filling the list selects its first line, which shows the first preview.
+    // Filling the list selects its first editable line, which shows the first preview. Lines
+    // the editor cannot open are shown greyed; moving onto them shows no preview and no message.
     connect(m_list, &QListWidget::currentRowChanged, this, &FrmMultiIconDialog::ShowPreview);
-    for (const std::string& line : list.Lines) m_list->addItem(QString::fromStdString(line));
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+    for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
+        auto* item =
+            new QListWidgetItem(QString::fromStdString(list.Lines[static_cast<std::size_t>(i)]));
+        if (!list.Images.empty() && !list.IsEditable(i)) item->setForeground(grey);
+        m_list->addItem(item);
+    }
+    Form_Activate();
     if (m_list->count() > 0) m_list->setCurrentRow(list.Selected >= 0 ? list.Selected : 0);
     // A double click opens the line, as a list of choices does.
     connect(m_list, &QListWidget::itemDoubleClicked, this, &FrmMultiIconDialog::Open);
+}
+
+void FrmMultiIconDialog::Place() {
+    // Every text whole in every language: the labels and the list take the width their texts
+    // need, never less than the form's own design.
+    constexpr int kMargin = 12;
+    constexpr int kGap = 12;
+    const int labelsWidth =
+        std::max({m_lbl->sizeHint().width(), m_label1->sizeHint().width(), 306});
+    const QFontMetrics lines(m_list->font());
+    int linesWidth = 0;
+    for (int i = 0; i < m_list->count(); ++i)
+        linesWidth = std::max(linesWidth, lines.horizontalAdvance(m_list->item(i)->text()));
+    const int listWidth =
+        std::max(206, linesWidth + 2 * m_list->frameWidth() + 8 +
+                          m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int sideWidth =
+        std::max({m_label2->sizeHint().width(), m_cmdOk->sizeHint().width(), kPictureSide + 4, 88});
+    const int width =
+        std::max(kMargin + labelsWidth + kMargin, kMargin + listWidth + kGap + sideWidth + kMargin);
+    const int labelHeight = std::max(18, m_lbl->sizeHint().height());
+    m_lbl->setGeometry(kMargin, 8, width - 2 * kMargin, labelHeight);
+    m_label1->setGeometry(kMargin, 10 + labelHeight, width - 2 * kMargin, labelHeight);
+    const int top = 14 + 2 * labelHeight;
+    m_list->setGeometry(kMargin, top, listWidth, 174);
+    const int side = kMargin + listWidth + kGap;
+    m_label2->setGeometry(side, top, sideWidth, labelHeight);
+    m_picture1->setGeometry(side, top + labelHeight + 4, kPictureSide + 4, kPictureSide + 4);
+    const int linkHeight = std::max(20, m_cmdOk->sizeHint().height());
+    m_cmdOk->setGeometry(side, top + 174 - linkHeight, sideWidth, linkHeight);
+    setFixedSize(width, top + 174 + 12);
 }
 
 void FrmMultiIconDialog::Form_Activate() {
@@ -84,11 +122,23 @@ void FrmMultiIconDialog::Form_Activate() {
     m_label1->setText(text(kTextLabel1));
     m_label2->setText(text(kTextLabel2));
     m_cmdOk->setText(text(kTextOpen));
+    Place();
 }
 
 bool FrmMultiIconDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Form_Activate();
     return QDialog::event(event);
+}
+
+bool FrmMultiIconDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Open();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FrmMultiIconDialog::ShowPreview(int row) {
@@ -116,7 +166,11 @@ void FrmMultiIconDialog::ShowPreview(int row) {
 }
 
 void FrmMultiIconDialog::Open() {
-    m_chosen = m_list->currentRow();
+    const int row = m_list->currentRow();
+    if (row < 0) return;
+    // A line the editor cannot open says why, and the chooser stays for another choice.
+    if (!m_source.ConfirmOpen(row)) return;
+    m_chosen = row;
     accept();
 }
 

@@ -14,9 +14,10 @@ namespace glora {
 class LinkLabel;
 struct LanguageState;
 
-// The image chooser of a multi-image file: the list of its images (`LstIcons`, first line
-// selected), a preview of the selected line decoded through the caller, and the open link
-// `CmdOk`. It has no close button: Open is the way out; Escape picks nothing.
+// The image chooser of a multi-image file: the list of its images (`LstIcons`, the first
+// editable line selected, the others greyed), a preview of the selected line decoded through the
+// caller, and the open link `CmdOk` (also Enter and a double click). It has no close button: Open
+// is the way out; Escape picks nothing.
 class FrmMultiIconDialog : public QDialog {
     Q_OBJECT
   public:
@@ -36,8 +37,10 @@ class FrmMultiIconDialog : public QDialog {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Place();
     void ShowPreview(int row);
     void Open();
 

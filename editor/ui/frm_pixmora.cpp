@@ -20,6 +20,7 @@
 #include "common/lang_text.h"
 #include "common/recent_store.h"
 #include "common/settings.h"
+#include "common/widgets/qt_translations.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
@@ -276,13 +277,21 @@ void FrmPixmora::Load() {
         m_editor.Palette().LoadPalette(m_commands->PaletteReadFolder());
     }
     m_palette->Refresh();
-    // Swatch 0 pressed for the left button, as a click on it would leave it.
+    ShowState();
+    Form_Activate();
+}
+
+void FrmPixmora::FinishStartUp(const std::string& commandLine) {
+    HandleCommandLine(commandLine);
+    // Swatch 0 is pressed last: an icon opened from the command line resets the button colours,
+    // and the colour shown pressed must be the one the left button paints with.
+    m_editor.PressStartSwatch();
+    m_palette->Refresh();
     if (TavelCoolButton* swatch0 = m_palette->Swatch(0)) {
         swatch0->SetPressed(true);
         swatch0->DRAWDOWN();
     }
     ShowState();
-    Form_Activate();
 }
 
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
@@ -384,12 +393,82 @@ void FrmPixmora::ShowCentred() {
     show();
 }
 
+void FrmPixmora::ApplyToolTips() {
+    // Every picture-only button says what it does, in the current language; the access-key
+    // marks of the menu texts some of them borrow are left out.
+    auto tip = [this](int number) { return Text(number).remove(QLatin1Char('&')); };
+    for (const ToolbarItem& item : kToolbarItems) {
+        int number = 0;
+        switch (item.command) {
+            case ToolbarCommand::kNewIcon:
+                number = 92;
+                break;
+            case ToolbarCommand::kOpen:
+                number = 93;
+                break;
+            case ToolbarCommand::kSave:
+                number = 94;
+                break;
+            case ToolbarCommand::kPrint:
+                number = 271;
+                break;
+            case ToolbarCommand::kCut:
+                number = 95;
+                break;
+            case ToolbarCommand::kCopy:
+                number = 96;
+                break;
+            case ToolbarCommand::kPaste:
+                number = 97;
+                break;
+            case ToolbarCommand::kUndo:
+                number = 98;
+                break;
+            case ToolbarCommand::kRedo:
+                number = 99;
+                break;
+            case ToolbarCommand::kImageAction:
+                number = 68;
+                break;
+            case ToolbarCommand::kAddText:
+                number = 117;
+                break;
+            case ToolbarCommand::kButtonize:
+                number = 118;
+                break;
+            case ToolbarCommand::kInvertColors:
+                number = 119;
+                break;
+            case ToolbarCommand::kGradient:
+                number = 120;
+                break;
+            case ToolbarCommand::kReplaceColor:
+                number = 256;
+                break;
+            case ToolbarCommand::kShaderEffect:
+                number = 257;
+                break;
+            case ToolbarCommand::kSettings:
+                number = 121;
+                break;
+        }
+        m_tBt[static_cast<std::size_t>(item.index)]->setToolTip(tip(number));
+    }
+    // Selection, pencil, eraser, colour picker, fill, line, then the shapes.
+    for (int i = 0; i < kToolPanelVisible; ++i)
+        m_BrBt[static_cast<std::size_t>(i)]->setToolTip(tip(i < 6 ? 111 + i : 122));
+}
+
 QString FrmPixmora::Text(int number) const {
     return QString::fromStdString(LangText(m_language, number));
 }
 
 void FrmPixmora::Form_Activate() {
+    // Qt's own texts (the save question's buttons, the file dialogs) follow the language file;
+    // asking again for the language in force reads nothing.
+    InstallQtTranslations(LanguageLocale(m_language));
     m_menus->ApplyCaptions([this](int number) { return Text(number); });
+    ApplyToolTips();
     m_shownStateText = -1;
     m_shownTitle.reset();
     ShowPanels();

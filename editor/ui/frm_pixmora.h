@@ -69,9 +69,11 @@ class FrmPixmora : public QMainWindow {
                std::filesystem::path programFolder, QWidget* parent = nullptr);
     ~FrmPixmora() override;
 
-    // The rest of start-up once the window exists: the palette file, a new 32 x 32 icon,
-    // swatch 0 on the left button.
+    // The rest of start-up once the window exists: the palette file, a new 32 x 32 icon.
     void Load();
+    // The end of start-up, once the window shows: the command line (may be empty), then swatch 0
+    // on the left button.
+    void FinishStartUp(const std::string& commandLine);
     // Shows the window centred on its screen.
     void ShowCentred();
 
@@ -127,6 +129,7 @@ class FrmPixmora : public QMainWindow {
   private:
     void BuildToolbar(QWidget* form);
     void BuildToolPanel(QWidget* form);
+    void ApplyToolTips();
     void ConnectMenus();
     void ConnectFileMenus();
     // Runs a file command and shows what it changed.

@@ -118,6 +118,14 @@ PixmoraMenus::PixmoraMenus(QMenuBar* bar) {
     // Edit
     m_editMenu = AddMenu(bar, M::kMnuEdit, "mnuEdit", 57, "&Edit");
     AddIndexed(m_editMenu, "MnuEditAction", kEditItems, add);
+    // Undo and redo also answer the keys today's editors use for them.
+    Item(M::kMnuEditAction0)
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+U")), QKeySequence(QStringLiteral("Ctrl+Z"))});
+    Item(M::kMnuEditAction1)
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+R")),
+                        QKeySequence(QStringLiteral("Ctrl+Y")),
+                        QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
 
     // Image
     QMenu* image = AddMenu(bar, M::kMnuImage, "MnuImage", 68, "&Image");

@@ -48,7 +48,7 @@ TEST_P(NewIconTest, IsTransparentWithItsCellSizeAndOneSnapshot) {
     EXPECT_EQ(s.Caption, "Pixwright - Untitled");
     EXPECT_EQ(e.History().UndoCount(), 1u);
     EXPECT_FALSE(e.CanUndo());
-    EXPECT_EQ(s.StatePanelText, kTextChanged);
+    EXPECT_EQ(s.StatePanelText, 0);  // nothing changed yet: not "Modified"
 }
 
 // Every cell: grid on its first row and column, the hatch (size - 2 square) inside, white on its

@@ -68,8 +68,12 @@ struct ScriptedChooser : ImageChooser {
     int pick = -1;
     int shown = 0;
     std::vector<int> previewWidths;  // 0 for a line without a preview
+    std::vector<std::string> lines;  // of the last list shown
+    int selected = -1;               // the line selected first
     int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override {
         ++shown;
+        lines = list.Lines;
+        selected = list.Selected;
         for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
             ChooserPreviewPlanes planes;
             previewWidths.push_back(preview.DecodePreview(i, planes) ? planes.Color.Width() : 0);
@@ -201,6 +205,7 @@ TEST_F(FileCommandsTest, OpenSingleImageNormalisesWhiteInversePixels) {
     EXPECT_FALSE(S().mnuMultiEnabled);
     EXPECT_TRUE(S().bOpenDone);
     EXPECT_EQ(editor.History().UndoCount(), 1u);
+    EXPECT_NE(S().StatePanelText, kTextChanged);  // an open is no change
     EXPECT_EQ(recent.Slot(1).Tag, path.string());
     EXPECT_EQ(recent.Slot(1).Caption, "&1 face.ico");
 
@@ -244,6 +249,133 @@ TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
     EXPECT_EQ(S().Codec.LoadedFormat.Index, 2);
     EXPECT_EQ(editor.History().UndoCount(), 1u);
     EXPECT_FALSE(S().bDirty);
+}
+
+// A file of today: a 256 x 256 PNG first, then a 16 x 16 image and a 32 x 32 one whose header
+// counts a short palette.
+struct ModernFile {
+    Planes sixteen = MakePlanes(16, 16);
+    Bytes bytes = test::JoinIconFiles({
+        test::OneEntryFile(test::PngHead(256, 256), 0),
+        IconBytes(sixteen, 16),
+        test::OneEntryFile(test::ThreeColourDib(32, 40, 3, false), 32),
+    });
+};
+
+TEST_F(FileCommandsTest, OpensAFileWhoseFirstImageCannotBeEdited) {
+    ModernFile m;
+    const auto path = Write("modern.ico", m.bytes);
+    chooser.pick = 0;  // the PNG: says why and opens nothing
+    files.HandleCommandLine(path.string());
+    EXPECT_EQ(chooser.lines,
+              (std::vector<std::string>{"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color",
+                                        "003: 32 x 32 - 16 Color"}));
+    EXPECT_EQ(chooser.selected, 1);
+    EXPECT_EQ(chooser.previewWidths, (std::vector<int>{0, 16, 32}));
+    EXPECT_EQ(
+        messages.Messages(),
+        (std::vector<Message>{{kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning}}));
+    EXPECT_EQ(S().CurFile, "");
+
+    messages.Clear();
+    chooser.pick = 2;
+    files.HandleCommandLine(path.string());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(S().CurFile, path.string());
+    ASSERT_EQ(S().IconSize(), 32);
+    EXPECT_EQ(S().PicImage.GetPixel(5, 7), test::ThreeColourPixel(5, 7));
+
+    // Saving back rewrites the edited image and keeps the others byte for byte.
+    Paint(4, 4, Rgb(1, 2, 3));
+    ASSERT_TRUE(files.MnuSave_Click());
+    const Bytes saved = ReadAll(path);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
+    EXPECT_EQ(EntryData(saved, 1), EntryData(m.bytes, 0));
+    EXPECT_EQ(EntryData(saved, 2), EntryData(m.bytes, 1));
+    EXPECT_EQ(Bytes(saved.begin() + 22, saved.begin() + 26),
+              Bytes(m.bytes.begin() + 6, m.bytes.begin() + 10));  // the PNG's directory record
+}
+
+TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
+    ModernFile m;
+    // Cut in the middle of the last image's header.
+    const std::size_t last = test::U32At(m.bytes, 6 + 32 + 12);
+    const auto path = Write("cut.ico", Bytes(m.bytes.begin(), m.bytes.begin() + last + 10));
+    chooser.pick = 1;
+    files.HandleCommandLine(path.string());
+    EXPECT_EQ(chooser.lines.back(), "003: unreadable");
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().PicImage, m.sixteen.image);
+
+    // A file none of whose images can be edited says why and keeps the document.
+    const auto png = Write(
+        "png.ico", test::JoinIconFiles({test::OneEntryFile(test::PngHead(256, 256), 0),
+                                           test::OneEntryFile(test::PngHead(64, 64), 64)}));
+    messages.Clear();
+    chooser.shown = 0;
+    files.HandleCommandLine(png.string());
+    EXPECT_EQ(chooser.shown, 0);
+    EXPECT_EQ(
+        messages.Messages(),
+        (std::vector<Message>{{kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning}}));
+    EXPECT_EQ(S().CurFile, path.string());
+}
+
+// View Tierset on a changed image asks first: a Yes saves the edited image into its own entry,
+// and the chooser then lists the file as that save left it.
+TEST_F(FileCommandsTest, ViewTiersetAsksBeforeItReadsTheNewChoice) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 1;
+    files.HandleCommandLine(path.string());
+    Paint(2, 2, Rgb(200, 100, 50));
+    const Surface edited = S().PicImage;
+    questions.answer = QuestionAnswer::kYes;
+    chooser.pick = 2;
+    files.mnuMulti_Click();
+    EXPECT_EQ(questions.asked.size(), 1u);
+    // The save put the edited 32 x 32 image first; the 16 and 48 pixel images stay whole.
+    const Bytes saved = ReadAll(path);
+    EXPECT_EQ(chooser.lines,
+              (std::vector<std::string>{"001: 32 x 32 - 256 Color", "002: 16 x 16 - 16 Color",
+                                        "003: 48 x 48 - True Color"}));
+    EXPECT_EQ(saved[6], 32);
+    EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
+    EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
+    CodecState codec;
+    RecordingMessageSink quiet;
+    codec.ChosenFormat = {0, 8, 32, 32};
+    ASSERT_TRUE(DecodeIconImage(codec, path, quiet));
+    EXPECT_EQ(*codec.DecodedColor, edited);
+    EXPECT_EQ(S().IconSize(), 48);
+    EXPECT_EQ(S().Codec.LoadedFormat.Index, 2);
+
+    // The next save replaces the 48 pixel image and keeps the edited 32 pixel one.
+    Paint(1, 1, Rgb(1, 1, 1));
+    ASSERT_TRUE(files.MnuSave_Click());
+    const Bytes again = ReadAll(path);
+    EXPECT_EQ(again[6], 48);
+    EXPECT_EQ(EntryData(again, 1), EntryData(saved, 0));
+    EXPECT_EQ(EntryData(again, 2), EntryData(saved, 1));
+}
+
+TEST_F(FileCommandsTest, ViewTiersetAfterANewIconSavesIntoTheListedFile) {
+    Tierset t;
+    const auto path = Write("set.ico", t.bytes);
+    chooser.pick = 0;
+    files.HandleCommandLine(path.string());
+    ASSERT_TRUE(editor.MnuIconSize_Click(2));
+    EXPECT_EQ(S().CurFile, "");
+    chooser.pick = 1;
+    files.mnuMulti_Click();
+    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(S().Caption, "Pixwright - set.ico");
+    Paint(0, 0, Rgb(5, 5, 5));
+    messages.Clear();
+    ASSERT_TRUE(files.MnuSave_Click());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_EQ(EntryData(ReadAll(path), 1), EntryData(t.bytes, 0));
 }
 
 TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
@@ -370,6 +502,40 @@ TEST_F(FileCommandsTest, RecentFileMissingOrUnreadableLeavesTheList) {
     files.MnuRecent_Click(1);
     EXPECT_EQ(S().CurFile, good.string());
     EXPECT_EQ(recent.Slot(1).Tag, good.string());
+}
+
+// A recent item clicked on a changed untitled icon, answered Yes and saved as a new file, opens
+// the file clicked (the Save As has moved it down the list) and takes only a missing one off.
+TEST_F(FileCommandsTest, RecentClickAfterSaveAsOpensTheClickedFile) {
+    const auto a = Write("a.ico", IconBytes(MakePlanes(16, 2), 2));
+    const auto b = Write("b.ico", IconBytes(MakePlanes(48, 2), 2));
+    for (bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "present");
+        if (missing) std::filesystem::remove(b);
+        recent = RecentMenu{};
+        AddRecentFile(recent, b.string());
+        AddRecentFile(recent, a.string());  // slots: a, b
+        ASSERT_TRUE(editor.MnuIconSize_Click(1));
+        Paint(1, 1, Rgb(1, 2, 3));
+        questions.answer = QuestionAnswer::kYes;
+        const auto saved = dir / (missing ? "new2.ico" : "new1.ico");
+        dialog.Choose(saved);
+        messages.Clear();
+
+        files.MnuRecent_Click(2);
+
+        std::vector<std::string> tags;
+        for (int k = 1; k <= 4; ++k) tags.push_back(recent.Slot(k).Tag);
+        if (missing) {
+            EXPECT_EQ(messages.Messages(), Warnings({kTextRecentMissing}));
+            EXPECT_EQ(S().CurFile, saved.string());
+            EXPECT_EQ(tags, (std::vector<std::string>{saved.string(), a.string(), "", ""}));
+        } else {
+            EXPECT_EQ(S().CurFile, b.string());
+            EXPECT_EQ(S().IconSize(), 48);
+            EXPECT_EQ(tags, (std::vector<std::string>{b.string(), saved.string(), a.string(), ""}));
+        }
+    }
 }
 
 // --- Save, Save As and the save question ---------------------------------------------------
@@ -617,11 +783,13 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     EXPECT_FALSE(std::filesystem::exists(dir / "b.cur"));
     EXPECT_EQ(S().Codec.HotSpotX, 3);  // a cancelled dialog keeps the previous hot spot
 
+    EXPECT_TRUE(messages.Messages().empty());
+    // An ending no exporter writes: nothing is written, and the user is told so.
     dialog.Choose(dir / "a.png");
     files.MnuSaveAsBitmap_Click();
     EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
     EXPECT_EQ(hotSpot.shown, 2);
-    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(messages.Messages(), Warnings({kTextExportEndings}));
     EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>(5, FileDialogMode::kExport));
 }
 

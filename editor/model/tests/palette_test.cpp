@@ -95,6 +95,7 @@ TEST_F(PaletteFolderTest, StartUpLoadsThePaletteAndPressesSwatchZero) {
     Write(" 255 \r\n" + PaletteText(62, 1));
     Editor e;
     EXPECT_TRUE(e.StartUp(m_folder).ok);
+    e.PressStartSwatch();
     EXPECT_EQ(e.Palette().Swatches()[0], 255);
     EXPECT_EQ(e.State().ToolColor[0], 255);  // pure red on the left button
     EXPECT_EQ(e.State().PicLeft, ColorBox::Plain(kRed));

@@ -68,21 +68,22 @@ TEST_P(ToolsTest, ClickOnTheOuterGridLinesPaintsNothing) {
     EXPECT_EQ(m_editor.State().PicImage.GetPixel(1, 1), kRed);
 }
 
-TEST_P(ToolsTest, PencilStrokePaintsTheCellsOfItsEventsOnly) {
+// A fast drag's positions lie cells apart: the cells between are joined into a line.
+TEST_P(ToolsTest, PencilStrokeJoinsItsPositionsIntoALine) {
     Editor& e = m_editor;
     e.MouseMove(kNoButton, CellCentre(e, 0), CellCentre(e, 0));
     e.MouseDown(kLeftButton, CellCentre(e, 0), CellCentre(e, 0));
     e.MouseMove(kLeftButton, CellCentre(e, 1), CellCentre(e, 0));
-    e.MouseMove(kLeftButton, CellCentre(e, 5), CellCentre(e, 0));  // a jump: 2 to 4 stay empty
-    e.MouseMove(kLeftButton | kMiddleButton, CellCentre(e, 5), CellCentre(e, 2));
-    e.MouseMove(kMiddleButton, CellCentre(e, 7), CellCentre(e, 2));  // not a drawing button
-    e.MouseUp(kLeftButton, CellCentre(e, 7), CellCentre(e, 2));
+    e.MouseMove(kLeftButton, CellCentre(e, 5), CellCentre(e, 0));  // a jump: 2 to 4 are joined
+    e.MouseMove(kLeftButton | kMiddleButton, CellCentre(e, 7), CellCentre(e, 4));  // diagonal
+    e.MouseMove(kMiddleButton, CellCentre(e, 7), CellCentre(e, 7));  // not a drawing button
+    e.MouseUp(kLeftButton, CellCentre(e, 7), CellCentre(e, 7));
     EXPECT_EQ(Grid(),
-              "RR...R..\n"
-              "........\n"
-              ".....R..\n"
-              "........\n"
-              "........\n"
+              "RRRRRR..\n"
+              "......R.\n"
+              "......R.\n"
+              ".......R\n"
+              ".......R\n"
               "........\n"
               "........\n"
               "........\n");

@@ -1,5 +1,7 @@
 #include "editor/ui/chooser_window.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
 
 #include "editor/ui/tests/ui_test_support.h"
@@ -60,6 +62,16 @@ TEST(ChooserWindowTest, FrameFollowsTheMouseWithinTheRows) {
     EXPECT_EQ(chooser.HighlightTop(-1), 2);
     EXPECT_EQ(chooser.HighlightTop(20), 19);
     EXPECT_EQ(chooser.HighlightTop(1000), 87);
+}
+
+// Rows longer than the design width widen the chooser so that every row shows whole.
+TEST(ChooserWindowTest, WidensToItsLongestRow) {
+    const QString longRow = QString::fromUtf8("Закрашенный прямоугольник с контуром");
+    ChooserWindow chooser(ChooserId::kFrmRectMenu, {"a", longRow, "c", "d", "e", "f"}, nullptr,
+                          nullptr);
+    EXPECT_EQ(chooser.height(), 105);
+    EXPECT_GE(chooser.width(),
+              QFontMetrics(chooser.font()).horizontalAdvance(longRow) + 20 + 2 * 3 + 7);
 }
 
 TEST(ChooserWindowTest, AReleaseBeyondTheRowsKeepsItOpen) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,32 @@ class PreviewDouble : public ChooserPreviewSource {
         out.Color.SetPixel(2, 2, kWhite);
         return true;
     }
+    bool ConfirmOpen(int item) override {
+        confirmed.push_back(item);
+        return item != 2;
+    }
     std::vector<int> asked;
+    std::vector<int> confirmed;
 };
+
+IconImageList ListOf(std::vector<std::string> lines, std::vector<int> data,
+                     std::vector<bool> editable) {
+    IconImageList list;
+    list.Lines = std::move(lines);
+    list.ItemData = std::move(data);
+    for (bool e : editable) {
+        ListedImage image;
+        image.Editable = e;
+        list.Images.push_back(image);
+        if (e && list.Selected < 0) list.Selected = static_cast<int>(list.Images.size()) - 1;
+    }
+    return list;
+}
 
 TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
     test::TestLanguage language("181=Choose\n185=Open\n");
-    IconImageList list{{"001: 16 x 16 - 16 Color", "002: 64 x 64 - 256 Color"}, {4, 8}, 0};
+    const IconImageList list =
+        ListOf({"001: 16 x 16 - 16 Color", "002: 64 x 64 - 256 Color"}, {4, 8}, {true, true});
     PreviewDouble source;
     FrmMultiIconDialog chooser(language.State(), list, source);
     EXPECT_EQ(chooser.windowTitle(), "Choose");
@@ -71,7 +92,7 @@ TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
 
 TEST(ImageChooserTest, EscapePicksNothing) {
     test::TestLanguage language("");
-    IconImageList list{{"001: 16 x 16 - 16 Color"}, {4}, 0};
+    const IconImageList list = ListOf({"001: 16 x 16 - 16 Color"}, {4}, {true});
     PreviewDouble source;
     QtImageChooser chooser(language.State());
     test::ModalScript script;
@@ -80,12 +101,62 @@ TEST(ImageChooserTest, EscapePicksNothing) {
     EXPECT_TRUE(script.Done());
 }
 
+// Lines the editor cannot open are greyed and previewed by nobody; Enter opens the selected line,
+// and one that cannot be opened keeps the chooser up after saying why.
+TEST(ImageChooserTest, GreysWhatCannotBeOpenedAndEnterOpens) {
+    test::TestLanguage language("");
+    const IconImageList list =
+        ListOf({"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color", "003: 64 x 64 - True Color"},
+               {24, 4, 24}, {false, true, false});
+    PreviewDouble source;
+    FrmMultiIconDialog chooser(language.State(), list, source);
+    QListWidget* lines = chooser.LstIcons();
+    EXPECT_EQ(lines->currentRow(), 1);
+    EXPECT_NE(lines->item(0)->foreground().color(), lines->item(1)->foreground().color());
+    EXPECT_EQ(lines->item(0)->foreground().color(), lines->item(2)->foreground().color());
+
+    QTest::keyClick(lines, Qt::Key_Down);
+    EXPECT_EQ(lines->currentRow(), 2);
+    QTest::keyClick(lines, Qt::Key_Return);
+    EXPECT_EQ(source.confirmed, std::vector<int>{2});
+    EXPECT_EQ(chooser.Chosen(), -1);
+    EXPECT_EQ(chooser.result(), 0) << "the chooser stays";
+    QTest::keyClick(lines, Qt::Key_Up);
+    QTest::keyClick(lines, Qt::Key_Enter);
+    EXPECT_EQ(chooser.Chosen(), 1);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+}
+
 class HotSpotDialogTest : public ::testing::Test {
   protected:
     test::TestLanguage m_language{"107=Hot spot\n101=Click the pixel\n104=Cancel\n"};
     Surface m_mask{32, 32, kWhite, true};
     Surface m_image{32, 32, kBlack};
 };
+
+// The heading, the coordinates and the links show whole, whatever the language and the font.
+TEST_F(HotSpotDialogTest, EveryTextFitsItsControl) {
+    test::TestLanguage russian(
+        "107=Горячая точка\n101=Щёлкните пиксель, который станет горячей точкой курсора\n"
+        "104=Отмена\n");
+    FrmHotSpot dialog(russian.State(), m_mask, m_image, 31);
+    QFont large = dialog.font();
+    large.setPointSize(large.pointSize() * 2);
+    dialog.setFont(large);
+    dialog.Form_Activate();
+    test::Drag(dialog.PicCursor(), {470, 470}, Qt::NoButton);
+    for (QWidget* w :
+         {static_cast<QWidget*>(dialog.lblCoord()), dialog.findChild<QWidget*>("Label1"),
+          static_cast<QWidget*>(dialog.CmdCancel())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_GE(w->width(), w->sizeHint().width());
+        EXPECT_GE(w->height(), w->sizeHint().height());
+        const QRect inDialog(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(dialog.rect().contains(inDialog));
+    }
+    EXPECT_TRUE(
+        dialog.lblCoord()->parentWidget()->contentsRect().contains(dialog.lblCoord()->geometry()));
+}
 
 TEST_F(HotSpotDialogTest, APressChoosesTheCellAndOkTakesIt) {
     FrmHotSpot dialog(m_language.State(), m_mask, m_image, 31);

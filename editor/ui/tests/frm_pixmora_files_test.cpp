@@ -1,5 +1,6 @@
 // The window with its file commands: dialogs, chooser, recent menu, drops, the command line,
 // the settings dialog and quitting, driven through the real window and its real dialogs.
+#include <fstream>
 #include <memory>
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include "common/widgets/message_box_question.h"
 #include "common/widgets/message_box_sink.h"
 #include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
@@ -35,6 +37,7 @@
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/frm_settings.h"
+#include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
 #include "editor/ui/tests/ui_test_support.h"
@@ -81,9 +84,10 @@ class WiredWindowTest : public ::testing::Test {
                                    DesktopPaths{m_dir / "data", m_dir / "config"}});
     }
     // Start-up as the program runs it; the store may be filled before.
-    void Start() {
+    void Start(const std::string& commandLine = {}) {
         m_window->Load();
         m_window->show();
+        m_window->FinishStartUp(commandLine);
     }
 
     const EditorState& State() const { return m_editor.State(); }
@@ -276,6 +280,18 @@ TEST_F(WiredWindowTest, CommandLineOpensAnIconInAnyCaseAndRefusesOtherFiles) {
     m_window->HandleCommandLine(upper.string());
     EXPECT_EQ(State().CurFile, upper.string());
     EXPECT_EQ(m_window->FilePanel()->text(), "UPPER.ICO");
+}
+
+// An icon named on the command line paints with the colour of swatch 0, which shows pressed;
+// the state panel does not call the fresh document modified.
+TEST_F(WiredWindowTest, CommandLineIconStartsWithSwatchZeroOnTheLeftButton) {
+    std::ofstream(m_dir / "pal.idx", std::ios::binary) << " 255 \r\n";  // swatch 0: red
+    const auto icon = Write("face.ico", IconOf(16, 2));
+    Start(icon.string());
+    EXPECT_EQ(State().CurFile, icon.string());
+    EXPECT_EQ(State().ToolColor[0], 255);
+    EXPECT_TRUE(m_window->Frame1()->Swatch(0)->Pressed());
+    EXPECT_EQ(m_window->StatePanel()->text(), "Saved");
 }
 
 TEST_F(WiredWindowTest, SettingsSwitchTheLanguageLiveAndOnlyOkStoresIt) {

@@ -44,6 +44,7 @@ class PixmoraWindowTest : public ::testing::Test {
                                                 m_language.Folder())) {
         m_window->Load();
         m_window->show();
+        m_window->FinishStartUp({});
     }
 
     const EditorState& State() const { return m_editor.State(); }
@@ -254,7 +255,11 @@ TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndCommandsWithoutABodyAreDisab
     const PixmoraMenus& menus = m_window->Menus();
     EXPECT_EQ(menus.Item(MenuItem::kMnuIconSize1)->shortcut(), QKeySequence("Ctrl+F2"));
     EXPECT_EQ(menus.Item(MenuItem::kMnuOpen)->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(menus.Item(MenuItem::kMnuEditAction0)->shortcut(), QKeySequence("Ctrl+U"));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuEditAction0)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+U"), QKeySequence("Ctrl+Z")}));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuEditAction1)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+R"), QKeySequence("Ctrl+Y"),
+                                   QKeySequence("Ctrl+Shift+Z")}));
     EXPECT_EQ(menus.Item(MenuItem::kMnuEditAction7)->shortcut(), QKeySequence("Del"));
     EXPECT_EQ(menus.Item(MenuItem::kMnuFxAction2)->shortcut(), QKeySequence("Ctrl+F"));
     EXPECT_EQ(menus.Item(MenuItem::kMnuHelpItem)->shortcut(), QKeySequence("F1"));
@@ -272,6 +277,28 @@ TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndCommandsWithoutABodyAreDisab
     }
     EXPECT_EQ(items.size(), static_cast<int>(MenuItem::kCount));
     EXPECT_EQ(menus.Item(MenuItem::kMnuImageAction16)->objectName(), "MnuImageAction16");
+}
+
+// Every picture-only button of the toolbar and the tool panel says what it does, in the current
+// language, without the access-key marks of the menu texts.
+TEST(PixmoraToolTips, EveryPictureButtonHasOne) {
+    std::string body;
+    for (int n : {68,  92,  93,  94,  95,  96,  97,  98,  99,  111, 112, 113,
+                  114, 115, 116, 117, 118, 119, 120, 121, 122, 256, 257, 271})
+        body += std::to_string(n) + "=&Tip " + std::to_string(n) + "\n";
+    test::TestLanguage language(body);
+    Editor editor;
+    test::ScriptedMessages messages;
+    FrmPixmora window(editor, language.State(), messages, language.Folder());
+    window.Load();
+    for (int i = 0; i < kToolbarCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(window.tBt(i)->toolTip().startsWith("Tip "))
+            << window.tBt(i)->toolTip().toStdString();
+    }
+    for (int i = 0; i < kToolPanelVisible; ++i)
+        EXPECT_TRUE(window.BrBt(i)->toolTip().startsWith("Tip ")) << i;
+    EXPECT_EQ(window.BrBt(1)->toolTip(), "Tip 112");
 }
 
 TEST_F(PixmoraWindowTest, RulersCanBeHidden) {

@@ -1,0 +1,35 @@
+#include "common/widgets/qt_translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace glora {
+
+bool InstallQtTranslations(const std::string& locale) {
+    // One catalogue at a time, owned by the application; the locale it was loaded for is kept so
+    // that asking again for the same language reads nothing.
+    static QPointer<QTranslator> installed;
+    static std::string installedLocale;
+    if (locale == installedLocale) return !installed.isNull();
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installedLocale = locale;
+    if (locale.empty() || QCoreApplication::instance() == nullptr) return false;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QString::fromStdString(locale)), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+    return true;
+}
+
+}  // namespace glora

@@ -1,0 +1,36 @@
+#include "common/widgets/qt_translations.h"
+
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace glora {
+namespace {
+
+QString CancelText() {
+    QMessageBox box(QMessageBox::Question, "t", "q",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text();
+}
+
+// Qt's own buttons follow the language, and switch back; a locale without a catalogue leaves
+// them English.
+TEST(QtTranslations, SwitchQtsOwnTextsLive) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + "/qtbase_ru.qm")) GTEST_SKIP() << "no Qt translations installed";
+    ASSERT_EQ(CancelText(), "Cancel");
+    EXPECT_TRUE(InstallQtTranslations("ru"));
+    EXPECT_EQ(CancelText(), QString::fromUtf8("Отмена"));
+    EXPECT_TRUE(InstallQtTranslations("ru"));
+    EXPECT_FALSE(InstallQtTranslations("xx"));
+    EXPECT_EQ(CancelText(), "Cancel");
+    EXPECT_TRUE(InstallQtTranslations("ru"));
+    EXPECT_FALSE(InstallQtTranslations(""));
+    EXPECT_EQ(CancelText(), "Cancel");
+}
+
+}  // namespace
+}  // namespace glora
