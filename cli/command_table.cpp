@@ -15,7 +15,8 @@ bool IsHelp(std::string_view word) {
 
 void PrintOverview(std::ostream& os) {
     os << "usage: glora COMMAND [ARGS...]\n"
-          "       glora COMMAND --help\n\n"
+          "       glora COMMAND --help\n"
+          "       glora --version\n\n"
           "Commands:\n";
     for (const Command* c : CommandTable()) {
         os << "  " << c->name << std::string(std::max<std::size_t>(2, 10 - c->name.size()), ' ')

@@ -18,6 +18,8 @@ struct ProgramInfo {
     std::string Title;
     // Where its recent files and working folder are kept in the per-user store.
     RecentKeys Recent;
+    // Its executable's name ("pixwright"): the name of its help page, icon and desktop entry.
+    std::string Program{};
 };
 
 // What every program starts from, without a window: where its files are, its settings file,

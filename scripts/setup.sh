@@ -6,6 +6,7 @@
 #   scripts/setup.sh test   install, build with warnings as errors, run every test through
 #                           ctest, then run each fuzzer for 30 s (when clang is there)
 #   scripts/setup.sh build  install and build only
+#   scripts/setup.sh package  install, build, make the Debian package and check it (lintian)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libspng-dev zlib1g-dev
     icoutils python3-pil xvfb xauth xclip poppler-utils
+    desktop-file-utils man-db lintian dpkg-dev xz-utils
 )
 
 install_missing() {
@@ -60,8 +62,17 @@ test)
     bash scripts/fuzz_briefly.sh 30
     ;;
 build) ;;
+package)
+    # The package of the build above; its contents and control data are printed for the log.
+    rm -rf "$build_dir/package"
+    cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir/package"
+    deb=$(ls "$build_dir"/package/glyphoramont_*.deb)
+    dpkg-deb --info "$deb"
+    dpkg-deb --contents "$deb"
+    lintian --fail-on error --display-info "$deb"
+    ;;
 *)
-    echo "usage: $0 run [PROGRAM]|test|build" >&2
+    echo "usage: $0 run [PROGRAM]|test|build|package" >&2
     exit 2
     ;;
 esac

@@ -10,6 +10,7 @@
 #include "common/lang_text.h"
 #include "common/widgets/qt_translations.h"
 #include "common/widgets/start_up.h"
+#include "common/widgets/suite_icons.h"
 
 namespace glora {
 
@@ -18,7 +19,18 @@ ProgramShell::ProgramShell(ProgramContext context)
       m_sink(m_context.Language(), m_messages, m_context.Title()),
       m_questions(m_context.Language(), m_messages, m_context.Title()),
       m_files(m_context.Language()),
-      m_hotSpot(m_context.Language()) {
+      m_hotSpot(m_context.Language()),
+      m_links(m_context.Info().Program,
+              LinkPlaces::ForFolder(m_context.Paths().ApplicationFolder()),
+              m_context.ProgramSettings(), m_launcher, [this](const LinkFailure& failure) {
+                  m_messages.Show(LinkFailureText(m_context.Text(failure.Text), failure),
+                                  m_context.Title(), MessageIcon::kWarning, MessageButtons::kOk);
+              }) {
+    if (!m_context.Info().Program.empty()) {
+        const QString program = QString::fromStdString(m_context.Info().Program);
+        QApplication::setWindowIcon(SuiteIcon(program));
+        QGuiApplication::setDesktopFileName(program);
+    }
     // Qt's own texts (message-box buttons, file dialogs) in the program's language from the
     // first box on; a window switching the language calls InstallQtTranslations again.
     InstallQtTranslations(LanguageLocale(m_context.Language()));

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "common/program_context.h"
+#include "common/suite_links.h"
 #include "common/widgets/frm_hot_spot.h"
 #include "common/widgets/message_box_question.h"
 #include "common/widgets/message_box_sink.h"
 #include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/qt_launcher.h"
 #include "common/widgets/user_messages.h"
 
 class QWidget;
@@ -16,7 +18,9 @@ namespace glora {
 // The shared start of the suite's Qt programs, made after the QApplication: the program's
 // context (paths, settings, language, store, recent list), its message boxes, questions, file
 // and hot-spot dialogs with the program's title, the start-up display check and the command
-// line. See common/README.md for a main() in a few lines.
+// line, and the links to help, web page, mail and the sibling programs. It also gives the
+// application the program's icon and desktop entry name. See common/README.md for a main() in a
+// few lines.
 class ProgramShell {
   public:
     explicit ProgramShell(ProgramContext context);
@@ -36,6 +40,8 @@ class ProgramShell {
     MessageBoxQuestion& Questions() { return m_questions; }
     QtFileDialog& Files() { return m_files; }
     QtHotSpotDialog& HotSpot() { return m_hotSpot; }
+    // Help, web page, mail and sibling programs; what leads nowhere is said in a message box.
+    SuiteLinks& Links() { return m_links; }
 
     // The display check (text 186 on 8 bits per pixel or fewer); false: the program ends.
     bool CheckDisplay();
@@ -53,6 +59,8 @@ class ProgramShell {
     MessageBoxQuestion m_questions;
     QtFileDialog m_files;
     QtHotSpotDialog m_hotSpot;
+    QtLauncher m_launcher;
+    SuiteLinks m_links;
 };
 
 }  // namespace glora

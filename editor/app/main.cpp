@@ -1,9 +1,12 @@
 // pixwright: the icon editor. Wires the editor, its file commands and its main window to the
 // suite's program shell.
+#include <iostream>
 #include <string>
 
 #include <QApplication>
 
+#include "common/suite_links.h"
+#include "common/version_option.h"
 #include "common/widgets/program_shell.h"
 #include "editor/model/editor.h"
 #include "editor/model/editor_state.h"
@@ -11,10 +14,13 @@
 #include "editor/model/ico_association.h"
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_pixmora.h"
+#include "editor/ui/pixmora_links.h"
 
 int main(int argc, char** argv) {
+    if (glora::AnswerVersionOption(argc, argv, glora::kPixwright, std::cout)) return 0;
     QApplication app(argc, argv);
-    glora::ProgramShell shell(glora::ProgramInfo{std::string(glora::kEditorTitle), {}});
+    glora::ProgramShell shell(
+        glora::ProgramInfo{std::string(glora::kEditorTitle), {}, std::string(glora::kPixwright)});
     if (!shell.CheckDisplay()) return 1;
 
     glora::Editor editor;
@@ -30,6 +36,7 @@ int main(int argc, char** argv) {
     chooser.SetParent(&window);
     window.SetFileCommands({&files, &recent, &shell.Store(), shell.Paths().SettingsFile(),
                             glora::DesktopPaths::ForCurrentUser()});
+    glora::ConnectSuiteLinks(window, shell.Links(), shell.Language());
     window.Load();
     window.ShowCentred();
     QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/program_lookup.h"
 #include "common/user_store.h"
 #include "platform/io/app_paths.h"
 #include "platform/io/atomic_file.h"
@@ -78,6 +79,22 @@ std::string ExecArgument(std::string_view arg) {
     return out;
 }
 
+// The program of an Exec line: its first argument, unquoted.
+std::string ExecProgram(std::string_view exec) {
+    std::string program;
+    std::size_t i = 0;
+    while (i < exec.size() && exec[i] == ' ') ++i;
+    if (i < exec.size() && exec[i] == '"') {
+        for (++i; i < exec.size() && exec[i] != '"'; ++i) {
+            if (exec[i] == '\\' && i + 1 < exec.size()) ++i;
+            program += exec[i];
+        }
+        return program;
+    }
+    for (; i < exec.size() && exec[i] != ' '; ++i) program += exec[i];
+    return program;
+}
+
 std::string DesktopEntryText(const std::filesystem::path& appFolder) {
     std::string text;
     text += "[Desktop Entry]\n";
@@ -105,8 +122,19 @@ DesktopPaths DesktopPaths::ForUser(const char* xdgDataHome, const char* xdgConfi
 }
 
 DesktopPaths DesktopPaths::ForCurrentUser() {
-    return ForUser(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CONFIG_HOME"),
-                   std::getenv("HOME"));
+    DesktopPaths paths =
+        ForUser(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    for (std::string_view list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";;) {
+        const std::size_t colon = list.find(':');
+        const std::filesystem::path dir(list.substr(0, colon));
+        if (dir.is_absolute()) paths.dataDirs.push_back(dir);
+        if (colon == std::string_view::npos) break;
+        list.remove_prefix(colon + 1);
+    }
+    const char* searchPath = std::getenv("PATH");
+    paths.searchPath = searchPath ? searchPath : "";
+    return paths;
 }
 
 std::filesystem::path DesktopPaths::DesktopEntry() const {
@@ -121,6 +149,25 @@ std::string EditorExecLine(const std::filesystem::path& appFolder) {
     return ExecArgument((appFolder / "pixwright").string()) + " %f";
 }
 
+std::filesystem::path InstalledEditorEntry(const DesktopPaths& paths,
+                                           const std::filesystem::path& appFolder) {
+    const std::filesystem::path editor = appFolder / "pixwright";
+    for (const auto& dir : paths.dataDirs) {
+        const std::filesystem::path entry = dir / "applications" / kEditorDesktopId;
+        std::string text;
+        if (!ReadText(entry, text)) continue;
+        const auto exec = FindProfileValue(text, kEntrySection, "Exec");
+        if (!exec) continue;
+        std::filesystem::path program = ExecProgram(*exec);
+        if (!program.is_absolute()) program = FindOnSearchPath(program.string(), paths.searchPath);
+        std::error_code ec;
+        if (!program.empty() && std::filesystem::equivalent(program, editor, ec)) return entry;
+        // The first entry of that name is the one the desktop uses.
+        return {};
+    }
+    return {};
+}
+
 bool IsIcoAssociated(const DesktopPaths& paths, const std::filesystem::path& appFolder) {
     std::string mimeApps;
     if (!ReadText(paths.MimeAppsList(), mimeApps)) return false;
@@ -130,6 +177,9 @@ bool IsIcoAssociated(const DesktopPaths& paths, const std::filesystem::path& app
         const std::vector<std::string> ids = SplitList(*list);
         if (ids.empty() || ids.front() != kEditorDesktopId) return false;
     }
+    std::error_code ec;
+    if (!std::filesystem::exists(paths.DesktopEntry(), ec))
+        return !InstalledEditorEntry(paths, appFolder).empty();
     std::string entry;
     if (!ReadText(paths.DesktopEntry(), entry)) return false;
     const auto exec = FindProfileValue(entry, kEntrySection, "Exec");
@@ -138,11 +188,16 @@ bool IsIcoAssociated(const DesktopPaths& paths, const std::filesystem::path& app
 
 Status SetIcoAssociation(const DesktopPaths& paths, const std::filesystem::path& appFolder,
                          bool on) {
-    Status entry = WriteText(paths.DesktopEntry(), DesktopEntryText(appFolder));
+    Status entry = Status::Ok();
+    std::error_code ec;
+    if (InstalledEditorEntry(paths, appFolder).empty()) {
+        entry = WriteText(paths.DesktopEntry(), DesktopEntryText(appFolder));
+    } else if (std::filesystem::remove(paths.DesktopEntry(), ec); ec) {
+        entry = Status::Error("cannot remove " + paths.DesktopEntry().string());
+    }
     if (on && !entry) return entry;
 
     std::string mimeApps;
-    std::error_code ec;
     const bool exists = std::filesystem::exists(paths.MimeAppsList(), ec);
     if (exists && !ReadText(paths.MimeAppsList(), mimeApps)) {
         return Status::Error("cannot read " + paths.MimeAppsList().string());

@@ -1,33 +1,49 @@
 // glyphtrawl: the explorer. Wires its window to the suite's program shell, the launcher and the
 // user's cache folder. `glyphtrawl PATH` starts with that folder chosen (or that file listed).
+#include <iostream>
 #include <string>
 
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 
+#include "common/suite_links.h"
+#include "common/version_option.h"
+#include "common/widgets/frm_about.h"
 #include "common/widgets/program_shell.h"
 #include "explorer/ui/explorer_ports.h"
 #include "explorer/ui/frm_glyphtrawl.h"
 
 namespace {
 
-// The sibling programs, started with no arguments. Help and the web links come with the
-// suite's shared help.
-class SiblingPrograms final : public glora::SuiteActions {
+// Help, the about box, the web page, the letter to the author and the sibling programs (started
+// with no arguments), on the suite's links; what leads nowhere is said in a message box.
+class LinkedActions final : public glora::SuiteActions {
   public:
-    SiblingPrograms(glora::ProgramLauncher& launcher, std::filesystem::path appFolder)
-        : m_launcher(launcher), m_appFolder(std::move(appFolder)) {}
+    explicit LinkedActions(glora::ProgramShell& shell) : m_shell(shell) {}
+    void SetWindow(QWidget* window) { m_window = window; }
+
+    void ShowHelp() override { Links().ShowHelp(LangFile()); }
+    void ShowAbout() override {
+        glora::FrmAbout about([this] { Links().OpenWebPage(LangFile()); }, m_window,
+                              glora::FrmAbout::kExplorerSize);
+        about.ShowModal();
+    }
+    void OpenWebSite() override { Links().OpenWebPage(LangFile()); }
+    bool CanWriteToAuthor() const override { return m_shell.Links().CanMail(); }
+    void WriteToAuthor() override { Links().MailAuthors(); }
     void StartProgram(Program program) override {
-        static constexpr const char* kNames[][2] = {
-            {"pixwright", "editor"}, {"tierpack", "tierset"}, {"reelpack", "ani"}};
-        const auto* name = kNames[static_cast<int>(program)];
-        m_launcher.Start(glora::FindSiblingProgram(m_appFolder, name[0], name[1]), {});
+        static constexpr std::string_view kNames[] = {glora::kPixwright, glora::kTierpack,
+                                                      glora::kReelpack};
+        Links().StartSibling(kNames[static_cast<int>(program)]);
     }
 
   private:
-    glora::ProgramLauncher& m_launcher;
-    std::filesystem::path m_appFolder;
+    glora::SuiteLinks& Links() { return m_shell.Links(); }
+    const std::string& LangFile() { return m_shell.Language().LangFile; }
+
+    glora::ProgramShell& m_shell;
+    QWidget* m_window = nullptr;
 };
 
 // The path as the bytes it was given (a name need not be text in any encoding); words after
@@ -44,12 +60,14 @@ std::filesystem::path PathArgument(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (glora::AnswerVersionOption(argc, argv, glora::kGlyphtrawl, std::cout)) return 0;
     QApplication app(argc, argv);
-    glora::ProgramShell shell(glora::ProgramInfo{glora::kExplorerTitle, {}});
+    glora::ProgramShell shell(
+        glora::ProgramInfo{glora::kExplorerTitle, {}, std::string(glora::kGlyphtrawl)});
     if (!shell.CheckDisplay()) return 1;
 
     glora::QtProgramLauncher launcher;
-    SiblingPrograms siblings(launcher, shell.Paths().ApplicationFolder());
+    LinkedActions actions(shell);
     const std::filesystem::path cache =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
             .toStdString();
@@ -64,11 +82,12 @@ int main(int argc, char** argv) {
         &launcher,
         cache / "glyphoramont/edit",
         glora::FindSiblingProgram(shell.Paths().ApplicationFolder(), "pixwright", "editor")};
-    services.actions = &siblings;
+    services.actions = &actions;
     services.dragFolder = cache / "glyphoramont/drag";
 
     glora::FrmGlyphtrawl window(services);
     shell.SetMainWindow(&window);
+    actions.SetWindow(&window);
     window.Load();
     window.show();
     if (argc > 1) window.OpenPath(PathArgument(argc, argv));

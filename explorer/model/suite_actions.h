@@ -15,6 +15,8 @@ class SuiteActions {
     virtual void ShowHelp() {}
     virtual void ShowAbout() {}
     virtual void OpenWebSite() {}
+    // The letter to the author needs an address; its menu item is enabled only while there is one.
+    virtual bool CanWriteToAuthor() const { return false; }
     virtual void WriteToAuthor() {}
     virtual void StartProgram(Program) {}
 };

@@ -380,6 +380,13 @@ void FrmGlyphtrawl::BuildMenus() {
     m_mnuLink =
         add(help, "mnuLink", QKeySequence(Qt::CTRL | Qt::Key_L), call(&SuiteActions::OpenWebSite));
     m_mnuEmail = add(help, "mnuEmail", {}, call(&SuiteActions::WriteToAuthor));
+    // The author's address is a setting: the item follows it whenever the menu opens.
+    auto mailEnabled = [this] {
+        m_mnuEmail->setEnabled(m_services.actions != nullptr &&
+                               m_services.actions->CanWriteToAuthor());
+    };
+    mailEnabled();
+    connect(help, &QMenu::aboutToShow, this, mailEnabled);
 
     m_popUp = new QMenu(this);
     m_mnuSavePop = m_popUp->addAction(QString(), this, [this] { SaveSelectedIcon(); });

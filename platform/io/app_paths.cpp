@@ -7,8 +7,12 @@
 #include <string>
 #include <system_error>
 
-#ifndef GLORA_INSTALLED_LANGUAGE_DIR
-#define GLORA_INSTALLED_LANGUAGE_DIR "/usr/local/share/glyphoramont/language"
+#ifndef GLORA_INSTALLED_DATA_DIR
+#define GLORA_INSTALLED_DATA_DIR "/usr/local/share/glyphoramont"
+#endif
+// The data folder as seen from the folder of the installed programs.
+#ifndef GLORA_BIN_TO_DATA_DIR
+#define GLORA_BIN_TO_DATA_DIR "../share/glyphoramont"
 #endif
 
 namespace glora {
@@ -57,8 +61,30 @@ std::filesystem::path ChooseSettingsFile(const std::filesystem::path& appFolder,
     return configHome / kConfigFolderName / kSettingsFileName;
 }
 
+std::filesystem::path InstalledDataFolder() {
+    return GLORA_INSTALLED_DATA_DIR;
+}
+
 std::filesystem::path InstalledLanguageFolder() {
-    return GLORA_INSTALLED_LANGUAGE_DIR;
+    return InstalledDataFolder() / kLanguageFolderName;
+}
+
+std::vector<std::filesystem::path> DataFolders(const std::filesystem::path& appFolder) {
+    std::vector<std::filesystem::path> folders{appFolder};
+    auto add = [&folders](const std::filesystem::path& folder) {
+        const std::filesystem::path normal = folder.lexically_normal();
+        for (const auto& known : folders)
+            if (known.lexically_normal() == normal) return;
+        folders.push_back(folder);
+    };
+    std::error_code ec;
+    if (!appFolder.empty()) {
+        const std::filesystem::path besideInstall =
+            (appFolder / GLORA_BIN_TO_DATA_DIR).lexically_normal();
+        if (std::filesystem::is_directory(besideInstall, ec)) add(besideInstall);
+    }
+    add(InstalledDataFolder());
+    return folders;
 }
 
 std::filesystem::path JoinName(const std::filesystem::path& folder, std::string_view name) {
@@ -93,9 +119,9 @@ AppPaths AppPaths::ForFolder(const std::filesystem::path& appFolder) {
     std::filesystem::path settings =
         ChooseSettingsFile(appFolder, IsWritableFolder(appFolder),
                            ConfigHome(std::getenv("XDG_CONFIG_HOME"), home.c_str()));
-    std::vector<std::filesystem::path> languages{appFolder / kLanguageFolderName};
-    std::filesystem::path installed = InstalledLanguageFolder();
-    if (installed != languages.front()) languages.push_back(installed);
+    std::vector<std::filesystem::path> languages;
+    for (const auto& folder : DataFolders(appFolder))
+        languages.push_back(folder / kLanguageFolderName);
     return AppPaths(appFolder, std::move(settings), std::move(languages));
 }
 

@@ -33,9 +33,17 @@ std::filesystem::path ChooseSettingsFile(const std::filesystem::path& appFolder,
                                          bool appFolderWritable,
                                          const std::filesystem::path& configHome);
 
-// The language folder of the installed suite (the install prefix's share folder, fixed at build
-// time).
+// The suite's folder under the install prefix's share folder, fixed at build time.
+std::filesystem::path InstalledDataFolder();
+// The language folder of the installed suite (in InstalledDataFolder()).
 std::filesystem::path InstalledLanguageFolder();
+
+// The folders that may hold the suite's shared data (the `language` and `help` folders), in the
+// order they are searched: the application folder itself (a build folder or an unpacked suite);
+// the share folder of the install the program runs from, found from the program's own folder, so
+// a package installed under another prefix than the build's finds its data (listed only when it
+// exists); and InstalledDataFolder(). A folder is listed once.
+std::vector<std::filesystem::path> DataFolders(const std::filesystem::path& appFolder);
 
 // `folder`, a separator and `name`, joined as text: a name holding "/" or starting with one stays
 // below the folder instead of replacing it.

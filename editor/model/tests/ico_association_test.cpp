@@ -14,7 +14,7 @@ using test::WriteText;
 
 struct Desktop {
     TempFolder dir;
-    DesktopPaths paths{dir / "data", dir / "config"};
+    DesktopPaths paths{dir / "data", dir / "config", {}, {}};
     std::string Default(std::string_view type) const {
         return ReadIni(paths.MimeAppsList(), kDefaultAppsSection, type, "<none>");
     }
@@ -68,6 +68,54 @@ TEST(IcoAssociation, OnWithoutAnyFilesAndOffWithoutAList) {
     ASSERT_TRUE(SetIcoAssociation(fresh.paths, "/opt/app", false));
     EXPECT_FALSE(std::filesystem::exists(fresh.paths.MimeAppsList()));
     EXPECT_FALSE(IsIcoAssociated(fresh.paths, "/opt/app"));
+}
+
+// An installed suite: bin/pixwright and share/applications/pixwright.desktop naming it by name.
+struct Installed {
+    Desktop d;
+    std::filesystem::path bin = d.dir / "usr" / "bin";
+    Installed() {
+        std::filesystem::create_directories(bin);
+        WriteText(bin / "pixwright", "#!/bin/sh\n");
+        std::filesystem::permissions(bin / "pixwright", std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(d.dir / "usr" / "share" / "applications");
+        WriteText(d.dir / "usr" / "share" / "applications" / "pixwright.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Pixwright\nExec=pixwright %f\n");
+        d.paths.dataDirs = {d.dir / "other", d.dir / "usr" / "share"};
+        d.paths.searchPath = "/nonexistent:" + bin.string();
+    }
+};
+
+TEST(IcoAssociation, UsesTheInstalledEntryOfThisEditor) {
+    Installed i;
+    EXPECT_EQ(InstalledEditorEntry(i.d.paths, i.bin),
+              i.d.dir / "usr" / "share" / "applications" / "pixwright.desktop");
+    // A user entry of ours from before would hide the installed one: it goes.
+    std::filesystem::create_directories(i.d.paths.DesktopEntry().parent_path());
+    WriteText(i.d.paths.DesktopEntry(), "[Desktop Entry]\nExec=/old/pixwright %f\n");
+
+    ASSERT_TRUE(SetIcoAssociation(i.d.paths, i.bin, true));
+    EXPECT_FALSE(std::filesystem::exists(i.d.paths.DesktopEntry()));
+    EXPECT_EQ(i.d.Default("image/x-icon"), "pixwright.desktop;");
+    EXPECT_TRUE(IsIcoAssociated(i.d.paths, i.bin));
+
+    ASSERT_TRUE(SetIcoAssociation(i.d.paths, i.bin, false));
+    EXPECT_FALSE(std::filesystem::exists(i.d.paths.DesktopEntry()));
+    EXPECT_FALSE(IsIcoAssociated(i.d.paths, i.bin));
+}
+
+TEST(IcoAssociation, AnEditorElsewhereWritesItsOwnEntry) {
+    Installed i;
+    // Another copy of the editor (a build folder) is not the one the installed entry starts.
+    EXPECT_EQ(InstalledEditorEntry(i.d.paths, "/home/u/build/editor"), "");
+    ASSERT_TRUE(SetIcoAssociation(i.d.paths, "/home/u/build/editor", true));
+    EXPECT_NE(ReadText(i.d.paths.DesktopEntry()).find("Exec=/home/u/build/editor/pixwright %f"),
+              std::string::npos);
+    EXPECT_TRUE(IsIcoAssociated(i.d.paths, "/home/u/build/editor"));
+    EXPECT_FALSE(IsIcoAssociated(i.d.paths, i.bin));
+    // Nor when the name on the search path is another program.
+    i.d.paths.searchPath = "/usr/bin";
+    EXPECT_EQ(InstalledEditorEntry(i.d.paths, i.bin), "");
 }
 
 TEST(IcoAssociation, ExecLineQuotesSpecialCharacters) {

@@ -70,6 +70,22 @@ TEST(AppPaths, LooksUpLanguageFilesInOrder) {
     EXPECT_EQ(noLocal.LanguageFolder(), dir / "share");
 }
 
+TEST(DataFolders, FindsTheShareFolderBesideAnInstalledProgram) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "usr" / "bin");
+    std::filesystem::create_directories(dir / "usr" / "share" / "glyphoramont");
+    const std::vector<std::filesystem::path> expected{
+        dir / "usr" / "bin", dir / "usr" / "share" / "glyphoramont", InstalledDataFolder()};
+    EXPECT_EQ(DataFolders(dir / "usr" / "bin"), expected);
+    // Without an install around it: the program's folder, then the build's install.
+    EXPECT_EQ(DataFolders(dir / "usr"),
+              (std::vector<std::filesystem::path>{dir / "usr", InstalledDataFolder()}));
+
+    const AppPaths paths = AppPaths::ForFolder(dir / "usr" / "bin");
+    ASSERT_EQ(paths.LanguageFolders().size(), 3u);
+    EXPECT_EQ(paths.LanguageFolders()[1], dir / "usr" / "share" / "glyphoramont" / "language");
+}
+
 TEST(JoinName, KeepsTheNameBelowTheFolder) {
     EXPECT_EQ(JoinName("/app/language", "english.lng"), "/app/language/english.lng");
     EXPECT_EQ(JoinName("/app/language/", "x.lng"), "/app/language/x.lng");

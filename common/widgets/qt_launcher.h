@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/launcher.h"
+
+namespace glora {
+
+// The desktop's own launcher: programs start detached with an argument list (QProcess, no
+// shell); files and addresses go to the desktop's handler (QDesktopServices).
+class QtLauncher final : public Launcher {
+  public:
+    bool StartProgram(const std::filesystem::path& program,
+                      const std::vector<std::string>& arguments) override;
+    bool OpenFile(const std::filesystem::path& file) override;
+    bool OpenUrl(const std::string& url) override;
+};
+
+}  // namespace glora
