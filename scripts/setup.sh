@@ -15,6 +15,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libspng-dev zlib1g-dev
     icoutils python3-pil xvfb xauth
+    python3-gi gir1.2-gdkpixbuf-2.0 file
 )
 
 install_missing() {

@@ -133,10 +133,12 @@ std::vector<std::uint8_t> EncodeAniFile(const AniContent& content) {
 
     std::vector<std::uint8_t> body;
     PutId(body, "ACON");
-    PutChunk(body, "LIST", ListData("INFO", info));
+    // anih leads: some loaders take INFO texts only after the header (gdk-pixbuf refuses the
+    // file otherwise).
     PutChunk(body, "anih", anih);
     if (!content.rates.empty()) PutChunk(body, "rate", U32Array(content.rates));
     if (!content.sequence.empty()) PutChunk(body, "seq ", U32Array(content.sequence));
+    PutChunk(body, "LIST", ListData("INFO", info));
     PutChunk(body, "LIST", ListData("fram", frames));
 
     std::vector<std::uint8_t> out;

@@ -14,8 +14,8 @@ constexpr int kMaxIntervalMs = 32767;
 
 // The artist text of every file we write.
 inline constexpr std::string_view kAniArtist = "Glyphoramont ";
-// The INFO texts keep fixed field sizes (text plus zero byte), so every file we write has its
-// anih chunk at offset 116 and its frame list at offset 160.
+// The INFO texts keep fixed field sizes (text plus zero byte), so every file without rate and
+// seq chunks has its INFO list at offset 56 and its frame list at offset 160.
 constexpr std::size_t kAniTitleField = 62;
 constexpr std::size_t kAniArtistField = 14;
 
@@ -38,7 +38,7 @@ struct AniContent {
     std::string title;  // cut to fit its field
 };
 
-// The RIFF "ACON" bytes: LIST INFO (INAM, IART), anih, rate and seq when given, LIST fram. Every
+// The RIFF "ACON" bytes: anih, rate and seq when given, LIST INFO (INAM, IART), LIST fram. Every
 // chunk of odd size is followed by a zero pad byte, counted in the enclosing list's size but not
 // in the chunk's own.
 std::vector<std::uint8_t> EncodeAniFile(const AniContent& content);

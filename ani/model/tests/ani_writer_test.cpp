@@ -30,6 +30,9 @@ TEST(AniWriter, TwoFramesLaidOutByteForByte) {
     Put(expected, "RIFF");
     Put(expected, 190u);
     Put(expected, "ACON");
+    Put(expected, "anih");
+    for (std::uint32_t v : {36u, 36u, 2u, 2u, 0u, 0u, 0u, 0u, 6u, 1u}) Put(expected, v);
+    ASSERT_EQ(expected.size(), 56u);
     Put(expected, "LIST");
     Put(expected, 96u);
     Put(expected, "INFO");
@@ -41,9 +44,6 @@ TEST(AniWriter, TwoFramesLaidOutByteForByte) {
     Put(expected, 14u);
     Put(expected, "Glyphoramont ");
     expected.push_back(0);
-    ASSERT_EQ(expected.size(), 116u);
-    Put(expected, "anih");
-    for (std::uint32_t v : {36u, 36u, 2u, 2u, 0u, 0u, 0u, 0u, 6u, 1u}) Put(expected, v);
     ASSERT_EQ(expected.size(), 160u);
     Put(expected, "LIST");
     Put(expected, 30u);
@@ -67,7 +67,7 @@ TEST(AniWriter, SizesOfTwoEvenFrames) {
     ASSERT_EQ(file.size(), 1280u);
     EXPECT_EQ(U32At(file, 4), 1272u);
     EXPECT_EQ(U32At(file, 164), 1112u);
-    EXPECT_EQ(U32At(file, 152), 6u);
+    EXPECT_EQ(U32At(file, 8 + 4 + 8 + 28), 6u);  // anih display rate
     EXPECT_EQ(file[180], 1);
     EXPECT_EQ(file[179 + 326], 1);
     EXPECT_EQ(U32At(file, 180 + 326), 0x6E6F6369u);  // "icon"
@@ -81,7 +81,7 @@ TEST(AniWriter, RatesAndSequenceAreReadBackAsSteps) {
     content.rates = {3, 12, 30};
     content.title = std::string(80, 't');  // cut to its field
     const Bytes file = EncodeAniFile(content);
-    EXPECT_EQ(U32At(file, 156), 3u);  // icon frames, with a sequence
+    EXPECT_EQ(U32At(file, 12 + 8 + 32), 3u);  // icon frames, with a sequence
     EXPECT_EQ(U32At(file, 4), file.size() - 8);
 
     // Our own reader walks every chunk; the odd frames' pad bytes are where it expects them.
