@@ -6,7 +6,7 @@
 #include "cli/cli_messages.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
-#include "editor/model/normalise_planes.h"
+#include "codec/normalise_planes.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
 

@@ -15,8 +15,20 @@ bool EndsInCur(std::string_view path) {
 
 }  // namespace
 
+FileDialogOptions SaveAniDialogOptions() {
+    FileDialogOptions options;
+    options.Save = true;
+    options.TitleText = kTextSaveAniTitle;
+    options.Filters = {{"Windows Animated Cursor (*.ani)", "*.ani"}};
+    options.DefaultExtension = ".ani";
+    // A new name is the usual answer; an existing file is replaced only when the user agrees.
+    options.PathMustExist = true;
+    options.AskBeforeOverwrite = true;
+    return options;
+}
+
 void Reelpack::AddFrame() {
-    const std::string path = m_prompts.OpenImage(kTextAddFrameTitle);
+    const std::string path = m_dialogs.Open.OpenImage(kTextAddFrameTitle);
     if (path.empty()) return;
     if (AddFramePath(path)) Select(static_cast<int>(m_frames.size()) - 1);
 }
@@ -81,8 +93,9 @@ bool Reelpack::Save() {
         m_messages.ShowMessage(kTextBadInterval, "", MessageIcon::kWarning);
         return false;
     }
-    const std::string target = m_prompts.AskSavePath(kTextSaveAniTitle);
-    if (target.empty()) return false;
+    const FileDialogResult chosen = m_dialogs.Files.Show(SaveAniDialogOptions());
+    if (!chosen.Ok || chosen.Path.empty()) return false;
+    const std::string& target = chosen.Path;
 
     auto fail = [&](const std::string& why) {
         m_messages.ShowMessage(kTextSaveAniFailed, " " + why, MessageIcon::kStop);
@@ -106,12 +119,12 @@ bool Reelpack::Save() {
 
 bool Reelpack::MayExit() {
     if (!m_dirty) return true;
-    switch (m_prompts.AskYesNoCancel(kTextLeaveUnsavedAni)) {
-        case PromptAnswer::kYes:
+    switch (m_dialogs.Questions.AskYesNoCancel(kTextLeaveUnsavedAni, "")) {
+        case QuestionAnswer::kYes:
             return Save();
-        case PromptAnswer::kNo:
+        case QuestionAnswer::kNo:
             return true;
-        case PromptAnswer::kCancel:
+        case QuestionAnswer::kCancel:
             return false;
     }
     return false;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "codec/message_sink.h"
-#include "common/builder_prompts.h"
+#include "common/builder_dialogs.h"
 
 namespace glora {
 
@@ -29,13 +29,16 @@ constexpr int kTextAddFrameTitle = 249;
 constexpr int kTextLeaveUnsavedAni = 250;
 constexpr int kTextNotACursor = 140;
 
+// The save dialog of an animated cursor.
+FileDialogOptions SaveAniDialogOptions();
+
 // The ANI builder's document and commands: the ordered frame files, the selection, the
 // interval text and whether the list has changed since it was last saved. The window shows this
 // state and forwards its events here.
 class Reelpack {
   public:
-    Reelpack(BuilderPrompts& prompts, MessageSink& messages)
-        : m_prompts(prompts), m_messages(messages) {}
+    Reelpack(BuilderDialogs dialogs, MessageSink& messages)
+        : m_dialogs(dialogs), m_messages(messages) {}
 
     const std::vector<std::string>& Frames() const { return m_frames; }
     int Selected() const { return m_selected; }  // -1: none
@@ -67,7 +70,7 @@ class Reelpack {
   private:
     void Swap(int a, int b);
 
-    BuilderPrompts& m_prompts;
+    BuilderDialogs m_dialogs;
     MessageSink& m_messages;
     std::vector<std::string> m_frames;
     int m_selected = -1;

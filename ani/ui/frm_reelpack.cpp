@@ -1,12 +1,12 @@
 #include "ani/ui/frm_reelpack.h"
 
+#include <qdrawutil.h>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <qdrawutil.h>
 
 #include "ani/model/ani_writer.h"
 #include "ani/ui/frame_list_view.h"
@@ -34,11 +34,11 @@ QString Text(const LanguageState& language, int number) {
 
 }  // namespace
 
-FrmReelpack::FrmReelpack(const LanguageState& language, BuilderPrompts& prompts,
+FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
                          MessageSink& messages, QWidget* parent)
     : QWidget(parent),
       m_language(language),
-      m_model(prompts, messages),
+      m_model(dialogs, messages),
       m_panel(new CommandPanel(kPanelOpenHeight, this)),
       m_list(new FrameListView(this)),
       m_up(new TavelCoolButton(this)),
@@ -206,9 +206,10 @@ void FrmReelpack::ShowSelectedFrame() {
         return;
     }
     const QColor back = palette().color(QPalette::Base);
-    Surface surface(kPreviewSize, kPreviewSize,
-                    Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
-                        static_cast<std::uint8_t>(back.blue())));
+    Surface surface(
+        kPreviewSize, kPreviewSize,
+        Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
+            static_cast<std::uint8_t>(back.blue())));
     DrawIconEx(surface, 0, 0, icon, 0, kPreviewSize, kPreviewSize, kDiNormal);
     m_preview = ToQImage(surface);
     update(kPreviewRect);

@@ -26,7 +26,7 @@ class TavelCoolButton;
 class FrmReelpack : public QWidget {
     Q_OBJECT
   public:
-    FrmReelpack(const LanguageState& language, BuilderPrompts& prompts, MessageSink& messages,
+    FrmReelpack(const LanguageState& language, BuilderDialogs dialogs, MessageSink& messages,
                 QWidget* parent = nullptr);
 
     Reelpack& Model() { return m_model; }

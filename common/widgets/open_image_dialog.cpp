@@ -1,9 +1,9 @@
 #include "common/widgets/open_image_dialog.h"
 
+#include <qdrawutil.h>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <vector>
 
@@ -37,10 +37,10 @@ void ImagePreviewPanel::ShowFile(const QString& path) {
         LoadPictureBytes(ByteView(bytes), icon) && !icon.IsEmpty()) {
         // Drawn over the panel's own background, as the icon would be drawn on a window.
         const QColor back = palette().color(QPalette::Window);
-        Surface surface(icon.Width(), icon.Height(),
-                        Rgb(static_cast<std::uint8_t>(back.red()),
-                            static_cast<std::uint8_t>(back.green()),
-                            static_cast<std::uint8_t>(back.blue())));
+        Surface surface(
+            icon.Width(), icon.Height(),
+            Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
+                static_cast<std::uint8_t>(back.blue())));
         DrawIconEx(surface, 0, 0, icon, 0, 0, 0, kDiNormal);
         m_picture = ToQImage(surface);
         m_lines = PreviewLines(PreviewFacts{bytes.size(), icon.Width(), icon.Height()});

@@ -11,17 +11,21 @@
 #include "common/recent_list.h"
 #include "common/settings.h"
 #include "common/user_store.h"
+#include "common/widgets/frm_hot_spot.h"
+#include "common/widgets/message_box_question.h"
+#include "common/widgets/message_box_sink.h"
+#include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/user_messages.h"
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
-#include "editor/ui/frm_hot_spot.h"
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_pixmora.h"
-#include "editor/ui/message_box_question.h"
-#include "editor/ui/message_box_sink.h"
-#include "editor/ui/qt_file_dialog.h"
 #include "editor/ui/start_up.h"
-#include "editor/ui/user_messages.h"
 #include "platform/io/app_paths.h"
+
+namespace {
+constexpr const char* kTitle = "Pixwright";
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -38,10 +42,10 @@ int main(int argc, char** argv) {
     glora::RecentMenu recent;
     const glora::UserStore store = glora::UserStore::ForCurrentUser();
     glora::QtFileDialog fileDialog(language);
-    glora::MessageBoxQuestion questions(language, messages);
+    glora::MessageBoxQuestion questions(language, messages, kTitle);
     glora::QtImageChooser chooser(language);
     glora::QtHotSpotDialog hotSpot(language);
-    glora::MessageBoxSink sink(language, messages);
+    glora::MessageBoxSink sink(language, messages, kTitle);
     glora::FileCommands files(editor, recent, {&fileDialog, &questions, &chooser, &hotSpot, &sink});
 
     glora::FrmPixmora window(editor, language, messages, paths.ApplicationFolder());

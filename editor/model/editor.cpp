@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "common/coordinates.h"
 #include "editor/model/canvas.h"
-#include "editor/model/coordinates.h"
 #include "editor/model/plane_ink.h"
 #include "editor/model/save_question.h"
 #include "editor/model/selection_handler.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codec/codec_state.h"
+#include "common/mouse_buttons.h"
 #include "editor/model/color_box.h"
 #include "editor/model/rubber_band.h"
 #include "editor/model/tool_table.h"
@@ -14,9 +15,6 @@ namespace glora {
 
 // `ToolColor` value that paints transparent; it never appears as a pixel.
 constexpr std::int32_t kTransparentColor = -2;
-
-// Mouse buttons as the canvas handlers number them; a move carries the held ones as a bit mask.
-enum MouseButton : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
 // The points of the stroke in progress, in canvas pixels.
 struct StrokeState {

@@ -7,9 +7,9 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
+#include "codec/normalise_planes.h"
 #include "codec/palettes.h"
 #include "editor/model/editor.h"
-#include "editor/model/normalise_planes.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
 
@@ -94,6 +94,11 @@ void FileCommands::TmrEnable_Timer() {
 bool FileCommands::AskBeforeReplacing() {
     m_editor.CommitSelection();
     return !m_editor.State().bDirty || QuerySave();
+}
+
+FileDialogResult FileCommands::ShowDialog(FileDialogMode mode) {
+    if (m_world.Dialog == nullptr) return {};
+    return m_world.Dialog->Show(FileDialogOptionsFor(mode, m_currentFolder));
 }
 
 void FileCommands::AcceptDialogPath(const FileDialogResult& result) {
@@ -185,10 +190,7 @@ void FileCommands::OpenIcon() {
     if (s.bOpenDirect) {
         s.OpenTitle = FileNameOf(s.OpenPath);
     } else {
-        const FileDialogResult chosen =
-            m_world.Dialog != nullptr
-                ? m_world.Dialog->Show(FileDialogMode::kOpenIcon, m_currentFolder)
-                : FileDialogResult{};
+        const FileDialogResult chosen = ShowDialog(FileDialogMode::kOpenIcon);
         if (!chosen.Ok) {
             StartTmrEnable();
             return;
@@ -380,9 +382,7 @@ bool FileCommands::mnuCl_Click(int index) {
 
 bool FileCommands::SaveAs(int colorCount) {
     EditorState& s = m_editor.MutableState();
-    const FileDialogResult chosen =
-        m_world.Dialog != nullptr ? m_world.Dialog->Show(FileDialogMode::kSaveIcon, m_currentFolder)
-                                  : FileDialogResult{};
+    const FileDialogResult chosen = ShowDialog(FileDialogMode::kSaveIcon);
     if (!chosen.Ok || chosen.Path.empty()) {
         s.bSaved = false;
         return false;
@@ -405,9 +405,7 @@ bool FileCommands::SaveAs(int colorCount) {
 }
 
 void FileCommands::MnuSaveAsBitmap_Click() {
-    const FileDialogResult chosen =
-        m_world.Dialog != nullptr ? m_world.Dialog->Show(FileDialogMode::kExport, m_currentFolder)
-                                  : FileDialogResult{};
+    const FileDialogResult chosen = ShowDialog(FileDialogMode::kExport);
     if (!chosen.Ok || chosen.Path.empty()) return;
     AcceptDialogPath(chosen);
     m_editor.CommitSelection();

@@ -96,6 +96,8 @@ class FileCommands : public SaveQuestion {
     void FinishImage();
     void ShowWarning(int text, std::string_view suffix = {});
     bool WriteIcon(int colorCount, const std::string& target);
+    // The dialog of `mode` in the current folder; Cancel when there is no dialog.
+    FileDialogResult ShowDialog(FileDialogMode mode);
     void AcceptDialogPath(const FileDialogResult& result);
 
     Editor& m_editor;

@@ -1,10 +1,13 @@
 #include "editor/model/file_dialogs.h"
 
+#include <utility>
+
 namespace glora {
 
-FileDialogOptions FileDialogOptionsFor(FileDialogMode mode) {
+FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::path folder) {
     const FileFilter icon{"Windows Icon (*.ico)", "*.ico"};
     FileDialogOptions options;
+    options.StartFolder = std::move(folder);
     switch (mode) {
         case FileDialogMode::kOpenIcon:
             options.TitleText = kTextOpenIconTitle;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "codec/image_list.h"
+#include "common/file_dialog.h"
+#include "common/hot_spot_dialog.h"
+#include "common/question_box.h"
 #include "platform/raster/surface.h"
 
 namespace glora {
@@ -20,48 +19,9 @@ constexpr int kTextOpenIconTitle = 131;
 constexpr int kTextSaveIconTitle = 143;
 constexpr int kTextExportTitle = 137;
 
+// The editor's three file dialogs: what each shows and enforces, opening in `folder`.
 enum class FileDialogMode { kOpenIcon, kSaveIcon, kExport };
-
-struct FileFilter {
-    std::string Description;  // "Windows Icon (*.ico)"
-    std::string Pattern;      // "*.ico"
-};
-
-// What a file dialog of one mode shows and enforces.
-struct FileDialogOptions {
-    bool Save = false;                // a save dialog (else an open dialog)
-    int TitleText = 0;                // language text of the title
-    std::vector<FileFilter> Filters;  // the first is selected
-    std::string DefaultExtension;     // ".ico", ".bmp", or empty
-    bool FileMustExist = false;
-    bool PathMustExist = false;
-    bool AskBeforeOverwrite = false;
-};
-FileDialogOptions FileDialogOptionsFor(FileDialogMode mode);
-
-struct FileDialogResult {
-    bool Ok = false;      // true only when the user confirmed
-    std::string Path;     // full path
-    std::string Title;    // the file-name part
-    int FilterIndex = 0;  // the filter in force when the dialog closed
-};
-
-class FileDialog {
-  public:
-    virtual ~FileDialog() = default;
-    // Shows the dialog of `mode` starting in `folder`.
-    virtual FileDialogResult Show(FileDialogMode mode, const std::filesystem::path& folder) = 0;
-};
-
-enum class QuestionAnswer { kYes, kNo, kCancel };
-
-// A question with Yes, No and Cancel, the question icon and the program's title: text
-// `textNumber` followed by `suffix`.
-class QuestionBox {
-  public:
-    virtual ~QuestionBox() = default;
-    virtual QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) = 0;
-};
+FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::path folder = {});
 
 // A decoded image of the list, for the chooser's preview.
 struct ChooserPreviewPlanes {
@@ -84,15 +44,6 @@ class ImageChooser {
   public:
     virtual ~ImageChooser() = default;
     virtual int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) = 0;
-};
-
-// The cursor hot-spot dialog, shown before a cursor export. Answers false when cancelled;
-// otherwise `x` and `y` hold the chosen pixel.
-class HotSpotDialog {
-  public:
-    virtual ~HotSpotDialog() = default;
-    virtual bool ChooseHotSpot(const Surface& mask, const Surface& image, int maxCoord,
-                               std::int16_t& x, std::int16_t& y) = 0;
 };
 
 }  // namespace glora

@@ -3,9 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/widgets/mouse_buttons.h"
+#include "common/widgets/surface_image.h"
 #include "editor/model/canvas.h"
 #include "editor/model/editor.h"
-#include "editor/ui/surface_image.h"
 
 namespace glora {
 
@@ -21,27 +22,6 @@ void CanvasView::SetPointerCursors(const std::array<QCursor, 6>& cursors) {
     m_cursors = cursors;
     m_shownPointer = -1;
     Refresh();
-}
-
-int CanvasView::ButtonNumber(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return kLeftButton;
-        case Qt::RightButton:
-            return kRightButton;
-        case Qt::MiddleButton:
-            return kMiddleButton;
-        default:
-            return kNoButton;
-    }
-}
-
-int CanvasView::ButtonMask(Qt::MouseButtons buttons) {
-    int mask = kNoButton;
-    if (buttons & Qt::LeftButton) mask |= kLeftButton;
-    if (buttons & Qt::RightButton) mask |= kRightButton;
-    if (buttons & Qt::MiddleButton) mask |= kMiddleButton;
-    return mask;
 }
 
 void CanvasView::Refresh() {
@@ -61,17 +41,20 @@ void CanvasView::paintEvent(QPaintEvent*) {
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {
-    m_editor.MouseDown(ButtonNumber(event->button()), event->position().x(), event->position().y());
+    m_editor.MouseDown(MouseButtonNumber(event->button()), event->position().x(),
+                       event->position().y());
     AfterEvent(event);
 }
 
 void CanvasView::mouseMoveEvent(QMouseEvent* event) {
-    m_editor.MouseMove(ButtonMask(event->buttons()), event->position().x(), event->position().y());
+    m_editor.MouseMove(MouseButtonMask(event->buttons()), event->position().x(),
+                       event->position().y());
     AfterEvent(event);
 }
 
 void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
-    m_editor.MouseUp(ButtonNumber(event->button()), event->position().x(), event->position().y());
+    m_editor.MouseUp(MouseButtonNumber(event->button()), event->position().x(),
+                     event->position().y());
     AfterEvent(event);
 }
 

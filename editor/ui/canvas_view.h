@@ -25,10 +25,6 @@ class CanvasView : public QWidget {
     // Re-reads the canvas and the pointer from the editor.
     void Refresh();
 
-    // Mouse buttons as the editor numbers them: 1 left, 2 right, 4 middle, 0 other.
-    static int ButtonNumber(Qt::MouseButton button);
-    static int ButtonMask(Qt::MouseButtons buttons);
-
   signals:
     // After every pointer event the editor handled; `pos` is the mouse on the canvas.
     void PointerHandled(QPoint pos);

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "editor/ui/surface_image.h"
+#include "common/widgets/surface_image.h"
 
 namespace glora {
 

@@ -1,5 +1,5 @@
 #include "editor/ui/coordinate_box.h"
-#include "editor/ui/sunken_box.h"
+#include "common/widgets/sunken_box.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -7,8 +7,8 @@
 #include <QPixmap>
 
 #include "common/lang_text.h"
-#include "editor/ui/link_label.h"
-#include "editor/ui/surface_image.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/surface_image.h"
 #include "platform/raster/blit.h"
 
 namespace glora {

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "common/lang_text.h"
-#include "editor/ui/link_label.h"
+#include "common/widgets/link_label.h"
 
 namespace glora {
 namespace {

@@ -1,15 +1,12 @@
 #include "editor/ui/frm_settings.h"
 
-#include <algorithm>
-#include <system_error>
-
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 
 #include "common/lang_text.h"
-#include "editor/ui/link_label.h"
+#include "common/widgets/language_combo.h"
+#include "common/widgets/link_label.h"
 
 namespace glora {
 namespace {
@@ -20,30 +17,6 @@ constexpr int kTextLabel1 = 195;
 constexpr int kTextCancel = 196;
 
 }  // namespace
-
-std::vector<std::string> LanguageFileNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
-    if (ec) return names;
-    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) break;
-        std::error_code kindError;
-        if (it->is_regular_file(kindError)) names.push_back(it->path().filename().string());
-    }
-    // The directory's own order differs between file systems; a sorted list reads the same
-    // everywhere.
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::filesystem::path ListedLanguageFolder(const LanguageState& language) {
-    for (const std::filesystem::path& folder : language.Folders) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(folder, ec)) return folder;
-    }
-    return language.Folders.empty() ? std::filesystem::path() : language.Folders.front();
-}
 
 FrmSettings::FrmSettings(LanguageState& language, Settings settings, DesktopPaths desktop,
                          std::filesystem::path appFolder, std::function<void()> activateMain,
@@ -64,7 +37,7 @@ FrmSettings::FrmSettings(LanguageState& language, Settings settings, DesktopPath
     m_label1 = new QLabel(this);
     m_label1->setObjectName("Label1");
     m_label1->setGeometry(12, 46, 306, 18);
-    m_combo1 = new QComboBox(this);
+    m_combo1 = new LanguageCombo(m_language, this);
     m_combo1->setObjectName("Combo1");
     m_combo1->setGeometry(12, 68, 306, 24);
     m_label2 = new LinkLabel(QStringLiteral("Ok"), this);
@@ -78,14 +51,8 @@ FrmSettings::FrmSettings(LanguageState& language, Settings settings, DesktopPath
 
     Form_Activate();
     m_check1->setChecked(IsIcoAssociated(m_desktop, m_appFolder));
-    for (const std::string& name : LanguageFileNames(ListedLanguageFolder(m_language))) {
-        m_combo1->addItem(QString::fromStdString(name));
-    }
-    // A filled list selects its first line by itself; only the current language is selected.
-    m_combo1->setCurrentIndex(-1);
-    connect(m_combo1, &QComboBox::currentIndexChanged, this, &FrmSettings::ChooseLanguage);
-    m_combo1->setCurrentIndex(m_combo1->findText(QString::fromStdString(m_language.LangFile),
-                                                 Qt::MatchExactly | Qt::MatchCaseSensitive));
+    connect(m_combo1, &LanguageCombo::Switched, this, &FrmSettings::LanguageSwitched);
+    m_combo1->Fill();
 }
 
 void FrmSettings::Form_Activate() {
@@ -101,9 +68,7 @@ bool FrmSettings::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void FrmSettings::ChooseLanguage(int index) {
-    if (index < 0) return;
-    m_language.LangFile = m_combo1->itemText(index).toStdString();
+void FrmSettings::LanguageSwitched() {
     if (m_activateMain) m_activateMain();
     Form_Activate();
 }

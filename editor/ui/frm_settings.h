@@ -8,23 +8,17 @@
 #include <QDialog>
 
 #include "common/ico_association.h"
+#include "common/language_files.h"
 #include "common/settings.h"
+#include "common/widgets/language_combo.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 
 namespace glora {
 
 class LinkLabel;
 struct LanguageState;
-
-// The file names of `folder` (regular files, or links to them), sorted by name; empty when the
-// folder is missing.
-std::vector<std::string> LanguageFileNames(const std::filesystem::path& folder);
-// The folder whose files the language list shows: the first of the language's folders that
-// exists (the first one when none does).
-std::filesystem::path ListedLanguageFolder(const LanguageState& language);
 
 // The program settings: whether the editor opens ".ico" files (`Check1`) and the interface
 // language (`Combo1`). Choosing a language switches to it at once: the main window and the
@@ -41,7 +35,7 @@ class FrmSettings : public QDialog {
     void Form_Activate();
 
     QCheckBox* Check1() const { return m_check1; }
-    QComboBox* Combo1() const { return m_combo1; }
+    LanguageCombo* Combo1() const { return m_combo1; }
     LinkLabel* Label2() const { return m_label2; }  // Ok
     LinkLabel* Label3() const { return m_label3; }  // Cancel
 
@@ -49,7 +43,7 @@ class FrmSettings : public QDialog {
     bool event(QEvent* event) override;
 
   private:
-    void ChooseLanguage(int index);
+    void LanguageSwitched();
     void Ok();
 
     LanguageState& m_language;
@@ -59,7 +53,7 @@ class FrmSettings : public QDialog {
     std::function<void()> m_activateMain;
     QCheckBox* m_check1 = nullptr;
     QLabel* m_label1 = nullptr;
-    QComboBox* m_combo1 = nullptr;
+    LanguageCombo* m_combo1 = nullptr;
     LinkLabel* m_label2 = nullptr;
     LinkLabel* m_label3 = nullptr;
 };

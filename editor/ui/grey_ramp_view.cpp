@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/widgets/mouse_buttons.h"
 #include "editor/model/editor.h"
 #include "editor/model/palette_panel.h"
-#include "editor/ui/canvas_view.h"
 
 namespace glora {
 
@@ -37,7 +37,7 @@ void GreyRampView::Pick(int button, double y) {
 }
 
 void GreyRampView::mousePressEvent(QMouseEvent* event) {
-    const int button = CanvasView::ButtonNumber(event->button());
+    const int button = MouseButtonNumber(event->button());
     if (button != kLeftButton && button != kRightButton) return;
     m_heldButton = button;
     Pick(button, event->position().y());
@@ -46,12 +46,12 @@ void GreyRampView::mousePressEvent(QMouseEvent* event) {
 void GreyRampView::mouseMoveEvent(QMouseEvent* event) {
     // Qt keeps the mouse grabbed while the button is held; the ramp row is clamped by the model.
     if (m_heldButton == 0) return;
-    if (!(CanvasView::ButtonMask(event->buttons()) & m_heldButton)) return;
+    if (!(MouseButtonMask(event->buttons()) & m_heldButton)) return;
     Pick(m_heldButton, event->position().y());
 }
 
 void GreyRampView::mouseReleaseEvent(QMouseEvent* event) {
-    if (CanvasView::ButtonNumber(event->button()) == m_heldButton) m_heldButton = 0;
+    if (MouseButtonNumber(event->button()) == m_heldButton) m_heldButton = 0;
 }
 
 }  // namespace glora

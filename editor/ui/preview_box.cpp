@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "editor/ui/sunken_box.h"
-#include "editor/ui/surface_image.h"
+#include "common/widgets/sunken_box.h"
+#include "common/widgets/surface_image.h"
 
 namespace glora {
 

@@ -1,8 +1,8 @@
 #include "editor/ui/query_save.h"
 
 #include "common/lang_text.h"
+#include "common/widgets/user_messages.h"
 #include "editor/model/editor.h"
-#include "editor/ui/user_messages.h"
 
 namespace glora {
 

@@ -1,7 +1,7 @@
 #include "editor/ui/start_up.h"
 
 #include "common/lang_text.h"
-#include "editor/ui/user_messages.h"
+#include "common/widgets/user_messages.h"
 
 namespace glora {
 

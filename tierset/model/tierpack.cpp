@@ -7,12 +7,24 @@
 
 namespace glora {
 
+FileDialogOptions SaveTiersetDialogOptions() {
+    FileDialogOptions options;
+    options.Save = true;
+    options.TitleText = kTextSaveTiersetTitle;
+    options.Filters = {{"Windows Icon (*.ico)", "*.ico"}};
+    options.DefaultExtension = ".ico";
+    // A new name is the usual answer; an existing file is replaced only when the user agrees.
+    options.PathMustExist = true;
+    options.AskBeforeOverwrite = true;
+    return options;
+}
+
 bool Tierpack::Add() {
     if (m_tierset.IsFull()) {
         m_messages.ShowMessage(kTextTiersetFull, "", MessageIcon::kStop);
         return false;
     }
-    const std::string path = m_prompts.OpenImage(kTextAddIconTitle);
+    const std::string path = m_dialogs.Open.OpenImage(kTextAddIconTitle);
     if (path.empty()) return false;
     return AddImageFile(path, -1);
 }
@@ -41,7 +53,7 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
             if (!ListIconImages(file, *count, list)) {
                 return refuse(140, "an image of the file lies outside it");
             }
-            index = m_prompts.ChooseImage(list);
+            index = m_chooser.ChooseImage(list);
             if (index < 0) return false;
         }
     }
@@ -75,8 +87,9 @@ void Tierpack::Delete() {
 
 bool Tierpack::Save() {
     if (m_tierset.UsedCount() == 0) return false;
-    const std::string target = m_prompts.AskSavePath(kTextSaveTiersetTitle);
-    if (target.empty()) return false;
+    const FileDialogResult chosen = m_dialogs.Files.Show(SaveTiersetDialogOptions());
+    if (!chosen.Ok || chosen.Path.empty()) return false;
+    const std::string& target = chosen.Path;
     if (Status st = WriteFileAtomically(target, m_tierset.Encode()); !st) {
         m_messages.ShowMessage(kTextTiersetWriteFailed, "\n\n" + target + ": " + st.reason,
                                MessageIcon::kStop);
@@ -88,12 +101,12 @@ bool Tierpack::Save() {
 
 bool Tierpack::MayExit() {
     if (m_tierset.UsedCount() == 0) return true;
-    switch (m_prompts.AskYesNoCancel(kTextLeaveTierset)) {
-        case PromptAnswer::kYes:
+    switch (m_dialogs.Questions.AskYesNoCancel(kTextLeaveTierset, "")) {
+        case QuestionAnswer::kYes:
             return Save();
-        case PromptAnswer::kNo:
+        case QuestionAnswer::kNo:
             return true;
-        case PromptAnswer::kCancel:
+        case QuestionAnswer::kCancel:
             return false;
     }
     return false;

@@ -4,7 +4,7 @@
 
 #include "codec/image_list.h"
 #include "codec/message_sink.h"
-#include "common/builder_prompts.h"
+#include "common/builder_dialogs.h"
 #include "tierset/model/tierset.h"
 
 namespace glora {
@@ -24,13 +24,16 @@ constexpr int kTextAddIconTitle = 180;
 constexpr int kTextTiersetFull = 188;
 constexpr int kTextTiersetWriteFailed = 136;
 
-// The tierset builder asks, besides the common questions, which image of a multi-image file to
-// take.
-class TierpackPrompts : public BuilderPrompts {
+// Which image of a multi-image file to take: the chosen item of the file's image list, or -1
+// when the user cancelled.
+class TierImageChooser {
   public:
-    // The chosen item of the file's image list, or -1 when cancelled.
+    virtual ~TierImageChooser() = default;
     virtual int ChooseImage(const IconImageList& list) = 0;
 };
+
+// The save dialog of a tierset.
+FileDialogOptions SaveTiersetDialogOptions();
 
 enum class SlotButton { kLeft, kRight };
 
@@ -38,8 +41,8 @@ enum class SlotButton { kLeft, kRight };
 // Save and Delete commands. The window draws this state and forwards its events here.
 class Tierpack {
   public:
-    Tierpack(TierpackPrompts& prompts, MessageSink& messages)
-        : m_prompts(prompts), m_messages(messages) {}
+    Tierpack(BuilderDialogs dialogs, TierImageChooser& chooser, MessageSink& messages)
+        : m_dialogs(dialogs), m_chooser(chooser), m_messages(messages) {}
 
     const Tierset& Slots() const { return m_tierset; }
     int SelectedSlot() const { return m_selected; }
@@ -65,7 +68,8 @@ class Tierpack {
     bool MayExit();
 
   private:
-    TierpackPrompts& m_prompts;
+    BuilderDialogs m_dialogs;
+    TierImageChooser& m_chooser;
     MessageSink& m_messages;
     Tierset m_tierset;
     int m_selected = 0;

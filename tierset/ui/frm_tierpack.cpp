@@ -28,11 +28,11 @@ QString Text(const LanguageState& language, int number) {
 
 }  // namespace
 
-FrmTierpack::FrmTierpack(const LanguageState& language, TierpackPrompts& prompts,
-                         MessageSink& messages, QWidget* parent)
+FrmTierpack::FrmTierpack(const LanguageState& language, BuilderDialogs dialogs,
+                         TierImageChooser& chooser, MessageSink& messages, QWidget* parent)
     : QWidget(parent),
       m_language(language),
-      m_model(prompts, messages),
+      m_model(dialogs, chooser, messages),
       m_panel(new CommandPanel(kPanelOpenHeight, this)),
       m_menu(new QMenu(this)) {
     m_panel->move(kMargin, kMargin);
@@ -134,9 +134,10 @@ void FrmTierpack::RefreshPicture(int slot) {
         return;
     }
     const QColor back = palette().color(QPalette::Window);
-    Surface surface(icon.Width(), icon.Height(),
-                    Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
-                        static_cast<std::uint8_t>(back.blue())));
+    Surface surface(
+        icon.Width(), icon.Height(),
+        Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
+            static_cast<std::uint8_t>(back.blue())));
     DrawIconEx(surface, 0, 0, icon, 0, 0, 0, kDiNormal);
     view->SetPicture(ToQImage(surface));
 }

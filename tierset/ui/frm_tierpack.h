@@ -23,8 +23,8 @@ class SlotView;
 class FrmTierpack : public QWidget {
     Q_OBJECT
   public:
-    FrmTierpack(const LanguageState& language, TierpackPrompts& prompts, MessageSink& messages,
-                QWidget* parent = nullptr);
+    FrmTierpack(const LanguageState& language, BuilderDialogs dialogs, TierImageChooser& chooser,
+                MessageSink& messages, QWidget* parent = nullptr);
 
     Tierpack& Model() { return m_model; }
     // The Help command calls this.

@@ -1,8 +1,8 @@
 #include "tierset/ui/slot_view.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace glora {
 namespace {

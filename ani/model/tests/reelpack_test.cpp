@@ -56,7 +56,7 @@ class ReelpackTest : public ::testing::Test {
     std::vector<std::string> m_paths;
     testing::ScriptedPrompts m_prompts;
     RecordingMessageSink m_messages;
-    Reelpack m_reelpack{m_prompts, m_messages};
+    Reelpack m_reelpack{m_prompts.Dialogs(), m_messages};
 };
 
 TEST_F(ReelpackTest, FramesAreSavedInListOrderWithTheirOwnBytes) {
@@ -99,7 +99,7 @@ TEST_F(ReelpackTest, DeleteSelectsTheFrameBefore) {
         int selectedAfter;
     };
     for (const Case c : {Case{0, -1}, Case{1, 0}, Case{2, 1}}) {
-        Reelpack reelpack(m_prompts, m_messages);
+        Reelpack reelpack(m_prompts.Dialogs(), m_messages);
         for (const auto& p : m_paths) ASSERT_TRUE(reelpack.AddFramePath(p));
         reelpack.Select(c.selected);
         reelpack.DeleteFrame();
@@ -111,7 +111,7 @@ TEST_F(ReelpackTest, DeleteSelectsTheFrameBefore) {
             EXPECT_EQ(reelpack.Frames().size(), 2u);
         }
     }
-    Reelpack one(m_prompts, m_messages);
+    Reelpack one(m_prompts.Dialogs(), m_messages);
     ASSERT_TRUE(one.AddFramePath(m_paths[0]));
     one.Select(0);
     one.DeleteFrame();
@@ -177,7 +177,7 @@ TEST_F(ReelpackTest, ABadIntervalOrAVanishedFrameWritesNothing) {
 TEST_F(ReelpackTest, LeavingAsksOnlyWithUnsavedFrames) {
     EXPECT_TRUE(m_reelpack.MayExit());
     AddThree();
-    m_prompts.answers = {PromptAnswer::kCancel, PromptAnswer::kYes, PromptAnswer::kYes};
+    m_prompts.answers = {QuestionAnswer::kCancel, QuestionAnswer::kYes, QuestionAnswer::kYes};
     EXPECT_FALSE(m_reelpack.MayExit());
     EXPECT_FALSE(m_reelpack.MayExit());  // Yes, then the save dialog cancelled
     m_prompts.saves.push_back((m_dir / "x.ani").string());

@@ -56,7 +56,7 @@ class FrmReelpackTest : public ::testing::Test {
     LanguageState m_language;
     testing::ScriptedPrompts m_prompts;
     RecordingMessageSink m_messages;
-    FrmReelpack m_window{m_language, m_prompts, m_messages};
+    FrmReelpack m_window{m_language, m_prompts.Dialogs(), m_messages};
 };
 
 TEST_F(FrmReelpackTest, AddThreeFramesMoveOneSaveAndReadBack) {
@@ -116,7 +116,7 @@ TEST_F(FrmReelpackTest, ClosingAsksOnlyWithUnsavedFrames) {
     m_window.show();
     m_prompts.opens = {m_paths[0]};
     Click(m_window.AddLabel());
-    m_prompts.answers = {PromptAnswer::kYes};
+    m_prompts.answers = {QuestionAnswer::kYes};
     m_prompts.saves = {(m_dir / "x.ani").string()};
     Click(m_window.ExitLabel());
     EXPECT_FALSE(m_window.isVisible());

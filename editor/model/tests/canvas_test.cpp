@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/coordinates.h"
 #include "editor/model/canvas.h"
-#include "editor/model/coordinates.h"
 #include "editor/model/editor.h"
 #include "editor/model/tests/pixel_grid.h"
 

@@ -28,11 +28,21 @@ using Message = RecordingMessageSink::Message;
 
 // --- Test doubles answering the dialogs -------------------------------------------------------
 
+// Which of the editor's dialogs `options` describe, told by their titles.
+FileDialogMode ModeOf(const FileDialogOptions& options) {
+    for (FileDialogMode mode :
+         {FileDialogMode::kOpenIcon, FileDialogMode::kSaveIcon, FileDialogMode::kExport}) {
+        if (FileDialogOptionsFor(mode).TitleText == options.TitleText) return mode;
+    }
+    ADD_FAILURE() << "a dialog the editor does not have, title " << options.TitleText;
+    return FileDialogMode::kOpenIcon;
+}
+
 struct ScriptedDialog : FileDialog {
     std::deque<FileDialogResult> answers;  // an empty queue answers Cancel
     std::vector<FileDialogMode> shown;
-    FileDialogResult Show(FileDialogMode mode, const std::filesystem::path&) override {
-        shown.push_back(mode);
+    FileDialogResult Show(const FileDialogOptions& options) override {
+        shown.push_back(ModeOf(options));
         if (answers.empty()) return {};
         FileDialogResult r = answers.front();
         answers.pop_front();

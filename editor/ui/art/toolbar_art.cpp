@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "editor/ui/art/ascii_art.h"
+#include "common/widgets/ascii_art.h"
 
 namespace glora {
 

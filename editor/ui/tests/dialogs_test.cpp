@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "codec/tests/codec_fixtures.h"
-#include "editor/ui/frm_hot_spot.h"
+#include "common/widgets/frm_hot_spot.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/message_box_question.h"
+#include "common/widgets/message_box_sink.h"
+#include "common/widgets/qt_file_dialog.h"
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_paste.h"
 #include "editor/ui/frm_settings.h"
-#include "editor/ui/link_label.h"
-#include "editor/ui/message_box_question.h"
-#include "editor/ui/message_box_sink.h"
-#include "editor/ui/qt_file_dialog.h"
 #include "editor/ui/tests/ui_test_support.h"
 
 namespace glora {
@@ -174,7 +174,7 @@ TEST(SettingsDialogTest, AnEmptyLanguageFolderListsNothingAndOkStoresNoLanguage)
 TEST(MessageAdaptersTest, TextsComeByNumberWithTheSuffixTitleAndIcon) {
     testing::TestLanguage language("134=Cannot open\n198=Save changes to\n");
     testing::ScriptedMessages messages;
-    MessageBoxSink sink(language.State(), messages);
+    MessageBoxSink sink(language.State(), messages, "Pixwright");
     sink.ShowMessage(134, ": set.ico", MessageIcon::kWarning);
     sink.ShowPlainMessage("Cannot export file", MessageIcon::kStop);
     ASSERT_EQ(messages.shown.size(), 2u);
@@ -184,7 +184,7 @@ TEST(MessageAdaptersTest, TextsComeByNumberWithTheSuffixTitleAndIcon) {
     EXPECT_EQ(messages.shown[1].text, "Cannot export file");
     EXPECT_EQ(messages.shown[1].icon, MessageIcon::kStop);
 
-    MessageBoxQuestion question(language.State(), messages);
+    MessageBoxQuestion question(language.State(), messages, "Pixwright");
     const std::pair<MessageAnswer, QuestionAnswer> cases[] = {
         {MessageAnswer::kYes, QuestionAnswer::kYes},
         {MessageAnswer::kNo, QuestionAnswer::kNo},
@@ -216,14 +216,15 @@ TEST(QtFileDialogTest, ExportOffersThreeTypesAndAnswersTheChosenFile) {
         dialog->selectNameFilter("Compuserve GIF (*.gif)");
         testing::AnswerFileDialog(dialog, dir / "out.gif");
     });
-    const FileDialogResult chosen = files.Show(FileDialogMode::kExport, dir.Path());
+    const FileDialogResult chosen =
+        files.Show(FileDialogOptionsFor(FileDialogMode::kExport, dir.Path()));
     EXPECT_TRUE(chosen.Ok);
     EXPECT_EQ(chosen.Path, (dir / "out.gif").string());
     EXPECT_EQ(chosen.Title, "out.gif");
     EXPECT_EQ(chosen.FilterIndex, 1);
 
     script.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    EXPECT_FALSE(files.Show(FileDialogMode::kOpenIcon, dir.Path()).Ok);
+    EXPECT_FALSE(files.Show(FileDialogOptionsFor(FileDialogMode::kOpenIcon, dir.Path())).Ok);
     EXPECT_TRUE(script.Done());
 }
 

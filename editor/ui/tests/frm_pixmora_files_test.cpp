@@ -22,21 +22,21 @@
 #include "common/recent_store.h"
 #include "common/settings.h"
 #include "common/user_store.h"
+#include "common/widgets/frm_hot_spot.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/message_box_question.h"
+#include "common/widgets/message_box_sink.h"
+#include "common/widgets/qt_file_dialog.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
 #include "editor/ui/canvas_view.h"
 #include "editor/ui/chooser_window.h"
-#include "editor/ui/frm_hot_spot.h"
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/frm_settings.h"
-#include "editor/ui/link_label.h"
-#include "editor/ui/message_box_question.h"
-#include "editor/ui/message_box_sink.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
-#include "editor/ui/qt_file_dialog.h"
 #include "editor/ui/tests/ui_test_support.h"
 
 namespace glora {
@@ -116,8 +116,8 @@ class WiredWindowTest : public ::testing::Test {
     testing::TempDir m_dir;
     LanguageState m_language;
     testing::ScriptedMessages m_messages;
-    MessageBoxSink m_sink{m_language, m_messages};
-    MessageBoxQuestion m_questions{m_language, m_messages};
+    MessageBoxSink m_sink{m_language, m_messages, "Pixwright"};
+    MessageBoxQuestion m_questions{m_language, m_messages, "Pixwright"};
     QtFileDialog m_dialog{m_language};
     QtImageChooser m_chooser{m_language};
     QtHotSpotDialog m_hotSpot{m_language};

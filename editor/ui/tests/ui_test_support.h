@@ -18,7 +18,7 @@
 #include <QWidget>
 
 #include "common/lang_text.h"
-#include "editor/ui/user_messages.h"
+#include "common/widgets/user_messages.h"
 
 namespace glora::testing {
 

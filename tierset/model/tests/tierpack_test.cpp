@@ -15,14 +15,11 @@ using testing::Bytes;
 using testing::TierIcon;
 using Message = RecordingMessageSink::Message;
 
-class TierPrompts : public testing::ScriptedPrompts, public TierpackPrompts {
+class TierPrompts : public testing::ScriptedPrompts, public TierImageChooser {
   public:
     std::deque<int> choices;
     std::vector<int> listedCounts;
 
-    std::string OpenImage(int t) override { return ScriptedPrompts::OpenImage(t); }
-    std::string AskSavePath(int t) override { return ScriptedPrompts::AskSavePath(t); }
-    PromptAnswer AskYesNoCancel(int t) override { return ScriptedPrompts::AskYesNoCancel(t); }
     int ChooseImage(const IconImageList& list) override {
         listedCounts.push_back(static_cast<int>(list.Lines.size()));
         if (choices.empty()) return -1;
@@ -47,7 +44,7 @@ class TierpackTest : public ::testing::Test {
     testing::TempDir m_dir;
     TierPrompts m_prompts;
     RecordingMessageSink m_messages;
-    Tierpack m_tierpack{m_prompts, m_messages};
+    Tierpack m_tierpack{m_prompts.Dialogs(), m_prompts, m_messages};
 };
 
 TEST_F(TierpackTest, AddedImagesAreSavedAsOneFile) {
@@ -149,14 +146,14 @@ TEST_F(TierpackTest, LeavingAsksWhileSlotsAreUsed) {
     const std::string target = (m_dir / "out.ico").string();
 
     struct Case {
-        PromptAnswer answer;
+        QuestionAnswer answer;
         std::string savePath;  // empty: the save dialog is cancelled
         bool mayExit;
     };
-    const Case cases[] = {{PromptAnswer::kCancel, "", false},
-                          {PromptAnswer::kNo, "", true},
-                          {PromptAnswer::kYes, "", false},
-                          {PromptAnswer::kYes, target, true}};
+    const Case cases[] = {{QuestionAnswer::kCancel, "", false},
+                          {QuestionAnswer::kNo, "", true},
+                          {QuestionAnswer::kYes, "", false},
+                          {QuestionAnswer::kYes, target, true}};
     for (const Case& c : cases) {
         m_prompts.answers = {c.answer};
         if (!c.savePath.empty()) m_prompts.saves = {c.savePath};
@@ -165,7 +162,7 @@ TEST_F(TierpackTest, LeavingAsksWhileSlotsAreUsed) {
     EXPECT_TRUE(std::filesystem::exists(target));
     // Saved, but the slots are still full: leaving still asks.
     m_prompts.asked.clear();
-    m_prompts.answers = {PromptAnswer::kNo};
+    m_prompts.answers = {QuestionAnswer::kNo};
     EXPECT_TRUE(m_tierpack.MayExit());
     EXPECT_EQ(m_prompts.asked, std::vector<int>{179});
 }

@@ -19,12 +19,8 @@ namespace {
 
 using testing::Bytes;
 
-class TierPrompts : public TierpackPrompts {
+class FirstImage : public TierImageChooser {
   public:
-    testing::ScriptedPrompts script;
-    std::string OpenImage(int t) override { return script.OpenImage(t); }
-    std::string AskSavePath(int t) override { return script.AskSavePath(t); }
-    PromptAnswer AskYesNoCancel(int t) override { return script.AskYesNoCancel(t); }
     int ChooseImage(const IconImageList&) override { return 0; }
 };
 
@@ -38,14 +34,15 @@ class FrmTierpackTest : public ::testing::Test {
 
     testing::TempDir m_dir;
     LanguageState m_language;
-    TierPrompts m_prompts;
+    testing::ScriptedPrompts m_prompts;
+    FirstImage m_chooser;
     RecordingMessageSink m_messages;
-    FrmTierpack m_window{m_language, m_prompts, m_messages};
+    FrmTierpack m_window{m_language, m_prompts.Dialogs(), m_chooser, m_messages};
 };
 
 TEST_F(FrmTierpackTest, AddTwoImagesSaveAndReadBack) {
-    m_prompts.script.opens = {File("a.ico", testing::TierIcon(16, 2)),
-                              File("b.ico", testing::TierIcon(48, -1))};
+    m_prompts.opens = {File("a.ico", testing::TierIcon(16, 2)),
+                       File("b.ico", testing::TierIcon(48, -1))};
     EXPECT_FALSE(m_window.SaveLabel()->isEnabled());
     Click(m_window.AddLabel());
     Click(m_window.AddLabel());
@@ -57,7 +54,7 @@ TEST_F(FrmTierpackTest, AddTwoImagesSaveAndReadBack) {
     ASSERT_TRUE(m_window.SaveLabel()->isEnabled());
 
     const auto target = m_dir / "set.ico";
-    m_prompts.script.saves = {target.string()};
+    m_prompts.saves = {target.string()};
     Click(m_window.SaveLabel());
     EXPECT_FALSE(m_window.SaveLabel()->isEnabled());
     const Bytes saved = testing::ReadAll(target);
@@ -71,7 +68,7 @@ TEST_F(FrmTierpackTest, AddTwoImagesSaveAndReadBack) {
 }
 
 TEST_F(FrmTierpackTest, RightClickOnAUsedSlotOffersDelete) {
-    m_prompts.script.opens = {File("a.ico", testing::TierIcon(32, 16))};
+    m_prompts.opens = {File("a.ico", testing::TierIcon(32, 16))};
     Click(m_window.AddLabel());
     QTest::mouseClick(m_window.Slot(7), Qt::RightButton);  // empty: no menu
     EXPECT_FALSE(m_window.SlotMenu()->isVisible());
@@ -87,15 +84,15 @@ TEST_F(FrmTierpackTest, RightClickOnAUsedSlotOffersDelete) {
 
 TEST_F(FrmTierpackTest, ClosingAsksWhileSlotsAreUsedAndCancelKeepsTheWindow) {
     m_window.show();
-    m_prompts.script.opens = {File("a.ico", testing::TierIcon(16, 2))};
+    m_prompts.opens = {File("a.ico", testing::TierIcon(16, 2))};
     Click(m_window.AddLabel());
-    m_prompts.script.answers = {PromptAnswer::kCancel};
+    m_prompts.answers = {QuestionAnswer::kCancel};
     Click(m_window.ExitLabel());
     EXPECT_TRUE(m_window.isVisible());
-    m_prompts.script.answers = {PromptAnswer::kNo};
+    m_prompts.answers = {QuestionAnswer::kNo};
     Click(m_window.ExitLabel());
     EXPECT_FALSE(m_window.isVisible());
-    EXPECT_EQ(m_prompts.script.asked, (std::vector<int>{180, 179, 179}));
+    EXPECT_EQ(m_prompts.asked, (std::vector<int>{180, 179, 179}));
 }
 
 TEST_F(FrmTierpackTest, TheHeadingFoldsThePanel) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/ui/art/ascii_art.h"
+#include "common/widgets/ascii_art.h"
 #include "editor/ui/art/canvas_pointers.h"
 #include "editor/ui/art/toolbar_art.h"
 

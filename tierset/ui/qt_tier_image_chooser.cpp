@@ -1,4 +1,4 @@
-#include "tierset/ui/qt_tierpack_prompts.h"
+#include "tierset/ui/qt_tier_image_chooser.h"
 
 #include <QInputDialog>
 #include <QStringList>
@@ -13,19 +13,7 @@ constexpr int kTextChooserPrompt = 183;
 
 }  // namespace
 
-QtTierpackPrompts::QtTierpackPrompts(const LanguageState& language, QWidget* parent)
-    : m_language(language),
-      m_common(language,
-               BuilderFileKinds{"Windows Icon (*.ico)", "Windows Icon (*.ico)", "ico"},
-               "Tierpack", parent),
-      m_parent(parent) {}
-
-void QtTierpackPrompts::SetParent(QWidget* parent) {
-    m_parent = parent;
-    m_common.SetParent(parent);
-}
-
-int QtTierpackPrompts::ChooseImage(const IconImageList& list) {
+int QtTierImageChooser::ChooseImage(const IconImageList& list) {
     QStringList lines;
     for (const std::string& line : list.Lines) lines.push_back(QString::fromStdString(line));
     bool ok = false;

@@ -1,8 +1,8 @@
-#include "editor/model/hot_spot.h"
+#include "common/hot_spot.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/model/editor_state.h"
+#include "common/mouse_buttons.h"
 
 namespace glora {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/ui/user_messages.h"
+#include "common/widgets/user_messages.h"
 
 #include <QMessageBox>
 

@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "editor/model/file_dialogs.h"
-#include "editor/model/hot_spot.h"
+#include "common/hot_spot.h"
+#include "common/hot_spot_dialog.h"
 
 class QLabel;
 
@@ -56,7 +56,7 @@ class FrmHotSpot : public QDialog {
     LinkLabel* m_cmdCancel = nullptr;
 };
 
-// The file commands' hot-spot dialog: FrmHotSpot shown modally.
+// The hot-spot dialog asked for before a cursor is written: FrmHotSpot shown modally.
 class QtHotSpotDialog final : public HotSpotDialog {
   public:
     explicit QtHotSpotDialog(const LanguageState& language, QWidget* parent = nullptr)

@@ -1,4 +1,4 @@
-#include "editor/ui/sunken_box.h"
+#include "common/widgets/sunken_box.h"
 
 namespace glora {
 

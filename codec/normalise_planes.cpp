@@ -1,4 +1,4 @@
-#include "editor/model/normalise_planes.h"
+#include "codec/normalise_planes.h"
 
 namespace glora {
 

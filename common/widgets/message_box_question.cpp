@@ -1,17 +1,16 @@
-#include "editor/ui/message_box_question.h"
+#include "common/widgets/message_box_question.h"
 
 #include <string>
 
 #include "common/lang_text.h"
-#include "editor/ui/user_messages.h"
+#include "common/widgets/user_messages.h"
 
 namespace glora {
 
 QuestionAnswer MessageBoxQuestion::AskYesNoCancel(int textNumber, std::string_view suffix) {
     std::string text = LangText(m_language, textNumber);
     text += suffix;
-    switch (
-        m_messages.Show(text, "Pixwright", MessageIcon::kQuestion, MessageButtons::kYesNoCancel)) {
+    switch (m_messages.Show(text, m_title, MessageIcon::kQuestion, MessageButtons::kYesNoCancel)) {
         case MessageAnswer::kYes:
             return QuestionAnswer::kYes;
         case MessageAnswer::kNo:

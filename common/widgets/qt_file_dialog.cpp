@@ -1,4 +1,4 @@
-#include "editor/ui/qt_file_dialog.h"
+#include "common/widgets/qt_file_dialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,8 +8,7 @@
 
 namespace glora {
 
-FileDialogResult QtFileDialog::Show(FileDialogMode mode, const std::filesystem::path& folder) {
-    const FileDialogOptions options = FileDialogOptionsFor(mode);
+FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
     QFileDialog dialog(m_parent, QString::fromStdString(LangText(m_language, options.TitleText)));
     dialog.setObjectName("FileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -31,7 +30,9 @@ FileDialogResult QtFileDialog::Show(FileDialogMode mode, const std::filesystem::
         if (suffix.startsWith('.')) suffix.remove(0, 1);
         dialog.setDefaultSuffix(suffix);
     }
-    if (!folder.empty()) dialog.setDirectory(QString::fromStdString(folder.string()));
+    if (!options.StartFolder.empty()) {
+        dialog.setDirectory(QString::fromStdString(options.StartFolder.string()));
+    }
 
     FileDialogResult result;
     const int rc = dialog.exec();

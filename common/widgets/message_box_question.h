@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 
-#include "editor/model/file_dialogs.h"
+#include "common/question_box.h"
 
 namespace glora {
 
@@ -10,18 +12,20 @@ struct LanguageState;
 class UserMessages;
 
 // The file commands' Yes / No / Cancel question as a message box: the text by number from the
-// current language, then the suffix, with the question icon and the title "Pixwright". A box
+// current language, then the suffix, with the question icon and the program's title. A box
 // closed without a button counts as Cancel.
 class MessageBoxQuestion final : public QuestionBox {
   public:
-    MessageBoxQuestion(const LanguageState& language, UserMessages& messages)
-        : m_language(language), m_messages(messages) {}
+    // `title` is the program's name, shown as every box's title.
+    MessageBoxQuestion(const LanguageState& language, UserMessages& messages, std::string title)
+        : m_language(language), m_messages(messages), m_title(std::move(title)) {}
 
     QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) override;
 
   private:
     const LanguageState& m_language;
     UserMessages& m_messages;
+    std::string m_title;
 };
 
 }  // namespace glora

@@ -1,4 +1,4 @@
-#include "editor/ui/link_label.h"
+#include "common/widgets/link_label.h"
 
 #include <QMouseEvent>
 

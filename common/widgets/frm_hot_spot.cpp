@@ -1,4 +1,4 @@
-#include "editor/ui/frm_hot_spot.h"
+#include "common/widgets/frm_hot_spot.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -6,10 +6,9 @@
 #include <QPainter>
 
 #include "common/lang_text.h"
-#include "editor/model/editor_state.h"
-#include "editor/ui/canvas_view.h"
-#include "editor/ui/link_label.h"
-#include "editor/ui/surface_image.h"
+#include "common/widgets/link_label.h"
+#include "common/widgets/mouse_buttons.h"
+#include "common/widgets/surface_image.h"
 
 namespace glora {
 namespace {
@@ -51,7 +50,7 @@ class FrmHotSpot::View : public QWidget {
     }
     void mousePressEvent(QMouseEvent* event) override {
         const QPointF at = event->position();
-        m_dialog.m_picker.MouseDown(CanvasView::ButtonNumber(event->button()), at.x(), at.y());
+        m_dialog.m_picker.MouseDown(MouseButtonNumber(event->button()), at.x(), at.y());
         m_dialog.ShowHotSpot();
         update();
     }

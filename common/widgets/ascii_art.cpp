@@ -1,4 +1,4 @@
-#include "editor/ui/art/ascii_art.h"
+#include "common/widgets/ascii_art.h"
 
 #include <cstring>
 

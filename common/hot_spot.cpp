@@ -1,10 +1,10 @@
-#include "editor/model/hot_spot.h"
+#include "common/hot_spot.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "editor/model/coordinates.h"
-#include "editor/model/editor_state.h"
+#include "common/coordinates.h"
+#include "common/mouse_buttons.h"
 #include "platform/raster/blit.h"
 #include "platform/raster/shapes.h"
 

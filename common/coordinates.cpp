@@ -1,4 +1,4 @@
-#include "editor/model/coordinates.h"
+#include "common/coordinates.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "editor/ui/surface_image.h"
+#include "common/widgets/surface_image.h"
 
 namespace glora {
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace glora {
+
+struct FileFilter {
+    std::string Description;  // "Windows Icon (*.ico)"
+    std::string Pattern;      // "*.ico"
+};
+
+// What a file dialog shows and enforces. A program describes each of its dialogs with these and
+// keeps its own names for them.
+struct FileDialogOptions {
+    bool Save = false;                  // a save dialog (else an open dialog)
+    int TitleText = 0;                  // language text of the title
+    std::vector<FileFilter> Filters;    // the first is selected
+    std::string DefaultExtension;       // ".ico", ".bmp", or empty
+    std::filesystem::path StartFolder;  // where the dialog opens; empty for the default
+    bool FileMustExist = false;
+    bool PathMustExist = false;
+    bool AskBeforeOverwrite = false;
+};
+
+struct FileDialogResult {
+    bool Ok = false;      // true only when the user confirmed
+    std::string Path;     // full path
+    std::string Title;    // the file-name part
+    int FilterIndex = 0;  // the filter in force when the dialog closed
+};
+
+// A file chooser behind an interface, so the commands that ask for a file can be tested.
+class FileDialog {
+  public:
+    virtual ~FileDialog() = default;
+    virtual FileDialogResult Show(const FileDialogOptions& options) = 0;
+};
+
+}  // namespace glora

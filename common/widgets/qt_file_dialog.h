@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/file_dialog.h"
+
+class QWidget;
+
+namespace glora {
+
+struct LanguageState;
+
+// File dialogs as Qt file dialogs: the title by text number from the current language, the
+// filters (the first selected), default extension, start folder and checks of the options. The
+// dialogs are Qt's own rather than the desktop's, so they look the same everywhere and tests can
+// drive them.
+class QtFileDialog final : public FileDialog {
+  public:
+    explicit QtFileDialog(const LanguageState& language, QWidget* parent = nullptr)
+        : m_language(language), m_parent(parent) {}
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
+    FileDialogResult Show(const FileDialogOptions& options) override;
+
+  private:
+    const LanguageState& m_language;
+    QWidget* m_parent;
+};
+
+}  // namespace glora
