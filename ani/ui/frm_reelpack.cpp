@@ -61,6 +61,8 @@ FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
     const int buttonLeft = kListLeft + kListWidth + 6;
     m_up->setGeometry(buttonLeft, kMargin, 28, 28);
     m_down->setGeometry(buttonLeft, kMargin + 32, 28, 28);
+    m_up->SetCaptionTitle(QString());
+    m_down->SetCaptionTitle(QString());
     m_up->SetButtonIcon(s->standardIcon(QStyle::SP_ArrowUp).pixmap(16, 16));
     m_down->SetButtonIcon(s->standardIcon(QStyle::SP_ArrowDown).pixmap(16, 16));
     m_previewHeading->setGeometry(kPreviewRect.left() - 10, kMargin, kPreviewSize + 40, 20);

@@ -38,14 +38,16 @@ LinkLabel* CommandPanel::AddCommand(const QIcon& picture, bool exitCommand) {
     icon->installEventFilter(this);
     auto* label = new LinkLabel(QString(), this);
     label->setGeometry(8 + kPictureSize + 6, y, kPanelWidth - 8 - kPictureSize - 10, kPictureSize);
+    QPalette p = label->palette();
     if (exitCommand) {
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
-        QPalette p = label->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0x80, 0));
-        label->setPalette(p);
     }
+    // A command that cannot be used now is grey, as a disabled label is.
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    label->setPalette(p);
     m_rows.push_back({label, icon});
     return label;
 }

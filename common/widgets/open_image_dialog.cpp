@@ -1,8 +1,12 @@
 #include "common/widgets/open_image_dialog.h"
 
 #include <qdrawutil.h>
+#include <QAbstractItemView>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <vector>
@@ -57,7 +61,7 @@ void ImagePreviewPanel::paintEvent(QPaintEvent*) {
         painter.drawImage(QRect(10, 20, size.Width, size.Height), m_picture);
     }
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(14);
+    font.setPixelSize(12);
     painter.setFont(font);
     for (int i = 0; i < 3; ++i) {
         painter.drawText(QPoint(10, 175 + 15 * i + 11), QString::fromStdString(m_lines[i]));
@@ -75,7 +79,28 @@ OpenImageDialog::OpenImageDialog(QWidget* parent, const QString& title, const QS
         grid->addWidget(m_preview, 0, grid->columnCount(), grid->rowCount(), 1);
     }
     resize(width() + kPanelWidth, height());
-    connect(this, &QFileDialog::currentChanged, m_preview, &ImagePreviewPanel::ShowFile);
+    connect(this, &QFileDialog::currentChanged, this, &OpenImageDialog::PreviewPath);
+    // The name typed or picked in the file-name field, and the file the pointer rests on in
+    // either view of the folder, are previewed as well.
+    if (auto* name = findChild<QLineEdit*>("fileNameEdit")) {
+        connect(name, &QLineEdit::textChanged, this, [this](const QString& text) {
+            PreviewPath(text.trimmed().isEmpty() ? QString()
+                                                 : directory().filePath(text.trimmed()));
+        });
+    }
+    for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) {
+        if (view->objectName() != "listView" && view->objectName() != "treeView") continue;
+        view->setMouseTracking(true);
+        connect(view, &QAbstractItemView::entered, this, [this](const QModelIndex& index) {
+            PreviewPath(index.data(QFileSystemModel::FilePathRole).toString());
+        });
+    }
+}
+
+void OpenImageDialog::PreviewPath(const QString& path) {
+    // A folder leaves the preview as it was; an empty name clears it.
+    if (!path.isEmpty() && QFileInfo(path).isDir()) return;
+    m_preview->ShowFile(path);
 }
 
 }  // namespace glora

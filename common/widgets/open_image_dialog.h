@@ -43,6 +43,8 @@ class OpenImageDialog : public QFileDialog {
     // `filter` such as "Windows Icon (*.ico)".
     OpenImageDialog(QWidget* parent, const QString& title, const QString& filter);
     ImagePreviewPanel* Preview() const { return m_preview; }
+    // Previews a file; a folder changes nothing, an empty path shows the N/A lines.
+    void PreviewPath(const QString& path);
 
   private:
     ImagePreviewPanel* m_preview;
