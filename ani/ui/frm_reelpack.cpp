@@ -190,6 +190,7 @@ void FrmReelpack::Refresh() {
 
     // The player starts from the selected frame and steps at the interval in force.
     const auto interval = ParseIntervalText(m_model.IntervalText());
+    m_pictures.clear();
     m_playing = m_model.Selected();
     ShowSelectedFrame();
     if (frames.size() > 1 && interval && m_playing >= 0) {
@@ -202,9 +203,16 @@ void FrmReelpack::Refresh() {
 void FrmReelpack::ShowSelectedFrame() {
     const auto& frames = m_model.Frames();
     if (m_playing < 0 || m_playing >= static_cast<int>(frames.size())) return;
+    const std::string& path = frames[static_cast<std::size_t>(m_playing)];
+    if (const auto it = m_pictures.find(path); it != m_pictures.end()) {
+        if (!it->second.isNull()) m_preview = it->second;
+        update(kPreviewRect);
+        return;
+    }
     LoadedIcon icon;
     // A frame that cannot be loaded leaves the preview as it was.
-    if (!LoadPictureFile(frames[static_cast<std::size_t>(m_playing)], icon) || icon.IsEmpty()) {
+    if (!LoadPictureFile(path, icon) || icon.IsEmpty()) {
+        m_pictures[path] = QImage();
         return;
     }
     const QColor back = palette().color(QPalette::Base);
@@ -214,6 +222,7 @@ void FrmReelpack::ShowSelectedFrame() {
             static_cast<std::uint8_t>(back.blue())));
     DrawIconEx(surface, 0, 0, icon, 0, kPreviewSize, kPreviewSize, kDiNormal);
     m_preview = ToQImage(surface);
+    m_pictures[path] = m_preview;
     update(kPreviewRect);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include <QImage>
 #include <QTimer>
@@ -79,6 +81,8 @@ class FrmReelpack : public QWidget {
     QLabel* m_msec;
     QLabel* m_count;
     QImage m_preview;
+    // Each frame's preview picture, read once while the player runs; emptied on every command.
+    std::map<std::string, QImage> m_pictures;
     QTimer m_player;
     int m_playing = -1;  // the frame the player shows, -1 when stopped
     bool m_refreshing = false;
