@@ -1,6 +1,7 @@
 #include "common/widgets/command_panel.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 namespace glora {
 namespace {
@@ -27,6 +28,14 @@ CommandPanel::CommandPanel(int openHeight, QWidget* parent)
     bold.setBold(true);
     m_heading->SetFONT(bold);
     connect(m_heading, &TavelCoolButton::CLICKED, this, &CommandPanel::ToggleFold);
+    ShowFoldPicture();
+}
+
+void CommandPanel::ShowFoldPicture() {
+    // Open, the heading offers to hide the commands; folded, to show them.
+    const auto arrow =
+        IsFolded() ? QStyle::SP_TitleBarUnshadeButton : QStyle::SP_TitleBarShadeButton;
+    m_heading->SetButtonIcon(style()->standardIcon(arrow).pixmap(12, 12));
 }
 
 LinkLabel* CommandPanel::AddCommand(const QIcon& picture, bool exitCommand) {
@@ -63,6 +72,7 @@ void CommandPanel::SetCommandEnabled(LinkLabel* command, bool enabled) {
 
 void CommandPanel::ToggleFold() {
     setFixedHeight(IsFolded() ? m_openHeight : kHeadingHeight);
+    ShowFoldPicture();
 }
 
 bool CommandPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -32,6 +32,8 @@ class CommandPanel : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void ShowFoldPicture();
+
     struct Row {
         LinkLabel* label;
         QLabel* picture;

@@ -63,6 +63,10 @@ TEST_F(TierpackTest, AddedImagesAreSavedAsOneFile) {
     EXPECT_EQ(testing::ReadAll(target), m_tierpack.Slots().Encode());
     EXPECT_EQ(testing::ReadAll(target).size(), 7550u);
     EXPECT_EQ(m_prompts.asked, (std::vector<int>{180, 180, 178}));
+    // New names are accepted; an existing file is replaced only after the user agrees.
+    ASSERT_EQ(m_prompts.saveOptions.size(), 1u);
+    EXPECT_FALSE(m_prompts.saveOptions[0].FileMustExist);
+    EXPECT_TRUE(m_prompts.saveOptions[0].AskBeforeOverwrite);
     EXPECT_TRUE(m_messages.Messages().empty());
 }
 
