@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace glora {
 
 class AppPaths;
+class LanguageCache;
 class Settings;
 
 // Every visible text of the suite comes by number from a language file: an INI file whose
@@ -33,11 +35,19 @@ struct LanguageState {
     // The current language file: `LangFile` in the first folder that holds it (in the first
     // folder when none does).
     std::filesystem::path FilePath() const;
+
+    // The current file as last read, shared by copies of this state and safe to use from
+    // several threads. It is read again when the language is switched or the file's size or
+    // time changes.
+    std::shared_ptr<LanguageCache> Cache = MakeLanguageCache();
+
+  private:
+    static std::shared_ptr<LanguageCache> MakeLanguageCache();
 };
 
 // Text `number` of the current language file, as UTF-8, cut to kLangTextMax characters. A
-// missing folder, file or key gives the empty text. Nothing is cached: every call reads the
-// file, so an edited file shows at the next call.
+// missing folder, file or key gives the empty text. The file is read once and again when it
+// changes, so a switch or an edited file shows at the next call.
 std::string LangText(const LanguageState& state, int number);
 
 // Text `number` of the language file `file`. A file that is not valid UTF-8 is read as

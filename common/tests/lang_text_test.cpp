@@ -1,5 +1,7 @@
 #include "common/lang_text.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "common/settings.h"
@@ -63,6 +65,28 @@ TEST(LangText, ReadsTheFileAnewOnEveryCall) {
     EXPECT_EQ(LangText(state, 5), "Exit");
     app.Lang("english.lng", "[main]\n5=Quit\n");
     EXPECT_EQ(LangText(state, 5), "Quit");
+}
+
+// A file last written long ago is kept after its first read; a switch of language or an edit
+// of the file still shows at the next call.
+TEST(LangText, KeptTextsFollowASwitchAndAnEdit) {
+    AppFixture app;
+    app.Lang("english.lng", "[main]\n5=Exit\n");
+    app.Lang("russian.lng", "[main]\n5=Выход\n");
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"english.lng", "russian.lng"}) {
+        std::filesystem::last_write_time(app.dir / "language" / name, longAgo);
+    }
+    LanguageState state = app.State();
+    const LanguageState copy = state;
+    EXPECT_EQ(LangText(state, 5), "Exit");
+    state.LangFile = "russian.lng";
+    EXPECT_EQ(LangText(state, 5), "Выход");
+    EXPECT_EQ(LangText(copy, 5), "Exit");
+    app.Lang("russian.lng", "[main]\n5=Quit\n");
+    EXPECT_EQ(LangText(state, 5), "Quit");
+    std::filesystem::remove(app.dir / "language" / "russian.lng");
+    EXPECT_EQ(LangText(state, 5), "");
 }
 
 TEST(LangText, ReadsAFileThatIsNotUtf8AsWindows1251) {

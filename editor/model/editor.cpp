@@ -48,12 +48,13 @@ Status Editor::StartUp(const std::filesystem::path& programFolder) {
     return palette;
 }
 
-bool Editor::MnuIconSize_Click(int sizeIndex) {
+bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     if (sizeIndex < 0 || sizeIndex > 2) return false;
     CommitSelection();
     if (m_state.bDirty && m_saveQuestion != nullptr && !m_saveQuestion->QuerySave()) return false;
     EditorState& s = m_state;
-    if (!s.bSizingForOpen) s.Caption = "Pixwright - Untitled";
+    const bool forOpen = sizing == Sizing::kForOpen;
+    if (!forOpen) s.Caption = std::string(kEditorTitle) + " - Untitled";
     s.CurFile.clear();
     s.CurTitle.clear();
     s.CurTool = kToolPencil;
@@ -74,7 +75,7 @@ bool Editor::MnuIconSize_Click(int sizeIndex) {
     DrawCellBackground(s.PicMainCopy, s.CellSize, s.Pens.canvas);
     ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
     ResetToolColors();
-    if (!s.bSizingForOpen) {
+    if (!forOpen) {
         ClearUndo();
         PushUndo();
     }
@@ -117,18 +118,10 @@ void Editor::SetDrawColors(std::int32_t v) {
     }
 }
 
-void Editor::HandlePointer(const PointerEvent& event) {
-    switch (event.phase) {
-        case PointerPhase::kDown:
-            MouseDown(event.button, event.x, event.y);
-            break;
-        case PointerPhase::kMove:
-            MouseMove(event.button, event.x, event.y);
-            break;
-        case PointerPhase::kUp:
-            MouseUp(event.button, event.x, event.y);
-            break;
-    }
+bool Editor::TakeEditMenuRequest() {
+    const bool requested = m_state.EditMenuRequested;
+    m_state.EditMenuRequested = false;
+    return requested;
 }
 
 void Editor::MouseDown(int button, double x, double y) {

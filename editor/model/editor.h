@@ -5,7 +5,6 @@
 
 #include "editor/model/editor_state.h"
 #include "editor/model/palette_panel.h"
-#include "editor/model/pointer_event.h"
 #include "editor/model/rubber_band_selection.h"
 #include "editor/model/undo_history.h"
 #include "platform/io/status.h"
@@ -29,7 +28,8 @@ class Editor {
     Editor& operator=(const Editor&) = delete;
 
     const EditorState& State() const { return m_state; }
-    // For the Parts that change the planes themselves (selection, effects, files).
+    // For the model's own commands that change the document themselves (selection, effects,
+    // files) and for tests. Widgets only read State() and call the editor's commands.
     EditorState& MutableState() { return m_state; }
     const UndoHistory& History() const { return m_history; }
     PalettePanel& Palette() { return m_palette; }
@@ -40,13 +40,19 @@ class Editor {
     void SetSelectionHandler(SelectionHandler* handler);
     void SetSaveQuestion(SaveQuestion* question) { m_saveQuestion = question; }
 
+    // Whether the last pointer event asked for the Edit pop-up; asking clears the request.
+    bool TakeEditMenuRequest();
+
     // Start-up: "pal.idx" from the program's folder, a new 32 x 32 icon, swatch 0 on the left
     // button. Answers the palette file's status; the editor starts either way.
     Status StartUp(const std::filesystem::path& programFolder);
 
+    // Why the planes are made new: a new icon (a fresh caption and undo history), or the size of
+    // an icon being opened (the open sets the caption and history itself).
+    enum class Sizing { kNewIcon, kForOpen };
     // New icon of size index 0, 1, 2 (16, 32, 48). False when the index is unknown or the save
     // question said to stay.
-    bool MnuIconSize_Click(int sizeIndex);
+    bool MnuIconSize_Click(int sizeIndex, Sizing sizing = Sizing::kNewIcon);
 
     // Tool choice: a tool-panel button or the picker's return; commits a pending selection.
     void SelectTool(int tool);
@@ -60,7 +66,6 @@ class Editor {
     void MouseDown(int button, double x, double y);
     void MouseMove(int buttons, double x, double y);
     void MouseUp(int button, double x, double y);
-    void HandlePointer(const PointerEvent& event);
 
     // The full redraw from the planes; marks the document changed.
     void DisplayResults();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "codec/codec_state.h"
 #include "common/mouse_buttons.h"
@@ -12,6 +13,9 @@
 #include "platform/raster/surface.h"
 
 namespace glora {
+
+// The editor's name: its window's caption and the title of its message boxes.
+inline constexpr std::string_view kEditorTitle = "Pixwright";
 
 // `ToolColor` value that paints transparent; it never appears as a pixel.
 constexpr std::int32_t kTransparentColor = -2;
@@ -76,8 +80,7 @@ struct EditorState {
     // The file the document belongs to and the window's texts.
     std::string CurFile;
     std::string CurTitle;
-    std::string Caption = "Pixwright - Untitled";
-    bool bSizingForOpen = false;
+    std::string Caption = std::string(kEditorTitle) + " - Untitled";
     bool bFromTierset = false;
     // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
     int StatePanelText = 0;

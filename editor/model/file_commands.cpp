@@ -225,9 +225,8 @@ void FileCommands::OpenIcon() {
             return;
         }
         const int index = SizeStep(loaded.Width());
-        s.bSizingForOpen = true;
-        const bool sized = index >= 0 && m_editor.MnuIconSize_Click(index);
-        s.bSizingForOpen = false;
+        const bool sized =
+            index >= 0 && m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen);
         if (!sized) {
             StartTmrEnable();
             return;
@@ -259,7 +258,7 @@ void FileCommands::OpenIcon() {
     }
     m_editor.ClearUndo();
     m_editor.PushUndo();
-    s.Caption = "Pixwright - " + s.OpenTitle;
+    s.Caption = std::string(kEditorTitle) + " - " + s.OpenTitle;
     s.CurFile = s.OpenPath;
     s.CurTitle = s.OpenTitle;
     AddRecentFile(m_recent, s.CurFile);
@@ -272,10 +271,7 @@ bool FileCommands::TakeDecodedImage() {
     s.Codec.LoadedFormat = s.Codec.ChosenFormat;
     const int index = SizeStep(s.Codec.LoadedFormat.Width);
     if (index < 0 || !s.Codec.DecodedMask || !s.Codec.DecodedColor) return false;
-    s.bSizingForOpen = true;
-    const bool sized = m_editor.MnuIconSize_Click(index);
-    s.bSizingForOpen = false;
-    if (!sized) return false;
+    if (!m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen)) return false;
     CopyPixels(s.PicMask, *s.Codec.DecodedMask);
     CopyPixels(s.PicImage, *s.Codec.DecodedColor);
     return true;
@@ -392,7 +388,7 @@ bool FileCommands::SaveAs(int colorCount) {
     if (!WriteIcon(colorCount, chosen.Path)) return false;
     s.CurFile = chosen.Path;
     s.CurTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
-    s.Caption = "Pixwright - " + s.CurTitle;
+    s.Caption = std::string(kEditorTitle) + " - " + s.CurTitle;
     // "View Tierset..." lists the file the document now belongs to: entry positions of the old
     // file would name other images in the rewritten one.
     s.OpenPath = s.CurFile;

@@ -61,8 +61,7 @@ void CanvasView::mouseReleaseEvent(QMouseEvent* event) {
 void CanvasView::AfterEvent(QMouseEvent* event) {
     Refresh();
     emit PointerHandled(event->position().toPoint());
-    if (m_editor.State().EditMenuRequested) {
-        m_editor.MutableState().EditMenuRequested = false;
+    if (m_editor.TakeEditMenuRequest()) {
         emit EditMenuRequested(event->globalPosition().toPoint());
     }
 }

@@ -50,18 +50,22 @@ constexpr int Px(int twips) {
 
 // Menu items that share a toolbar picture show it beside their caption.
 struct MenuPicture {
-    const char* item;
+    MenuItem item;
     int picture;
 };
 constexpr MenuPicture kMenuPictures[] = {
-    {"MnuNew", 16},           {"MnuOpen", 17},          {"MnuSave", 18},
-    {"mnuPrint", 36},         {"MnuEditAction0", 22},   {"MnuEditAction1", 23},
-    {"MnuEditAction3", 19},   {"MnuEditAction4", 20},   {"MnuEditAction5", 21},
-    {"MnuImageAction0", 24},  {"MnuImageAction1", 25},  {"MnuImageAction3", 26},
-    {"MnuImageAction4", 27},  {"MnuImageAction6", 28},  {"MnuImageAction7", 29},
-    {"MnuImageAction8", 30},  {"MnuImageAction9", 31},  {"MnuImageAction11", 37},
-    {"MnuImageAction12", 38}, {"MnuImageAction14", 15}, {"MnuImageAction16", 32},
-    {"MnuColorAction0", 33},  {"MnuColorAction4", 34},  {"mnuAssociate", 35},
+    {MenuItem::kMnuNew, 16},           {MenuItem::kMnuOpen, 17},
+    {MenuItem::kMnuSave, 18},          {MenuItem::kMnuPrint, 36},
+    {MenuItem::kMnuEditAction0, 22},   {MenuItem::kMnuEditAction1, 23},
+    {MenuItem::kMnuEditAction3, 19},   {MenuItem::kMnuEditAction4, 20},
+    {MenuItem::kMnuEditAction5, 21},   {MenuItem::kMnuImageAction0, 24},
+    {MenuItem::kMnuImageAction1, 25},  {MenuItem::kMnuImageAction3, 26},
+    {MenuItem::kMnuImageAction4, 27},  {MenuItem::kMnuImageAction6, 28},
+    {MenuItem::kMnuImageAction7, 29},  {MenuItem::kMnuImageAction8, 30},
+    {MenuItem::kMnuImageAction9, 31},  {MenuItem::kMnuImageAction11, 37},
+    {MenuItem::kMnuImageAction12, 38}, {MenuItem::kMnuImageAction14, 15},
+    {MenuItem::kMnuImageAction16, 32}, {MenuItem::kMnuColorAction0, 33},
+    {MenuItem::kMnuColorAction4, 34},  {MenuItem::kMnuAssociate, 35},
 };
 
 // The local files among dropped items, in their order.
@@ -82,11 +86,9 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
       m_editor(editor),
       m_language(language),
       m_messages(messages),
-      m_programFolder(std::move(programFolder)),
-      m_saveQuestionBox(editor, language, messages) {
+      m_programFolder(std::move(programFolder)) {
     setObjectName("FrmPixmora");
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    m_editor.SetSaveQuestion(m_saveQuestion);
     m_toolbarImages.AddFromImage(ToolbarStrip());
 
     auto* form = new FormSurface(this);
@@ -156,9 +158,8 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
     m_statePanel->setText(QStringLiteral("Saved"));
 
     for (const MenuPicture& entry : kMenuPictures) {
-        if (QAction* action = m_menus->Action(QString::fromLatin1(entry.item))) {
-            action->setIcon(QIcon(QPixmap::fromImage(ToolbarPicture(entry.picture))));
-        }
+        m_menus->Item(entry.item)
+            ->setIcon(QIcon(QPixmap::fromImage(ToolbarPicture(entry.picture))));
     }
     ConnectMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -245,16 +246,16 @@ void FrmPixmora::BuildToolPanel(QWidget* form) {
 
 void FrmPixmora::ConnectMenus() {
     for (int i = 0; i < 3; ++i) {
-        connect(m_menus->Action(QStringLiteral("MnuIconSize%1").arg(i)), &QAction::triggered, this,
+        connect(m_menus->Item(IconSizeItem(i)), &QAction::triggered, this,
                 [this, i] { MnuIconSize_Click(i); });
     }
-    connect(m_menus->Action("MnuExit"), &QAction::triggered, this, &QWidget::close);
-    connect(m_menus->Action("mnuRul"), &QAction::toggled, this, &FrmPixmora::SetRulers);
-    connect(m_menus->Action("MnuEditAction0"), &QAction::triggered, this, [this] {
+    connect(m_menus->Item(MenuItem::kMnuExit), &QAction::triggered, this, &QWidget::close);
+    connect(m_menus->Item(MenuItem::kMnuRul), &QAction::toggled, this, &FrmPixmora::SetRulers);
+    connect(m_menus->Item(MenuItem::kMnuEditAction0), &QAction::triggered, this, [this] {
         m_editor.Undo();
         ShowState();
     });
-    connect(m_menus->Action("MnuEditAction1"), &QAction::triggered, this, [this] {
+    connect(m_menus->Item(MenuItem::kMnuEditAction1), &QAction::triggered, this, [this] {
         m_editor.Redo();
         ShowState();
     });
@@ -282,12 +283,13 @@ void FrmPixmora::Load() {
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
     m_files = wiring;
     if (m_files.Files == nullptr) return;
-    SetSaveQuestion(m_files.Files);
-    for (const char* name : {"MnuOpen", "MnuSave", "mnuCl0", "mnuCl1", "mnuCl2", "mnuCl3",
-                             "MnuSaveAsBitmap", "mnuMulti", "mnuAssociate"}) {
-        m_menus->Action(QString::fromLatin1(name))->setEnabled(true);
+    m_editor.SetSaveQuestion(m_files.Files);
+    for (MenuItem item :
+         {MenuItem::kMnuOpen, MenuItem::kMnuSave, MenuItem::kMnuSaveAs, MenuItem::kMnuCl0,
+          MenuItem::kMnuCl1, MenuItem::kMnuCl2, MenuItem::kMnuCl3, MenuItem::kMnuSaveAsBitmap,
+          MenuItem::kMnuMulti, MenuItem::kMnuAssociate}) {
+        m_menus->Item(item)->setEnabled(true);
     }
-    m_menus->Action("MnuSaveAs")->setEnabled(true);
     for (const ToolbarItem& item : kToolbarItems) {
         if (item.command == ToolbarCommand::kOpen || item.command == ToolbarCommand::kSave ||
             item.command == ToolbarCommand::kSettings) {
@@ -302,23 +304,24 @@ void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
 
 void FrmPixmora::ConnectFileMenus() {
     FileCommands* files = m_files.Files;
-    auto on = [this](const char* name, auto command) {
-        connect(m_menus->Action(QString::fromLatin1(name)), &QAction::triggered, this,
+    auto on = [this](MenuItem item, auto command) {
+        connect(m_menus->Item(item), &QAction::triggered, this,
                 [this, command] { RunFileCommand(command); });
     };
-    on("MnuOpen", [files] { files->MnuOpen_Click(); });
-    on("MnuSave", [files] { files->MnuSave_Click(); });
-    on("mnuCl0", [files] { files->mnuCl_Click(0); });
-    on("mnuCl1", [files] { files->mnuCl_Click(1); });
-    on("mnuCl2", [files] { files->mnuCl_Click(2); });
-    on("mnuCl3", [files] { files->mnuCl_Click(3); });
-    on("MnuSaveAsBitmap", [files] { files->MnuSaveAsBitmap_Click(); });
-    on("mnuMulti", [files] { files->mnuMulti_Click(); });
-    on("MnuRecent1", [files] { files->MnuRecent_Click(1); });
-    on("MnuRecent2", [files] { files->MnuRecent_Click(2); });
-    on("MnuRecent3", [files] { files->MnuRecent_Click(3); });
-    on("MnuRecent4", [files] { files->MnuRecent_Click(4); });
-    connect(m_menus->Action("mnuAssociate"), &QAction::triggered, this, &FrmPixmora::ShowSettings);
+    on(MenuItem::kMnuOpen, [files] { files->MnuOpen_Click(); });
+    on(MenuItem::kMnuSave, [files] { files->MnuSave_Click(); });
+    on(MenuItem::kMnuCl0, [files] { files->mnuCl_Click(0); });
+    on(MenuItem::kMnuCl1, [files] { files->mnuCl_Click(1); });
+    on(MenuItem::kMnuCl2, [files] { files->mnuCl_Click(2); });
+    on(MenuItem::kMnuCl3, [files] { files->mnuCl_Click(3); });
+    on(MenuItem::kMnuSaveAsBitmap, [files] { files->MnuSaveAsBitmap_Click(); });
+    on(MenuItem::kMnuMulti, [files] { files->mnuMulti_Click(); });
+    on(MenuItem::kMnuRecent1, [files] { files->MnuRecent_Click(1); });
+    on(MenuItem::kMnuRecent2, [files] { files->MnuRecent_Click(2); });
+    on(MenuItem::kMnuRecent3, [files] { files->MnuRecent_Click(3); });
+    on(MenuItem::kMnuRecent4, [files] { files->MnuRecent_Click(4); });
+    connect(m_menus->Item(MenuItem::kMnuAssociate), &QAction::triggered, this,
+            &FrmPixmora::ShowSettings);
 }
 
 template <typename Command>
@@ -330,13 +333,13 @@ void FrmPixmora::RunFileCommand(Command command) {
 void FrmPixmora::SyncFileState() {
     if (m_files.Files == nullptr) return;
     const EditorState& s = m_editor.State();
-    m_menus->Action("mnuMulti")->setEnabled(s.mnuMultiEnabled);
+    m_menus->Item(MenuItem::kMnuMulti)->setEnabled(s.mnuMultiEnabled);
     m_canvas->setEnabled(s.PicMainEnabled);
     if (s.TmrEnableRunning && !m_tmrEnable->isActive()) m_tmrEnable->start();
     if (m_files.Recent != nullptr) {
         for (int i = 0; i <= RecentMenu::kSlotCount; ++i) {
             const RecentMenuItem& item = m_files.Recent->Slot(i);
-            QAction* action = m_menus->Action(QStringLiteral("MnuRecent%1").arg(i));
+            QAction* action = m_menus->Item(RecentItem(i));
             if (i > 0) {
                 action->setText(QString::fromStdString(item.Caption));
                 action->setData(QString::fromStdString(item.Tag));
@@ -357,11 +360,6 @@ void FrmPixmora::ShowSettings() {
         [this] { Form_Activate(); }, this);
     settings.exec();
     Form_Activate();
-}
-
-void FrmPixmora::SetSaveQuestion(SaveQuestion* question) {
-    m_saveQuestion = question != nullptr ? question : &m_saveQuestionBox;
-    m_editor.SetSaveQuestion(m_saveQuestion);
 }
 
 ChooserWindow* FrmPixmora::OpenChooser() const {
@@ -445,8 +443,8 @@ void FrmPixmora::ShowPanels() {
 }
 
 void FrmPixmora::UpdateEditMenu() {
-    m_menus->Action("MnuEditAction0")->setEnabled(m_editor.CanUndo());
-    m_menus->Action("MnuEditAction1")->setEnabled(m_editor.CanRedo());
+    m_menus->Item(MenuItem::kMnuEditAction0)->setEnabled(m_editor.CanUndo());
+    m_menus->Item(MenuItem::kMnuEditAction1)->setEnabled(m_editor.CanRedo());
 }
 
 void FrmPixmora::SyncToolPanel() {
@@ -547,7 +545,7 @@ void FrmPixmora::SetRulers(bool shown) {
 
 void FrmPixmora::closeEvent(QCloseEvent* event) {
     m_editor.CommitSelection();
-    if (m_editor.State().bDirty && !m_saveQuestion->QuerySave()) {
+    if (m_editor.State().bDirty && m_files.Files != nullptr && !m_files.Files->QuerySave()) {
         // A Save As from the question may have changed the file and the recent list.
         ShowState();
         event->ignore();

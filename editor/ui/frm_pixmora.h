@@ -10,9 +10,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "common/ico_association.h"
+#include "editor/model/ico_association.h"
 #include "common/widgets/image_list.h"
-#include "editor/ui/query_save.h"
 #include "editor/ui/toolbar_layout.h"
 
 class QLabel;
@@ -84,10 +83,6 @@ class FrmPixmora : public QMainWindow {
     // Re-reads everything shown from the editor.
     void ShowState();
 
-    // The question asked before a changed document is replaced or the program ends; the
-    // window's own message box until the file commands bring theirs (null: back to the own).
-    void SetSaveQuestion(SaveQuestion* question);
-
     // Brings the file commands in (before Load): their menus and toolbar buttons work, files
     // can be dropped on the window, the commands ask the save question, and Load and quitting
     // read and write the recent list and the current folder.
@@ -148,8 +143,6 @@ class FrmPixmora : public QMainWindow {
     LanguageState& m_language;
     UserMessages& m_messages;
     std::filesystem::path m_programFolder;
-    SaveQuestionBox m_saveQuestionBox;
-    SaveQuestion* m_saveQuestion = &m_saveQuestionBox;
     cVBALImageList m_toolbarImages;
 
     PixmoraMenus* m_menus = nullptr;

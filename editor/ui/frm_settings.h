@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "common/ico_association.h"
+#include "editor/model/ico_association.h"
 #include "common/language_files.h"
 #include "common/settings.h"
 #include "common/widgets/language_combo.h"

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
-#include <QHash>
 #include <QString>
 
 class QAction;
@@ -11,6 +12,85 @@ class QMenu;
 class QMenuBar;
 
 namespace glora {
+
+// Every item of the editor's menus, named after its control; items of a control array carry
+// their index ("kMnuEditAction7" is item 7 of `MnuEditAction`).
+enum class MenuItem : int {
+    kMnuFile,
+    kMnuNew,
+    kMnuIconSize0,
+    kMnuIconSize1,
+    kMnuIconSize2,
+    kMnuOpen,
+    kMnuSave,
+    kMnuSaveAs,
+    kMnuCl0,
+    kMnuCl1,
+    kMnuCl2,
+    kMnuCl3,
+    kMnuSaveAsBitmap,
+    kMnuPrint,
+    kMnuCreateResource,
+    kMnuAni,
+    kMnuRecent0,
+    kMnuRecent1,
+    kMnuRecent2,
+    kMnuRecent3,
+    kMnuRecent4,
+    kMnuExit,
+    kMnuView,
+    kMnuRul,
+    kMnuEdit,
+    kMnuEditAction0,
+    kMnuEditAction1,
+    kMnuEditAction3,
+    kMnuEditAction4,
+    kMnuEditAction5,
+    kMnuEditAction6,
+    kMnuEditAction7,
+    kMnuEditAction9,
+    kMnuEditAction10,
+    kMnuImage,
+    kMnuMulti,
+    kMnuImageAction0,
+    kMnuImageAction1,
+    kMnuImageAction3,
+    kMnuImageAction4,
+    kMnuImageAction6,
+    kMnuImageAction7,
+    kMnuImageAction8,
+    kMnuImageAction9,
+    kMnuImageAction11,
+    kMnuImageAction12,
+    kMnuImageAction14,
+    kMnuImageAction16,
+    kMnuColor,
+    kMnuColorAction0,
+    kMnuColorAction1,
+    kMnuColorAction2,
+    kMnuColorAction4,
+    kMnuFx,
+    kMnuFxAction2,
+    kMnuAssociate,
+    kMnuHelp,
+    kMnuAbout,
+    kMnuHelpItem,
+    kMnuWww,
+    kMnuEmail,
+    kCount
+};
+
+// Items of the arrays the window walks by number: new icon sizes 0 to 2, Save As depths 0 to 3,
+// recent items 0 (the separator) to 4.
+constexpr MenuItem IconSizeItem(int i) {
+    return static_cast<MenuItem>(static_cast<int>(MenuItem::kMnuIconSize0) + i);
+}
+constexpr MenuItem SaveAsDepthItem(int i) {
+    return static_cast<MenuItem>(static_cast<int>(MenuItem::kMnuCl0) + i);
+}
+constexpr MenuItem RecentItem(int i) {
+    return static_cast<MenuItem>(static_cast<int>(MenuItem::kMnuRecent0) + i);
+}
 
 // The menus of the editor's main window, with their design captions, shortcuts and language
 // text numbers. Items whose commands the program does not have yet are present and disabled.
@@ -21,11 +101,10 @@ class PixmoraMenus {
     // Sets every caption that has a text number from `text` (the activation handler's job).
     void ApplyCaptions(const std::function<QString(int)>& text);
 
-    // An item by its control name: "MnuOpen", "MnuIconSize1", "MnuEditAction0", "mnuRul" ...
-    QAction* Action(const QString& name) const { return m_actions.value(name); }
+    // An item; every item exists once the menus are built. Menus answer their menu action.
+    QAction* Item(MenuItem item) const { return m_items[static_cast<std::size_t>(item)]; }
     QMenu* EditMenu() const { return m_editMenu; }
     QMenu* FileMenu() const { return m_fileMenu; }
-    QList<QAction*> AllActions() const { return m_actions.values(); }
 
   private:
     struct Caption {
@@ -34,12 +113,15 @@ class PixmoraMenus {
         QString suffix;  // kept after the language text (the tab and "Alt+F4" of Exit)
     };
 
-    QAction* Add(QMenu* menu, const QString& name, int text, const QString& design,
+    QAction* Add(QMenu* menu, MenuItem item, const QString& name, int text, const QString& design,
                  const QString& shortcut = {}, bool enabled = false);
-    QMenu* AddMenu(QMenuBar* bar, const QString& name, int text, const QString& design);
-    QMenu* AddSubMenu(QMenu* menu, const QString& name, int text, const QString& design);
+    QMenu* AddMenu(QMenuBar* bar, MenuItem item, const QString& name, int text,
+                   const QString& design);
+    QMenu* AddSubMenu(QMenu* menu, MenuItem item, const QString& name, int text,
+                      const QString& design);
+    void Keep(MenuItem item, QAction* action, int text);
 
-    QHash<QString, QAction*> m_actions;
+    std::array<QAction*, static_cast<std::size_t>(MenuItem::kCount)> m_items{};
     std::vector<Caption> m_captions;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_editMenu = nullptr;

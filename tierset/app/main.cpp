@@ -1,47 +1,24 @@
-// tierpack: the tierset builder. Wires the language, the dialogs and the window together.
+// tierpack: the tierset builder. Wires its window and the open dialog with preview to the
+// suite's program shell.
 #include <QApplication>
-#include <QScreen>
 
-#include "common/lang_text.h"
-#include "common/settings.h"
-#include "common/widgets/message_box_question.h"
-#include "common/widgets/message_box_sink.h"
-#include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/program_shell.h"
 #include "common/widgets/qt_open_image_prompt.h"
-#include "common/widgets/user_messages.h"
-#include "platform/io/app_paths.h"
 #include "tierset/ui/frm_tierpack.h"
 #include "tierset/ui/qt_tier_image_chooser.h"
 
-namespace {
-
-constexpr int kTextNeedsMoreColors = 186;
-constexpr const char* kTitle = "Tierpack";
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const glora::AppPaths paths = glora::AppPaths::ForRunningProgram();
-    const glora::Settings settings = glora::Settings::ForApp(paths);
-    const glora::LanguageState language = glora::LanguageState::Load(settings, paths);
-    glora::QtUserMessages messages;
-    glora::MessageBoxSink sink(language, messages, kTitle);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr && screen->depth() <= 8) {
-        sink.ShowMessage(kTextNeedsMoreColors, "", glora::MessageIcon::kStop);
-        return 1;
-    }
+    glora::ProgramShell shell(glora::ProgramInfo{"Tierpack", {}});
+    if (!shell.CheckDisplay()) return 1;
 
-    glora::QtOpenImagePrompt open(language, "Windows Icon (*.ico)");
-    glora::QtFileDialog files(language);
-    glora::MessageBoxQuestion questions(language, messages, kTitle);
-    glora::QtTierImageChooser chooser(language);
-    glora::FrmTierpack window(language, {open, files, questions}, chooser, sink);
-    messages.SetParent(&window);
+    glora::QtOpenImagePrompt open(shell.Language(), "Windows Icon (*.ico)");
+    glora::QtTierImageChooser chooser(shell.Language());
+    glora::FrmTierpack window(shell.Language(), {open, shell.Files(), shell.Questions()}, chooser,
+                              shell.Sink());
+    shell.SetMainWindow(&window);
     open.SetParent(&window);
-    files.SetParent(&window);
     chooser.SetParent(&window);
     window.show();
-    return app.exec();
+    return shell.Run();
 }

@@ -132,9 +132,8 @@ TEST_F(UndoTest, NewIconEmptiesTheHistoryUnlessTheSaveQuestionSaysStay) {
 
 TEST_F(UndoTest, SizeChangeForAnOpenKeepsTheHistory) {
     ThreeStrokes();
-    m_editor.MutableState().bSizingForOpen = true;
     m_editor.MutableState().Caption = "Pixwright - a.ico";
-    ASSERT_TRUE(m_editor.MnuIconSize_Click(1));
+    ASSERT_TRUE(m_editor.MnuIconSize_Click(1, Editor::Sizing::kForOpen));
     EXPECT_EQ(m_editor.History().UndoCount(), 4u);
     EXPECT_EQ(m_editor.State().Caption, "Pixwright - a.ico");
     // Snapshots of the old size are not forced onto the new planes.

@@ -87,7 +87,7 @@ class WiredWindowTest : public ::testing::Test {
     }
 
     const EditorState& State() const { return m_editor.State(); }
-    QAction* Action(const char* name) const { return m_window->Menus().Action(name); }
+    QAction* Action(MenuItem item) const { return m_window->Menus().Item(item); }
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
         testing::WriteAll(m_dir / name, bytes);
         return m_dir / name;
@@ -143,7 +143,7 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
         EXPECT_EQ(chooser->PicPreview().width(), 32);
         Click(chooser->CmdOk(), {2, 2});
     });
-    Action("MnuOpen")->trigger();
+    Action(MenuItem::kMnuOpen)->trigger();
     EXPECT_TRUE(m_script.Done());
     EXPECT_EQ(m_script.unexpected, 0);
 
@@ -151,9 +151,9 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     EXPECT_TRUE(State().bFromTierset);
     EXPECT_EQ(m_window->windowTitle(), "Pixwright - set.ico");
     EXPECT_EQ(m_window->FilePanel()->text(), "set.ico");
-    EXPECT_TRUE(Action("mnuMulti")->isEnabled());
-    EXPECT_TRUE(Action("MnuRecent1")->isVisible());
-    EXPECT_EQ(Action("MnuRecent1")->text(), "&1 set.ico");
+    EXPECT_TRUE(Action(MenuItem::kMnuMulti)->isEnabled());
+    EXPECT_TRUE(Action(MenuItem::kMnuRecent1)->isVisible());
+    EXPECT_EQ(Action(MenuItem::kMnuRecent1)->text(), "&1 set.ico");
     // The click that closed the chooser must not paint: the canvas waits for TmrEnable.
     EXPECT_FALSE(m_window->PicMain()->isEnabled());
     EXPECT_TRUE(m_window->TmrEnable()->isActive());
@@ -161,7 +161,7 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
 
     Click(m_window->PicMain(), Cell(5, 6));
     ASSERT_TRUE(State().bDirty);
-    Action("MnuSave")->trigger();
+    Action(MenuItem::kMnuSave)->trigger();
     EXPECT_FALSE(State().bDirty);
     EXPECT_EQ(m_window->StatePanel()->text(), "Saved");
     EXPECT_TRUE(Shown().empty());
@@ -201,7 +201,7 @@ TEST_F(WiredWindowTest, SaveButtonWithAChosenDepthSavesAsOnceThenSaves) {
     ASSERT_GE(written.size(), 22u);
     EXPECT_EQ(testing::U16At(written, 6 + 6), 8) << "saved at 256 colours";
     EXPECT_EQ(m_window->windowTitle(), "Pixwright - new.ico");
-    EXPECT_EQ(Action("MnuRecent1")->text(), "&1 new.ico");
+    EXPECT_EQ(Action(MenuItem::kMnuRecent1)->text(), "&1 new.ico");
 
     // A plain click on the save button writes the same file again, without a dialog.
     Click(m_window->PicMain(), Cell(2, 2));
@@ -216,20 +216,21 @@ TEST_F(WiredWindowTest, RecentFilesComeFromTheStoreOpenAndGoBackAtQuit) {
     ASSERT_TRUE(m_store.WriteValue(kRecentFilesKey, "1.", one.string()));
     ASSERT_TRUE(m_store.WriteValue(kRecentFilesKey, "2.", gone.string()));
     Start();
-    EXPECT_TRUE(Action("MnuRecent0")->isVisible());
-    EXPECT_EQ(Action("MnuRecent1")->text(), "&1 one.ico");
-    EXPECT_EQ(Action("MnuRecent2")->text(), "&2 gone.ico");
+    EXPECT_TRUE(Action(MenuItem::kMnuRecent0)->isVisible());
+    EXPECT_EQ(Action(MenuItem::kMnuRecent1)->text(), "&1 one.ico");
+    EXPECT_EQ(Action(MenuItem::kMnuRecent2)->text(), "&2 gone.ico");
 
     // A missing file says so and leaves the list.
-    Action("MnuRecent2")->trigger();
+    Action(MenuItem::kMnuRecent2)->trigger();
     EXPECT_EQ(Shown(), std::vector<std::string>{"Gone"});
     EXPECT_EQ(m_messages.shown.at(0).icon, MessageIcon::kWarning);
-    EXPECT_FALSE(Action("MnuRecent2")->isVisible());
+    EXPECT_FALSE(Action(MenuItem::kMnuRecent2)->isVisible());
 
-    Action("MnuRecent1")->trigger();
+    Action(MenuItem::kMnuRecent1)->trigger();
     EXPECT_EQ(State().CurFile, one.string());
     EXPECT_EQ(State().IconSize(), 16);
-    EXPECT_FALSE(Action("mnuMulti")->isEnabled()) << "a single-image file has no other images";
+    EXPECT_FALSE(Action(MenuItem::kMnuMulti)->isEnabled())
+        << "a single-image file has no other images";
 
     EXPECT_TRUE(m_window->close());
     EXPECT_EQ(m_store.ReadValue(kRecentFilesKey, "1."), one.string());
@@ -280,7 +281,7 @@ TEST_F(WiredWindowTest, CommandLineOpensAnIconInAnyCaseAndRefusesOtherFiles) {
 TEST_F(WiredWindowTest, SettingsSwitchTheLanguageLiveAndOnlyOkStoresIt) {
     m_language.LangFile = "english.lng";
     Start();
-    QAction* file = Action("MnuFile");
+    QAction* file = Action(MenuItem::kMnuFile);
     ASSERT_EQ(file->text(), "&File");
 
     m_script.Then<FrmSettings>([file](FrmSettings* settings) {
@@ -292,7 +293,7 @@ TEST_F(WiredWindowTest, SettingsSwitchTheLanguageLiveAndOnlyOkStoresIt) {
         EXPECT_EQ(settings->windowTitle(), "Настройки");
         Click(settings->Label3(), {2, 2});
     });
-    Action("mnuAssociate")->trigger();
+    Action(MenuItem::kMnuAssociate)->trigger();
     EXPECT_TRUE(m_script.Done());
     EXPECT_EQ(m_language.LangFile, "russian.lng") << "Cancel keeps the language in force";
     EXPECT_EQ(file->text(), "&Файл");
@@ -313,6 +314,34 @@ TEST_F(WiredWindowTest, SettingsSwitchTheLanguageLiveAndOnlyOkStoresIt) {
     EXPECT_EQ(Settings(m_dir / "glora.ini").Read("language"), "english.lng");
     EXPECT_TRUE(IsIcoAssociated(DesktopPaths{m_dir / "data", m_dir / "config"}, m_dir.Path()));
     EXPECT_EQ(m_script.unexpected, 0);
+}
+
+TEST_F(WiredWindowTest, QuittingAsksAboutAChangedDocument) {
+    Start();
+    Click(m_window->PicMain(), Cell(2, 2));
+    m_messages.answer = MessageAnswer::kCancel;
+    EXPECT_FALSE(m_window->close());
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].text, "Save changes to Untitled.ico?");
+    EXPECT_EQ(m_messages.shown[0].title, "Pixwright");
+    EXPECT_TRUE(State().bDirty);
+    // Yes with no name given stays.
+    m_messages.answer = MessageAnswer::kYes;
+    m_script.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(m_window->close());
+    m_messages.answer = MessageAnswer::kNo;
+    EXPECT_TRUE(m_window->close());
+    EXPECT_FALSE(State().bDirty);
+}
+
+TEST_F(WiredWindowTest, NewIconOfAChangedDocumentCanBeRefused) {
+    Start();
+    Click(m_window->PicMain(), Cell(2, 2));
+    m_messages.answer = MessageAnswer::kCancel;
+    Action(MenuItem::kMnuIconSize2)->trigger();
+    EXPECT_EQ(State().IconSize(), 32);
+    EXPECT_EQ(State().PicMask.GetPixel(2, 2), kBlack);
+    EXPECT_EQ(State().PicImage.GetPixel(2, 2), kBlack);
 }
 
 TEST_F(WiredWindowTest, QuittingAChangedDocumentAsksAndYesSavesUnderANewName) {

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "common/widgets/start_up.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
@@ -20,7 +22,6 @@
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/ruler_view.h"
-#include "editor/ui/start_up.h"
 #include "editor/ui/tests/ui_test_support.h"
 
 namespace glora {
@@ -96,7 +97,7 @@ TEST_F(PixmoraWindowTest, StartsWithANewIconThePencilAndSwatchZero) {
 }
 
 TEST_F(PixmoraWindowTest, PaintsOnTheCanvasAndUndoesFromTheToolbar) {
-    m_window->Menus().Action("MnuIconSize0")->trigger();
+    m_window->Menus().Item(MenuItem::kMnuIconSize0)->trigger();
     ASSERT_EQ(State().IconSize(), 16);
     // One click paints one cell; a stroke paints the cells it passes.
     Click(Canvas(), Cell(1, 1));
@@ -118,7 +119,7 @@ TEST_F(PixmoraWindowTest, PaintsOnTheCanvasAndUndoesFromTheToolbar) {
     ClickMainPart(m_window->tBt(6));
     EXPECT_TRUE(Transparent(1, 1));
     EXPECT_FALSE(m_editor.CanUndo());
-    EXPECT_FALSE(m_window->Menus().Action("MnuEditAction0")->isEnabled());
+    EXPECT_FALSE(m_window->Menus().Item(MenuItem::kMnuEditAction0)->isEnabled());
     ClickMainPart(m_window->tBt(7));
     EXPECT_TRUE(Opaque(1, 1, kBlack));
     // A click on the grid line at x = 0 paints nothing.
@@ -235,13 +236,13 @@ TEST_F(PixmoraWindowTest, ChoosersKeepTheirChoiceOnTheirButton) {
 }
 
 TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
-    QAction* file = m_window->Menus().Action("MnuFile");
+    QAction* file = m_window->Menus().Item(MenuItem::kMnuFile);
     EXPECT_EQ(file->text(), "&Fichier");
-    EXPECT_EQ(m_window->Menus().Action("MnuExit")->text(), "Quitter\tAlt+F4");
+    EXPECT_EQ(m_window->Menus().Item(MenuItem::kMnuExit)->text(), "Quitter\tAlt+F4");
     // A text the file lacks shows empty; the sizes and the help menu keep their captions.
-    EXPECT_EQ(m_window->Menus().Action("MnuOpen")->text(), "");
-    EXPECT_EQ(m_window->Menus().Action("MnuIconSize1")->text(), "&32 x 32");
-    EXPECT_EQ(m_window->Menus().Action("mnuHelp")->text(), "&?");
+    EXPECT_EQ(m_window->Menus().Item(MenuItem::kMnuOpen)->text(), "");
+    EXPECT_EQ(m_window->Menus().Item(MenuItem::kMnuIconSize1)->text(), "&32 x 32");
+    EXPECT_EQ(m_window->Menus().Item(MenuItem::kMnuHelp)->text(), "&?");
 
     m_language.Write("47=&Datei\n");
     QEvent activate(QEvent::WindowActivate);
@@ -251,24 +252,33 @@ TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
 
 TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
     const PixmoraMenus& menus = m_window->Menus();
-    EXPECT_EQ(menus.Action("MnuIconSize1")->shortcut(), QKeySequence("Ctrl+F2"));
-    EXPECT_EQ(menus.Action("MnuOpen")->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(menus.Action("MnuEditAction0")->shortcut(), QKeySequence("Ctrl+U"));
-    EXPECT_EQ(menus.Action("MnuEditAction7")->shortcut(), QKeySequence("Del"));
-    EXPECT_EQ(menus.Action("MnuFxAction2")->shortcut(), QKeySequence("Ctrl+F"));
-    EXPECT_EQ(menus.Action("mnuHelpItem")->shortcut(), QKeySequence("F1"));
-    EXPECT_FALSE(menus.Action("MnuOpen")->isEnabled());
-    EXPECT_FALSE(menus.Action("MnuImageAction16")->isEnabled());
-    EXPECT_TRUE(menus.Action("MnuIconSize2")->isEnabled());
+    EXPECT_EQ(menus.Item(MenuItem::kMnuIconSize1)->shortcut(), QKeySequence("Ctrl+F2"));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuOpen)->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuEditAction0)->shortcut(), QKeySequence("Ctrl+U"));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuEditAction7)->shortcut(), QKeySequence("Del"));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuFxAction2)->shortcut(), QKeySequence("Ctrl+F"));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuHelpItem)->shortcut(), QKeySequence("F1"));
+    EXPECT_FALSE(menus.Item(MenuItem::kMnuOpen)->isEnabled());
+    EXPECT_FALSE(menus.Item(MenuItem::kMnuImageAction16)->isEnabled());
+    EXPECT_TRUE(menus.Item(MenuItem::kMnuIconSize2)->isEnabled());
     EXPECT_FALSE(m_window->tBt(1)->isEnabled());
+    // Every item is built, each once.
+    QSet<const QAction*> items;
+    for (int i = 0; i < static_cast<int>(MenuItem::kCount); ++i) {
+        const QAction* item = menus.Item(static_cast<MenuItem>(i));
+        ASSERT_NE(item, nullptr) << i;
+        items.insert(item);
+    }
+    EXPECT_EQ(items.size(), static_cast<int>(MenuItem::kCount));
+    EXPECT_EQ(menus.Item(MenuItem::kMnuImageAction16)->objectName(), "MnuImageAction16");
 }
 
 TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
-    m_window->Menus().Action("mnuRul")->trigger();
+    m_window->Menus().Item(MenuItem::kMnuRul)->trigger();
     EXPECT_FALSE(m_window->picH()->isVisible());
     EXPECT_FALSE(m_window->Command3()->isVisible());
     EXPECT_EQ(m_window->PicMain()->pos(), FrmPixmora::kCanvasWithoutRulers);
-    m_window->Menus().Action("mnuRul")->trigger();
+    m_window->Menus().Item(MenuItem::kMnuRul)->trigger();
     EXPECT_TRUE(m_window->picV()->isVisible());
     EXPECT_EQ(m_window->PicMain()->pos(), FrmPixmora::kCanvasWithRulers);
     // The markers follow the mouse over the canvas.
@@ -277,36 +287,12 @@ TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
     EXPECT_EQ(m_window->picV()->Marker(), 45);
 }
 
-TEST_F(PixmoraWindowTest, QuittingAsksAboutAChangedDocument) {
-    Click(Canvas(), Cell(2, 2));
-    m_messages.answer = MessageAnswer::kCancel;
-    EXPECT_FALSE(m_window->close());
-    ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_EQ(m_messages.shown[0].text, "Save changes to Untitled.ico?");
-    EXPECT_EQ(m_messages.shown[0].title, "Pixwright");
-    EXPECT_TRUE(State().bDirty);
-    // Yes cannot save yet, so the program stays.
-    m_messages.answer = MessageAnswer::kYes;
-    EXPECT_FALSE(m_window->close());
-    m_messages.answer = MessageAnswer::kNo;
-    EXPECT_TRUE(m_window->close());
-    EXPECT_FALSE(State().bDirty);
-}
-
-TEST_F(PixmoraWindowTest, NewIconOfAChangedDocumentCanBeRefused) {
-    Click(Canvas(), Cell(2, 2));
-    m_messages.answer = MessageAnswer::kCancel;
-    m_window->Menus().Action("MnuIconSize2")->trigger();
-    EXPECT_EQ(State().IconSize(), 32);
-    EXPECT_TRUE(Opaque(2, 2, kBlack));
-}
-
 TEST(StartUpTest, ADisplayOf256ColoursOrFewerEndsTheProgram) {
     testing::TestLanguage language("186=Too few colours\n");
     testing::ScriptedMessages messages;
-    EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages));
+    EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages, "Pixwright"));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages));
+    EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages, "Pixwright"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Too few colours");
     EXPECT_EQ(messages.shown[0].title, "Pixwright");

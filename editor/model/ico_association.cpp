@@ -1,4 +1,4 @@
-#include "common/ico_association.h"
+#include "editor/model/ico_association.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,0 +1,27 @@
+#include "common/program_context.h"
+
+#include <utility>
+
+namespace glora {
+
+ProgramContext::ProgramContext(ProgramInfo info, AppPaths paths, UserStore store)
+    : m_info(std::move(info)),
+      m_paths(std::move(paths)),
+      m_store(std::move(store)),
+      m_language(LanguageState::Load(Settings::ForApp(m_paths), m_paths)) {}
+
+ProgramContext ProgramContext::ForRunningProgram(ProgramInfo info) {
+    return ProgramContext(std::move(info), AppPaths::ForRunningProgram(),
+                          UserStore::ForCurrentUser());
+}
+
+std::string CommandLineOf(const std::vector<std::string>& arguments) {
+    std::string line;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (i > 1) line += ' ';
+        line += arguments[i];
+    }
+    return line;
+}
+
+}  // namespace glora
