@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codec/tests/codec_fixtures.h"
+#include "tierset/model/pack_list.h"
 #include "tierset/model/slot_image.h"
 #include "tierset/model/tests/tier_fixtures.h"
 #include "tierset/model/tier_slots.h"
@@ -63,6 +64,20 @@ TEST(Tierset, TwoSlotsAreWrittenLargestFirstBehindTheirDirectory) {
               Bytes(true48.begin() + 22, true48.begin() + 22 + 7336));
     EXPECT_EQ(Bytes(file.begin() + 7374, file.end()),
               Bytes(mono16.begin() + 22, mono16.begin() + 22 + 176));
+}
+
+TEST(Tierset, TheCommandLineListWritesSlotImagesAsTheWindowDoes) {
+    // glora pack and tierpack must make the same file from the same slot images.
+    Tierset tierset;
+    PackList pack;
+    for (auto [size, colors] : {std::pair{32, 16}, {16, -1}, {48, 2}, {16, 256}}) {
+        const Bytes file = TierIcon(size, colors);
+        tierset.Put(SlotOf(file));
+        PackImage image;
+        ASSERT_FALSE(ReadPackImage(ByteView(file), 0, image));
+        ASSERT_FALSE(pack.Put(image));
+    }
+    EXPECT_EQ(pack.Encode(), tierset.Encode());
 }
 
 TEST(Tierset, PutReplacesTheImageOfItsSlot) {
