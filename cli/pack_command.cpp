@@ -65,8 +65,8 @@ int RunPack(std::span<const std::string_view> args, CliOutput& io) {
                 return fail(source + ": " + CliText(refusal->TextNumber) + " " + refusal->Reason);
             }
             if (const PackImage* held = list.Holder(image); held && !replace) {
-                return fail(source + " is " + Describe(image) + ", as an earlier input is; give " +
-                            "--replace to keep the later one");
+                return fail(source + " is " + Describe(image) +
+                            ", as an earlier image is; give --replace to keep the later one");
             }
             if (auto refused = list.Put(std::move(image))) return fail(CliText(*refused));
         }
