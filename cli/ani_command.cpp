@@ -83,7 +83,12 @@ int RunAni(std::span<const std::string_view> args, CliOutput& io) {
         }
         content.frames.push_back(std::move(bytes));
     }
-    if (Status st = WriteFileAtomically(target, EncodeAniFile(content)); !st) {
+    const std::vector<std::uint8_t> bytes = EncodeAniFile(content);
+    if (bytes.empty()) {
+        return fail(CliText(kTextSaveFailed) + " " + target.string() +
+                    ": the frames together are too large for one file");
+    }
+    if (Status st = WriteFileAtomically(target, bytes); !st) {
         return fail(CliText(kTextSaveFailed) + " " + target.string() + ": " + st.reason);
     }
     return kExitOk;

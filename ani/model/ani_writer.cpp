@@ -112,6 +112,10 @@ int DisplayRateForInterval(int milliseconds) {
 }
 
 std::vector<std::uint8_t> EncodeAniFile(const AniContent& content) {
+    std::uint64_t total = 0;
+    for (const auto& frame : content.frames) total += frame.size() + 9;
+    total += 8 * (content.rates.size() + content.sequence.size());
+    if (total > kMaxAniFileBytes) return {};
     const auto frameCount = static_cast<std::uint32_t>(content.frames.size());
     const auto steps = static_cast<std::uint32_t>(
         content.sequence.empty() ? content.frames.size() : content.sequence.size());

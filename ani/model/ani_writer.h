@@ -38,9 +38,12 @@ struct AniContent {
     std::string title;  // cut to fit its field
 };
 
+// Chunk sizes are 32 bits; a file is kept well below that.
+constexpr std::uint64_t kMaxAniFileBytes = 256ull << 20;
+
 // The RIFF "ACON" bytes: anih, rate and seq when given, LIST INFO (INAM, IART), LIST fram. Every
 // chunk of odd size is followed by a zero pad byte, counted in the enclosing list's size but not
-// in the chunk's own.
+// in the chunk's own. Empty when the file would be larger than kMaxAniFileBytes.
 std::vector<std::uint8_t> EncodeAniFile(const AniContent& content);
 
 // The title the builder gives a file: its name without folder and extension.

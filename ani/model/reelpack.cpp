@@ -110,9 +110,9 @@ bool Reelpack::Save() {
         if (Status st = ReadCursorFrame(path, bytes); !st) return fail(path + ": " + st.reason);
         content.frames.push_back(std::move(bytes));
     }
-    if (Status st = WriteFileAtomically(target, EncodeAniFile(content)); !st) {
-        return fail(target + ": " + st.reason);
-    }
+    const std::vector<std::uint8_t> bytes = EncodeAniFile(content);
+    if (bytes.empty()) return fail(target + ": the frames together are too large for one file");
+    if (Status st = WriteFileAtomically(target, bytes); !st) return fail(target + ": " + st.reason);
     m_dirty = false;
     return true;
 }
