@@ -10,7 +10,7 @@
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
 #include "cli/flag_args.h"
-#include "cli/icon_search.h"
+#include "explorer/model/icon_search.h"
 
 namespace glora {
 namespace {

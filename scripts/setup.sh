@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the suite needs on Debian 12, builds it, and then runs it or its tests.
-#   scripts/setup.sh run    install, build, start the suite
+#   scripts/setup.sh run [PROGRAM]  install, build, start the suite: the explorer glyphtrawl, whose
+#                                   Utilities menu starts the editor and the builders; or PROGRAM
+#                                   (pixwright, glyphtrawl) directly
 #   scripts/setup.sh test   install, build, run every test through ctest
 #   scripts/setup.sh build  install and build only
 set -euo pipefail
@@ -41,7 +43,14 @@ install_missing
 build
 case "$mode" in
 run)
-    exec "$build_dir/editor/pixwright"
+    case "${2:-glyphtrawl}" in
+    pixwright) exec "$build_dir/editor/pixwright" ;;
+    glyphtrawl) exec "$build_dir/explorer/glyphtrawl" ;;
+    *)
+        echo "usage: $0 run [pixwright|glyphtrawl]" >&2
+        exit 2
+        ;;
+    esac
     ;;
 test)
     export QT_QPA_PLATFORM=offscreen
@@ -49,7 +58,7 @@ test)
     ;;
 build) ;;
 *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run [PROGRAM]|test|build" >&2
     exit 2
     ;;
 esac

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "cli/icon_search.h"
-#include "cli/output_names.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "codec/tests/codec_fixtures.h"
+#include "explorer/model/icon_search.h"
+#include "explorer/model/output_names.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_file.h"
 #include "platform/icons/ne_resources.h"

@@ -1,16 +1,17 @@
-#include "cli/icon_search.h"
+#include "explorer/model/icon_search.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <system_error>
 
-#include "cli/group_file.h"
-#include "cli/output_file.h"
-#include "cli/output_names.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
+#include "explorer/model/file_icons.h"
+#include "explorer/model/group_file.h"
+#include "explorer/model/output_file.h"
+#include "explorer/model/output_names.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/shell_icons.h"
@@ -25,14 +26,6 @@ std::string OutputName(const std::string& stem, std::size_t index, const char* e
     char number[24];
     std::snprintf(number, sizeof number, "%04zu", index);
     return stem + '_' + number + extension;
-}
-
-// The explorer's CountAniFrames: draw the loaded animation step after step until a draw fails.
-int CountAniSteps(const LoadedIcon& icon) {
-    Surface scratch(32, 32);
-    int steps = 0;
-    while (DrawIconEx(scratch, 0, 0, icon, steps, 32, 32, kDiNormal)) ++steps;
-    return steps;
 }
 
 class IconSearch {

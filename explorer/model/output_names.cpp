@@ -1,4 +1,4 @@
-#include "cli/output_names.h"
+#include "explorer/model/output_names.h"
 
 namespace glora {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/output_file.h"
+#include "explorer/model/output_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

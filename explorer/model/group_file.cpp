@@ -1,4 +1,4 @@
-#include "cli/group_file.h"
+#include "explorer/model/group_file.h"
 
 #include <cstddef>
 

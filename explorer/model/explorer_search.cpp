@@ -1,0 +1,71 @@
+#include "explorer/model/explorer_search.h"
+
+#include "explorer/model/file_icons.h"
+#include "explorer/model/icon_search.h"
+#include "platform/io/folder_walk.h"
+
+namespace glora {
+namespace {
+
+class ExplorerSearch {
+  public:
+    ExplorerSearch(const SearchRequest& request, const std::atomic<bool>& stop, SearchSink& sink)
+        : m_request(request), m_stop(stop), m_sink(sink) {}
+
+    bool Run() {
+        if (!SearchFolder(m_request.folder)) return false;
+        if (!m_request.subfolders) return !Stopped();
+        return CollectSubfolders(m_request.folder, [&](const std::filesystem::path& folder) {
+            return SearchFolder(folder) ? WalkStep::kContinue : WalkStep::kStop;
+        });
+    }
+
+  private:
+    bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
+
+    bool SearchFolder(const std::filesystem::path& folder) {
+        if (Stopped()) return false;
+        ++m_progress.folders;
+        const bool finished = ListFolderFiles(folder, [&](const std::filesystem::path& file) {
+            if (Stopped()) return WalkStep::kStop;
+            if (MatchesSearchKinds(file.filename().string(), m_request.kinds)) SearchFile(file);
+            return Stopped() ? WalkStep::kStop : WalkStep::kContinue;
+        });
+        if (finished) m_sink.Progress(m_progress);
+        return finished && !Stopped();
+    }
+
+    void SearchFile(const std::filesystem::path& file) {
+        ++m_progress.files;
+        m_progress.currentFile = file;
+        std::vector<FoundIcon> icons;
+        ListFileIcons(file, m_request.size, m_stop, ++m_fileSerial,
+                      [&](FoundIcon&& icon) { icons.push_back(std::move(icon)); });
+        m_progress.icons += icons.size();
+        if (!icons.empty()) m_sink.Found(std::move(icons));
+        m_sink.Progress(m_progress);
+    }
+
+    const SearchRequest& m_request;
+    const std::atomic<bool>& m_stop;
+    SearchSink& m_sink;
+    SearchProgress m_progress;
+    std::uint64_t m_fileSerial = 0;
+};
+
+}  // namespace
+
+bool RunExplorerSearch(const SearchRequest& request, const std::atomic<bool>& stop,
+                       SearchSink& sink) {
+    return ExplorerSearch(request, stop, sink).Run();
+}
+
+std::vector<std::string> KindsOfTicks(const bool (&ticked)[7]) {
+    std::vector<std::string> kinds;
+    for (int i = 0; i < 7; ++i) {
+        if (ticked[i]) kinds.emplace_back(kSearchKinds[i]);
+    }
+    return kinds;
+}
+
+}  // namespace glora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "explorer/model/found_icon.h"
+
+namespace glora {
+
+// One search as it was asked for; changes to the window's choices do not reach a running one.
+struct SearchRequest {
+    std::filesystem::path folder;
+    bool subfolders = false;  // also every folder below, the chosen folder's own files included
+    std::vector<std::string> kinds;
+    int size = 32;
+};
+
+struct SearchProgress {
+    std::uint64_t folders = 0;  // folders listed
+    std::uint64_t files = 0;    // files of a chosen kind opened
+    std::uint64_t icons = 0;    // pictures found
+    std::filesystem::path currentFile;
+};
+
+// Where a search delivers. Called on the searching thread.
+class SearchSink {
+  public:
+    virtual ~SearchSink() = default;
+    // The pictures of one file, in order (a file's pictures never arrive in two calls).
+    virtual void Found(std::vector<FoundIcon>&& icons) = 0;
+    // After each folder and each file.
+    virtual void Progress(const SearchProgress& progress) = 0;
+};
+
+// Walks the folder (and, asked to, every folder below it, one at a time as it goes: the walk
+// never lists the tree before it starts), opens every file whose name's last three letters are
+// one of the kinds and reports its pictures. `stop` is looked at before every folder, file and
+// icon. Unreadable folders and files are passed over. False when stopped.
+bool RunExplorerSearch(const SearchRequest& request, const std::atomic<bool>& stop,
+                       SearchSink& sink);
+
+// The kinds of the ticked file-kind boxes, in box order ("ico", "dll", ...).
+std::vector<std::string> KindsOfTicks(const bool (&ticked)[7]);
+
+}  // namespace glora

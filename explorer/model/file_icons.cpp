@@ -1,0 +1,138 @@
+#include "explorer/model/file_icons.h"
+
+#include <sys/stat.h>
+
+#include "platform/icons/ani_file.h"
+#include "platform/icons/draw_icon.h"
+
+namespace glora {
+
+int CountAniSteps(const LoadedIcon& icon) {
+    Surface scratch(32, 32);
+    int steps = 0;
+    while (DrawIconEx(scratch, 0, 0, icon, steps, 32, 32, kDiNormal)) ++steps;
+    return steps;
+}
+
+IconPreview MakePreview(const LoadedIcon& icon, int step) {
+    IconPreview preview;
+    const LoadedFrame* frame = icon.FrameForStep(step);
+    if (frame == nullptr) return preview;
+    const DecodedImage& image = frame->image;
+    preview.width = image.width;
+    preview.height = image.height;
+    preview.argb.resize(static_cast<std::size_t>(image.width) * image.height);
+    std::size_t i = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x, ++i) {
+            const Color c = image.color.GetPixel(x, y);
+            std::uint32_t alpha = 255;
+            if (image.HasAlpha()) {
+                alpha = image.alpha[i];
+            } else if (image.mask.GetPixel(x, y) == kWhite && (c & 0xFFFFFF) == kBlack) {
+                alpha = 0;
+            }
+            preview.argb[i] = (alpha << 24) | (std::uint32_t{RedOf(c)} << 16) |
+                              (std::uint32_t{GreenOf(c)} << 8) | BlueOf(c);
+        }
+    }
+    return preview;
+}
+
+bool StatTagFile(const std::filesystem::path& path, std::uint64_t& size, std::int64_t& modifiedNs) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = static_cast<std::uint64_t>(st.st_size);
+    modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+namespace {
+
+constexpr const char* kNoIcons = "holds no icons";
+
+// A still icon's own picture, or one step of the animation; `animation` is empty for a still.
+struct OpenedIcons {
+    ShellIconFile file;
+    bool animated = false;
+    LoadedIcon animation;
+    int count = 0;
+};
+
+Status OpenIcons(const std::filesystem::path& path, int size, OpenedIcons& out) {
+    if (Status st = out.file.Open(path); !st) return st;
+    out.animated = out.file.Kind() == IconFileKind::kAnimatedCursor;
+    if (out.animated) {
+        if (Status st = LoadAniIcon(out.file.Animation(), size, size, out.animation); !st)
+            return st;
+        out.count = CountAniSteps(out.animation);
+    } else {
+        out.count = out.file.IconCount();
+    }
+    if (out.count <= 0) return Status::Error(kNoIcons);
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status ListFileIcons(const std::filesystem::path& path, int size, const std::atomic<bool>& stop,
+                     std::uint64_t fileSerial, const IconCallback& onIcon) {
+    FoundIcon found;
+    found.tag.path = path;
+    found.fileSerial = fileSerial;
+    if (!StatTagFile(path, found.tag.fileSize, found.tag.modifiedNs)) {
+        return Status::Error("not a readable file");
+    }
+    OpenedIcons icons;
+    if (Status st = OpenIcons(path, size, icons); !st) return st;
+    found.tag.animated = icons.animated;
+    for (int i = 0; i < icons.count; ++i) {
+        if (stop.load(std::memory_order_relaxed)) break;
+        FoundIcon icon = found;
+        icon.tag.index = i;
+        if (icons.animated) {
+            icon.preview = MakePreview(icons.animation, i);
+        } else {
+            LoadedIcon still;
+            if (icons.file.ExtractIcon(i, size, size, still)) icon.preview = MakePreview(still, 0);
+        }
+        if (icon.preview.argb.empty()) {
+            // A blank picture keeps the numbering of the icons after it.
+            icon.preview.width = icon.preview.height = size;
+            icon.preview.argb.assign(static_cast<std::size_t>(size) * size, 0);
+        }
+        onIcon(std::move(icon));
+    }
+    return Status::Ok();
+}
+
+Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color) {
+    std::uint64_t fileSize = 0;
+    std::int64_t modified = 0;
+    if (!StatTagFile(tag.path, fileSize, modified)) {
+        return Status::Error("the file is no longer there");
+    }
+    if (fileSize != tag.fileSize || modified != tag.modifiedNs) {
+        return Status::Error("the file has changed since it was listed");
+    }
+    OpenedIcons icons;
+    if (Status st = OpenIcons(tag.path, size, icons); !st) return st;
+    if (icons.animated != tag.animated || tag.index < 0 || tag.index >= icons.count) {
+        return Status::Error("the file no longer holds this icon");
+    }
+    LoadedIcon still;
+    const LoadedIcon* icon = &icons.animation;
+    int step = tag.index;
+    if (!icons.animated) {
+        if (Status st = icons.file.ExtractIcon(tag.index, size, size, still); !st) return st;
+        icon = &still;
+        step = 0;
+    }
+    mask.Resize(size, size, kWhite);
+    color.Resize(size, size, kBlack);
+    DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);
+    DrawIconEx(color, 0, 0, *icon, step, size, size, kDiImage);
+    return Status::Ok();
+}
+
+}  // namespace glora

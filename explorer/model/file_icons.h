@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+
+#include "explorer/model/found_icon.h"
+#include "platform/icons/loaded_icon.h"
+#include "platform/icons/shell_icons.h"
+#include "platform/io/status.h"
+#include "platform/raster/surface.h"
+
+namespace glora {
+
+// The explorer's CountAniFrames: draws the loaded animation step after step until a draw fails.
+int CountAniSteps(const LoadedIcon& icon);
+
+// The picture of one step of a loaded icon at its loaded size, transparent pixels clear. Alpha
+// images keep their alpha; an inverting pixel (mask white, colour not black) shows its colour.
+IconPreview MakePreview(const LoadedIcon& icon, int step);
+
+// Every icon of a file (every step of an animated cursor) at size x size, handed to `onIcon` in
+// order. `stop` is looked at before each icon. The status says why a file gives nothing; an icon
+// that fails inside a usable file gives a blank picture in its place.
+using IconCallback = std::function<void(FoundIcon&&)>;
+Status ListFileIcons(const std::filesystem::path& path, int size, const std::atomic<bool>& stop,
+                     std::uint64_t fileSerial, const IconCallback& onIcon);
+
+// The icon a tag names, drawn again at size x size into the suite's two planes (mask white where
+// transparent, colour black there). Fails, with the reason, when the file is gone, changed since
+// it was listed, or no longer holds that icon.
+Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color);
+
+// The size and modification time a tag records, read now; false when the file cannot be
+// looked at.
+bool StatTagFile(const std::filesystem::path& path, std::uint64_t& size, std::int64_t& modifiedNs);
+
+}  // namespace glora

@@ -1,0 +1,213 @@
+#include "explorer/model/found_icon_commands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <system_error>
+
+#include "codec/export_picture.h"
+#include "codec/icon_writer.h"
+#include "codec/palettes.h"
+#include "explorer/model/file_icons.h"
+#include "explorer/model/group_file.h"
+#include "explorer/model/output_names.h"
+#include "platform/icons/shell_icons.h"
+#include "platform/io/atomic_file.h"
+#include "platform/io/file_bytes.h"
+
+namespace glora {
+
+SaveKind SaveKindOfPath(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (int i = 0; i < 4; ++i) {
+        if (ext == kSaveExtensions[i]) return static_cast<SaveKind>(i);
+    }
+    return SaveKind::kNone;
+}
+
+std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int filterIndex) {
+    if (!path.extension().empty() || filterIndex < 0 || filterIndex > 3) return path;
+    std::filesystem::path out = path;
+    out += kSaveExtensions[filterIndex];
+    return out;
+}
+
+FileDialogOptions SaveDialogOptions() {
+    FileDialogOptions options;
+    options.Save = true;
+    options.TitleText = kTextSaveTitle;
+    options.Filters = {{"Windows Icon (*.ico)", "*.ico"},
+                       {"Windows Bitmap (*.bmp)", "*.bmp"},
+                       {"Compuserve GIF (*.gif)", "*.gif"},
+                       {"Windows Cursor (*.cur)", "*.cur"}};
+    // No default extension: a bare name takes the chosen filter's (WithFilterExtension).
+    options.PathMustExist = true;
+    options.AskBeforeOverwrite = true;
+    return options;
+}
+
+std::filesystem::path EditFileName(const std::filesystem::path& folder, const IconTag& tag) {
+    static std::atomic<unsigned> serial{0};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::string unique =
+        std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + '-' +
+        std::to_string(::getpid()) + '-' + std::to_string(serial++);
+    return folder / (SafeFileStem(tag.path.filename().string()) + '_' + std::to_string(tag.index) +
+                     '_' + unique + ".ico");
+}
+
+namespace {
+
+// The saves replace a file by renaming a new one over it: that would drop a read-only mark and
+// put a file where a link stood, so both are refused.
+Status CheckTarget(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (std::filesystem::is_symlink(status)) return Status::Error("the name is a link");
+    if (!std::filesystem::exists(status)) return Status::Ok();
+    if (!std::filesystem::is_regular_file(status)) return Status::Error("not a regular file");
+    // The mode bits as well as access(): a process of the superuser may write anything.
+    const auto perms = status.permissions();
+    const auto writeBits = std::filesystem::perms::owner_write |
+                           std::filesystem::perms::group_write |
+                           std::filesystem::perms::others_write;
+    if ((perms & writeBits) == std::filesystem::perms::none || ::access(path.c_str(), W_OK) != 0) {
+        return Status::Error("the file is read-only");
+    }
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status FoundIconCommands::WritePlanes(SaveKind kind, const Surface& mask, const Surface& color,
+                                      const std::filesystem::path& path) {
+    if (Status st = CheckTarget(path); !st) return st;
+    Status error;
+    switch (kind) {
+        case SaveKind::kIcon:
+            if (!SaveIconFile(m_codec, mask, color, NeededColorCount(color), path, &error)) {
+                return error.ok ? Status::Error("cannot write the file") : error;
+            }
+            return Status::Ok();
+        case SaveKind::kCursor:
+            if (!SaveCursorFile(m_codec, mask, color, NeededColorCount(color), path, &error)) {
+                return error.ok ? Status::Error("cannot write the file") : error;
+            }
+            return Status::Ok();
+        case SaveKind::kBitmap:
+            return ExportBitmapFile(mask, color, path);
+        case SaveKind::kGif:
+            return ExportGifFile(m_gif, mask, color, path);
+        case SaveKind::kNone:
+            break;
+    }
+    return Status::Error("not a kind of file that can be saved");
+}
+
+Status FoundIconCommands::WriteIcon(const IconTag& tag, int size,
+                                    const std::filesystem::path& path) {
+    Surface mask, color;
+    if (Status st = RenderTaggedIcon(tag, size, mask, color); !st) return st;
+    return WritePlanes(SaveKind::kIcon, mask, color, path);
+}
+
+Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesystem::path& path) {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    if (!StatTagFile(tag.path, size, modified)) return Status::Error("the file is no longer there");
+    if (size != tag.fileSize || modified != tag.modifiedNs) {
+        return Status::Error("the file has changed since it was listed");
+    }
+    if (Status st = CheckTarget(path); !st) return st;
+    ShellIconFile file;
+    if (Status st = file.Open(tag.path); !st) return st;
+    std::vector<std::uint8_t> bytes;
+    if (tag.animated) {
+        // The steps of an animated cursor belong to one file: it goes out whole.
+        if (Status st = ReadFileBytes(tag.path, bytes); !st) return st;
+    } else {
+        IconResources all;
+        if (Status st = file.ReadAll(all); !st) return st;
+        // A cursor file's one picture is its cursor group; elsewhere index n is the n-th icon
+        // group.
+        const std::vector<IconGroup>& groups =
+            file.Kind() == IconFileKind::kCursor ? all.cursorGroups : all.iconGroups;
+        if (tag.index < 0 || static_cast<std::size_t>(tag.index) >= groups.size()) {
+            return Status::Error("the file no longer holds this icon");
+        }
+        bytes = EncodeGroupFile(groups[static_cast<std::size_t>(tag.index)],
+                                file.Kind() == IconFileKind::kNe);
+    }
+    if (bytes.empty()) return Status::Error("the icon holds no readable images");
+    return WriteFileAtomically(path, bytes);
+}
+
+void FoundIconCommands::Failed(const std::filesystem::path& path, const std::string& reason) {
+    if (m_deps.messages == nullptr) return;
+    std::string suffix = "\n\n" + path.string();
+    if (!reason.empty()) suffix += ": " + reason;
+    m_deps.messages->ShowMessage(kTextSaveFailed, suffix, MessageIcon::kStop);
+}
+
+bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surface& color) {
+    if (Status st = RenderTaggedIcon(tag, size, mask, color); !st) {
+        Failed(tag.path, st.reason);
+        return false;
+    }
+    return true;
+}
+
+bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
+    Surface mask, color;
+    if (!Render(tag, size, mask, color) || m_deps.dialog == nullptr) return false;
+    const FileDialogResult chosen = m_deps.dialog->Show(SaveDialogOptions());
+    if (!chosen.Ok) return false;
+    const std::filesystem::path path = WithFilterExtension(chosen.Path, chosen.FilterIndex);
+    const SaveKind kind = SaveKindOfPath(path);
+    // Another ending names no kind the dialog offers: nothing is written.
+    if (kind == SaveKind::kNone) return false;
+    if (kind == SaveKind::kCursor) {
+        std::int16_t x = m_codec.HotSpotX, y = m_codec.HotSpotY;
+        if (m_deps.hotSpot == nullptr ||
+            !m_deps.hotSpot->ChooseHotSpot(mask, color, size - 1, x, y)) {
+            return false;
+        }
+        m_codec.HotSpotX = static_cast<std::int16_t>(std::clamp<int>(x, 0, size - 1));
+        m_codec.HotSpotY = static_cast<std::int16_t>(std::clamp<int>(y, 0, size - 1));
+    }
+    if (Status st = WritePlanes(kind, mask, color, path); !st) {
+        Failed(path, st.reason);
+        return false;
+    }
+    return true;
+}
+
+bool FoundIconCommands::EditIcon(const IconTag& tag, int size) {
+    Surface mask, color;
+    if (!Render(tag, size, mask, color)) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(m_deps.editFolder, ec);
+    std::filesystem::permissions(m_deps.editFolder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace, ec);
+    const std::filesystem::path path = EditFileName(m_deps.editFolder, tag);
+    if (Status st = WritePlanes(SaveKind::kIcon, mask, color, path); !st) {
+        Failed(path, st.reason);
+        return false;
+    }
+    if (m_deps.launcher == nullptr) return false;
+    if (Status st = m_deps.launcher->Start(m_deps.editorProgram, {path.string()}); !st) {
+        if (m_deps.messages != nullptr) {
+            m_deps.messages->ShowPlainMessage(m_deps.editorProgram.string() + ": " + st.reason,
+                                              MessageIcon::kStop);
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace glora

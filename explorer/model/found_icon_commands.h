@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codec/codec_state.h"
+#include "codec/gif_writer.h"
+#include "codec/message_sink.h"
+#include "common/file_dialog.h"
+#include "common/hot_spot_dialog.h"
+#include "explorer/model/found_icon.h"
+#include "platform/io/status.h"
+#include "platform/raster/surface.h"
+
+namespace glora {
+
+// Text numbers of the save and edit commands.
+constexpr int kTextSaveTitle = 39;
+constexpr int kTextSaveFailed = 40;
+
+// The save dialog's filters, in order: icon, bitmap, GIF, cursor.
+enum class SaveKind { kIcon, kBitmap, kGif, kCursor, kNone };
+inline constexpr const char* kSaveExtensions[] = {".ico", ".bmp", ".gif", ".cur"};
+
+// The kind a path asks for, by its extension in any letter case.
+SaveKind SaveKindOfPath(const std::filesystem::path& path);
+// A name typed without an extension gets the chosen filter's.
+std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int filterIndex);
+
+// The save dialog: text 39 as title, the four kinds' filters, asking before a file is replaced.
+FileDialogOptions SaveDialogOptions();
+
+// Starts a program with an argument list, never through a shell.
+class ProgramLauncher {
+  public:
+    virtual ~ProgramLauncher() = default;
+    virtual Status Start(const std::filesystem::path& program,
+                         const std::vector<std::string>& arguments) = 0;
+};
+
+struct FoundIconCommandsDeps {
+    FileDialog* dialog = nullptr;
+    HotSpotDialog* hotSpot = nullptr;
+    MessageSink* messages = nullptr;
+    ProgramLauncher* launcher = nullptr;
+    std::filesystem::path editFolder;  // where Edit puts the icon it hands on
+    std::filesystem::path editorProgram;
+};
+
+// Save and Edit of a listed icon. Both draw the icon again from its file at the chosen size;
+// every failure is shown as text 40 followed by the path and the reason.
+class FoundIconCommands {
+  public:
+    explicit FoundIconCommands(FoundIconCommandsDeps deps) : m_deps(std::move(deps)) {}
+
+    // Asks for a path and writes the kind its extension names. True when a file was written.
+    bool SaveIcon(const IconTag& tag, int size);
+    // Writes the icon to a new .ico in the edit folder and, once that worked, starts the editor
+    // with the file's path as its one argument.
+    bool EditIcon(const IconTag& tag, int size);
+
+    // The icon drawn again at size and written as a one-image .ico (no dialog, no message).
+    Status WriteIcon(const IconTag& tag, int size, const std::filesystem::path& path);
+    // The icon's stored group written whole, every image byte for byte (an animated cursor's
+    // file copied); fails when the file changed since it was listed.
+    Status WriteOriginal(const IconTag& tag, const std::filesystem::path& path);
+
+    // Writes already-drawn planes as `kind` to `path` (the cursor with hotSpot).
+    Status WritePlanes(SaveKind kind, const Surface& mask, const Surface& color,
+                       const std::filesystem::path& path);
+
+    std::int16_t HotSpotX() const { return m_codec.HotSpotX; }
+    std::int16_t HotSpotY() const { return m_codec.HotSpotY; }
+
+  private:
+    bool Render(const IconTag& tag, int size, Surface& mask, Surface& color);
+    void Failed(const std::filesystem::path& path, const std::string& reason);
+
+    FoundIconCommandsDeps m_deps;
+    CodecState m_codec;
+    GifState m_gif;
+};
+
+// A name in `folder` for the edit command's icon: the source's name made safe, the index, and a
+// number that makes it new.
+std::filesystem::path EditFileName(const std::filesystem::path& folder, const IconTag& tag);
+
+}  // namespace glora

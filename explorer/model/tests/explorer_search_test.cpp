@@ -1,0 +1,256 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "codec/tests/codec_fixtures.h"
+#include "common/settings.h"
+#include "explorer/model/explorer_choices.h"
+#include "explorer/model/explorer_search.h"
+#include "explorer/model/file_icons.h"
+#include "explorer/model/found_icon_list.h"
+#include "explorer/model/icon_search.h"
+#include "explorer/model/tests/explorer_fixtures.h"
+
+namespace glora {
+namespace {
+
+namespace fs = std::filesystem;
+using explorertest::AnimatedCursorFile;
+using explorertest::IconFileOf;
+using testing::TempDir;
+using testing::WriteAll;
+
+// Keeps what a search delivered; can ask the search to stop after some files.
+class RecordingSink : public SearchSink {
+  public:
+    explicit RecordingSink(std::atomic<bool>* stop = nullptr, int stopAfterFiles = -1)
+        : m_stop(stop), m_stopAfter(stopAfterFiles) {}
+    void Found(std::vector<FoundIcon>&& icons) override {
+        for (FoundIcon& icon : icons) found.push_back(std::move(icon));
+        if (m_stop != nullptr && ++m_files == m_stopAfter) m_stop->store(true);
+    }
+    void Progress(const SearchProgress& progress) override { last = progress; }
+
+    std::set<fs::path> Files() const {
+        std::set<fs::path> files;
+        for (const FoundIcon& icon : found) files.insert(icon.tag.path);
+        return files;
+    }
+
+    std::vector<FoundIcon> found;
+    SearchProgress last;
+
+  private:
+    std::atomic<bool>* m_stop;
+    int m_stopAfter;
+    int m_files = 0;
+};
+
+SearchRequest AllKinds(const fs::path& folder, bool subfolders) {
+    const bool all[7] = {true, true, true, true, true, true, true};
+    return {folder, subfolders, KindsOfTicks(all), 32};
+}
+
+TEST(ExplorerMatching, LastThreeLettersAgainstTheTickedKinds) {
+    const bool icoAndExe[7] = {true, false, false, false, true, false, false};
+    const std::vector<std::string> kinds = KindsOfTicks(icoAndExe);
+    struct Case {
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"face.ico", true},
+        {"FACE.ICO", true},
+        {"mexico", true},
+        {"setup.Exe", true},
+        {"shell32.dll", false},
+        {"ico", true},
+        {"co", false},
+        {"", false},
+        // Never across two entries of the list: "o e" straddles "ico" and "exe".
+        {"x.o e", false},
+        {"x.coe", false},
+        {"x.icoexe", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MatchesSearchKinds(c.name, kinds), c.match) << c.name;
+    const bool none[7] = {};
+    EXPECT_FALSE(MatchesSearchKinds("face.ico", KindsOfTicks(none)));
+}
+
+FoundIcon Icon(const char* file, int index, bool animated, std::uint64_t serial) {
+    FoundIcon icon;
+    icon.tag.path = file;
+    icon.tag.index = index;
+    icon.tag.animated = animated;
+    icon.fileSerial = serial;
+    return icon;
+}
+
+TEST(FoundIconList, AnimatedCursorStepsComeFirstLastCursorOnTop) {
+    FoundIconList list;
+    list.Add(Icon("P", 0, false, 1));
+    for (int i = 0; i < 3; ++i) list.Add(Icon("A", i, true, 2));
+    for (int i = 0; i < 2; ++i) list.Add(Icon("B", i, true, 3));
+    list.Add(Icon("C", 0, false, 4));
+    std::vector<std::string> order;
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        order.push_back(list.At(i).tag.path.string() + std::to_string(list.At(i).tag.index));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"B0", "B1", "A0", "A1", "A2", "P0", "C0"}));
+    EXPECT_EQ(LargeIconLabel(0), "1");
+    EXPECT_EQ(TableLabel(list.At(0).tag), "B  ");
+    EXPECT_EQ(FoundCountText(7, "icon(s) found"), "7 icon(s) found");
+}
+
+TEST(ExplorerSearch, TheChosenFoldersOwnFilesAreSearchedWithOrWithoutSubfolders) {
+    TempDir dir;
+    fs::create_directories(dir / "sub/deeper");
+    WriteAll(dir / "top.ico", IconFileOf(explorertest::kRed));
+    WriteAll(dir / "sub/deeper/low.ico", IconFileOf(explorertest::kGreen));
+    WriteAll(dir / "sub/steps.ani", AnimatedCursorFile(8));
+
+    std::atomic<bool> stop{false};
+    RecordingSink flat;
+    EXPECT_TRUE(RunExplorerSearch(AllKinds(dir.Path(), false), stop, flat));
+    EXPECT_EQ(flat.Files(), (std::set<fs::path>{dir / "top.ico"}));
+
+    RecordingSink deep;
+    EXPECT_TRUE(RunExplorerSearch(AllKinds(dir.Path(), true), stop, deep));
+    EXPECT_EQ(deep.Files(), (std::set<fs::path>{dir / "top.ico", dir / "sub/deeper/low.ico",
+                                                dir / "sub/steps.ani"}));
+    EXPECT_EQ(deep.found.size(), 10u);  // two icons and eight steps
+    EXPECT_EQ(deep.last.icons, 10u);
+    EXPECT_EQ(deep.last.folders, 3u);
+    int steps = 0;
+    for (const FoundIcon& icon : deep.found) {
+        if (icon.tag.animated) {
+            EXPECT_EQ(icon.tag.index, steps++);
+        }
+    }
+    EXPECT_EQ(steps, 8);
+}
+
+TEST(ExplorerSearch, StopsMidSearchAndBeforeItStarts) {
+    TempDir dir;
+    for (int i = 0; i < 6; ++i) {
+        WriteAll(dir / ("f" + std::to_string(i) + ".ico"), IconFileOf(explorertest::kBlue));
+    }
+    std::atomic<bool> stop{false};
+    RecordingSink sink(&stop, 2);
+    EXPECT_FALSE(RunExplorerSearch(AllKinds(dir.Path(), true), stop, sink));
+    EXPECT_EQ(sink.found.size(), 2u);
+
+    RecordingSink none;
+    EXPECT_FALSE(RunExplorerSearch(AllKinds(dir.Path(), true), stop, none));
+    EXPECT_TRUE(none.found.empty());
+}
+
+// Names a Linux folder may hold: each is found, and its tag names the file exactly.
+TEST(ExplorerSearch, TagsKeepAwkwardNamesWhole) {
+    TempDir dir;
+    const std::vector<std::string> names = {"tab\there.ico", "new\nline.ico", "back\\slash.ico",
+                                            std::string("bytes\xff\xfe.ico"), "x\t1.ico"};
+    for (const std::string& name : names) WriteAll(dir / name, IconFileOf(explorertest::kRed));
+    std::atomic<bool> stop{false};
+    RecordingSink sink;
+    ASSERT_TRUE(RunExplorerSearch(AllKinds(dir.Path(), false), stop, sink));
+    ASSERT_EQ(sink.found.size(), names.size());
+    for (const std::string& name : names) {
+        const auto it = std::find_if(sink.found.begin(), sink.found.end(),
+                                     [&](const FoundIcon& f) { return f.tag.path == dir / name; });
+        ASSERT_NE(it, sink.found.end()) << name;
+        EXPECT_EQ(it->tag.index, 0);
+        EXPECT_EQ(TableLabel(it->tag), name + "  ");
+        Surface mask, color;
+        EXPECT_TRUE(RenderTaggedIcon(it->tag, 16, mask, color)) << name;
+        EXPECT_EQ(color.GetPixel(3, 3), 0x0000FFu) << name;  // red, as the planes hold it
+    }
+}
+
+// What a user's folder can hold besides icons: none of it hangs or stops the search.
+TEST(ExplorerSearch, HostileTreeFinishesWithTheRealIcon) {
+    TempDir dir;
+    WriteAll(dir / "real.ico", IconFileOf(explorertest::kGreen));
+    ASSERT_EQ(::mkfifo((dir / "x.ico").c_str(), 0600), 0);
+    fs::create_directory(dir / "loop");
+    fs::create_directory_symlink(dir.Path(), dir / "loop/up");
+    fs::create_symlink(dir / "gone.exe", dir / "dangling.exe");
+    fs::create_directory(dir / "y.dll");
+    WriteAll(dir / "empty.exe", {});
+    {
+        const int fd = ::open((dir / "sparse.exe").c_str(), O_CREAT | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{1} << 30), 0);
+        ::write(fd, "MZ", 2);
+        ::close(fd);
+    }
+    std::atomic<bool> stop{false};
+    RecordingSink sink;
+    EXPECT_TRUE(RunExplorerSearch(AllKinds(dir.Path(), true), stop, sink));
+    EXPECT_EQ(sink.Files(), (std::set<fs::path>{dir / "real.ico"}));
+}
+
+TEST(RenderTaggedIcon, RefusesAFileThatChangedOrVanished) {
+    TempDir dir;
+    const fs::path file = dir / "a.ico";
+    WriteAll(file, IconFileOf(explorertest::kRed));
+    std::atomic<bool> stop{false};
+    std::vector<FoundIcon> icons;
+    ASSERT_TRUE(ListFileIcons(file, 32, stop, 1, [&](FoundIcon&& f) { icons.push_back(f); }));
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].preview.width, 32);
+    EXPECT_EQ(icons[0].preview.argb[0], 0xFFFF0000u);
+
+    Surface mask, color;
+    EXPECT_TRUE(RenderTaggedIcon(icons[0].tag, 48, mask, color));
+    EXPECT_EQ(color.Width(), 48);
+
+    WriteAll(file, IconFileOf(explorertest::kRed, 16));
+    EXPECT_FALSE(RenderTaggedIcon(icons[0].tag, 32, mask, color));
+    fs::remove(file);
+    const Status gone = RenderTaggedIcon(icons[0].tag, 32, mask, color);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(gone.reason.empty());
+}
+
+TEST(ExplorerChoices, RoundTripAndValuesThatAreNotStates) {
+    TempDir dir;
+    const Settings settings(dir / "glora.ini");
+    const ExplorerChoices fresh = LoadExplorerChoices(settings);
+    EXPECT_TRUE(
+        std::all_of(std::begin(fresh.kinds), std::end(fresh.kinds), [](bool b) { return b; }));
+    EXPECT_FALSE(fresh.subfolders);
+
+    ExplorerChoices choices;
+    choices.kinds[1] = choices.kinds[5] = false;
+    choices.subfolders = true;
+    ASSERT_TRUE(SaveExplorerChoices(settings, choices, "russian.lng"));
+    const ExplorerChoices back = LoadExplorerChoices(settings);
+    EXPECT_TRUE(
+        std::equal(std::begin(back.kinds), std::end(back.kinds), std::begin(choices.kinds)));
+    EXPECT_TRUE(back.subfolders);
+    EXPECT_EQ(settings.Language(), "russian.lng");
+    EXPECT_EQ(settings.Read("ff1"), "0");
+
+    ASSERT_TRUE(settings.Write("ff0", "yes"));
+    ASSERT_TRUE(settings.Write("subfld", "7"));
+    const ExplorerChoices odd = LoadExplorerChoices(settings);
+    EXPECT_TRUE(odd.kinds[0]);
+    EXPECT_FALSE(odd.subfolders);
+}
+
+TEST(Tips, EachOfTheTenTipsHasItsShare) {
+    EXPECT_EQ(TipTextNumber(0.0), 221);
+    EXPECT_EQ(TipTextNumber(0.0999), 221);
+    EXPECT_EQ(TipTextNumber(0.1), 222);
+    EXPECT_EQ(TipTextNumber(0.9999), 230);
+    EXPECT_EQ(TipTextNumber(1.0), 230);
+}
+
+}  // namespace
+}  // namespace glora

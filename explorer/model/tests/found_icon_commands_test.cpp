@@ -1,0 +1,227 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "codec/tests/codec_fixtures.h"
+#include "explorer/model/file_icons.h"
+#include "explorer/model/found_icon_commands.h"
+#include "explorer/model/tests/explorer_fixtures.h"
+
+namespace glora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+using testing::ReadAll;
+using testing::TempDir;
+using testing::U16At;
+using testing::WriteAll;
+
+class FakeDialog : public FileDialog {
+  public:
+    FileDialogResult Show(const FileDialogOptions& options) override {
+        ++asked;
+        seen = options;
+        FileDialogResult result;
+        result.Ok = !answer.empty();
+        result.Path = answer.string();
+        result.FilterIndex = filter;
+        return result;
+    }
+    fs::path answer;
+    int filter = 0;
+    int asked = 0;
+    FileDialogOptions seen;
+};
+
+class FakeHotSpot : public HotSpotDialog {
+  public:
+    bool ChooseHotSpot(const Surface&, const Surface&, int maxCoord, std::int16_t& x,
+                       std::int16_t& y) override {
+        seenMax = maxCoord;
+        shownX = x;
+        shownY = y;
+        x = answerX;
+        y = answerY;
+        return !cancel;
+    }
+    bool cancel = false;
+    std::int16_t answerX = 0, answerY = 0, shownX = -1, shownY = -1;
+    int seenMax = -1;
+};
+
+class FakeLauncher : public ProgramLauncher {
+  public:
+    Status Start(const fs::path& program, const std::vector<std::string>& arguments) override {
+        ++starts;
+        startedProgram = program;
+        startedWith = arguments;
+        return fail ? Status::Error("no such program") : Status::Ok();
+    }
+    bool fail = false;
+    int starts = 0;
+    fs::path startedProgram;
+    std::vector<std::string> startedWith;
+};
+
+class FoundIconCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        source = dir / "source.ico";
+        WriteAll(source, explorertest::IconFileOf(explorertest::kRed));
+        tag.path = source;
+        ASSERT_TRUE(StatTagFile(source, tag.fileSize, tag.modifiedNs));
+    }
+    FoundIconCommands Commands() {
+        return FoundIconCommands(
+            {&dialog, &hotSpot, &messages, &launcher, dir / "cache/edit", "/opt/suite/pixwright"});
+    }
+
+    TempDir dir;
+    fs::path source;
+    IconTag tag;
+    FakeDialog dialog;
+    FakeHotSpot hotSpot;
+    RecordingMessageSink messages;
+    FakeLauncher launcher;
+};
+
+TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* written;  // empty: nothing written
+        std::string_view magic;
+    } cases[] = {
+        {"a.ico", 0, "a.ico", "\0\0\1\0"sv},
+        {"B.ICO", 2, "B.ICO", "\0\0\1\0"sv},
+        {"c", 1, "c.bmp", "BM"sv},
+        {"d", 2, "d.gif", "GIF8"sv},
+        {"e.gif", 0, "e.gif", "GIF8"sv},
+        {"f", 3, "f.cur", "\0\0\2\0"sv},
+        {"g.png", 0, "", ""sv},
+    };
+    FoundIconCommands commands = Commands();
+    for (const Case& c : cases) {
+        dialog.answer = dir / c.typed;
+        dialog.filter = c.filter;
+        const bool written = commands.SaveIcon(tag, 32);
+        EXPECT_EQ(written, *c.written != '\0') << c.typed;
+        if (!written) {
+            EXPECT_FALSE(fs::exists(dir / c.typed)) << c.typed;
+            continue;
+        }
+        const testing::Bytes bytes = ReadAll(dir / c.written);
+        ASSERT_GE(bytes.size(), c.magic.size()) << c.typed;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<long>(c.magic.size())),
+                  c.magic)
+            << c.typed;
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(dialog.seen.TitleText, kTextSaveTitle);
+    EXPECT_TRUE(dialog.seen.Save);
+    EXPECT_TRUE(dialog.seen.AskBeforeOverwrite);
+    ASSERT_EQ(dialog.seen.Filters.size(), 4u);
+    EXPECT_EQ(dialog.seen.Filters[3].Pattern, "*.cur");
+}
+
+TEST_F(FoundIconCommandsTest, IconAndBitmapKeepThePicture) {
+    FoundIconCommands commands = Commands();
+    dialog.answer = dir / "red.ico";
+    ASSERT_TRUE(commands.SaveIcon(tag, 16));
+    IconTag written{dir / "red.ico", 0, false, 0, 0};
+    ASSERT_TRUE(StatTagFile(written.path, written.fileSize, written.modifiedNs));
+    Surface mask, color;
+    ASSERT_TRUE(RenderTaggedIcon(written, 16, mask, color));
+    EXPECT_EQ(color.GetPixel(8, 8), 0x0000FFu);
+    EXPECT_EQ(mask.GetPixel(8, 8), kBlack);
+
+    // A 24-bit BMP, bottom row first: the last pixel of the file is the top-right one, red.
+    dialog.answer = dir / "red.bmp";
+    ASSERT_TRUE(commands.SaveIcon(tag, 16));
+    const testing::Bytes bmp = ReadAll(dir / "red.bmp");
+    ASSERT_GE(bmp.size(), 54u + 16 * 16 * 3);
+    EXPECT_EQ(bmp[bmp.size() - 1], 0xFF);  // red in the last B, G, R triple
+    EXPECT_EQ(bmp[bmp.size() - 3], 0x00);
+}
+
+TEST_F(FoundIconCommandsTest, CursorHotSpotIsAskedLimitedAndRemembered) {
+    FoundIconCommands commands = Commands();
+    dialog.answer = dir / "one.cur";
+    hotSpot.answerX = 5;
+    hotSpot.answerY = 1000;  // beyond the icon: limited to its last row
+    ASSERT_TRUE(commands.SaveIcon(tag, 32));
+    EXPECT_EQ(hotSpot.seenMax, 31);
+    const testing::Bytes cur = ReadAll(dir / "one.cur");
+    EXPECT_EQ(U16At(cur, 10), 5);
+    EXPECT_EQ(U16At(cur, 12), 31);
+
+    dialog.answer = dir / "two.cur";
+    hotSpot.cancel = true;
+    EXPECT_FALSE(commands.SaveIcon(tag, 32));
+    EXPECT_EQ(hotSpot.shownX, 5);  // the last values come back in the dialog
+    EXPECT_EQ(hotSpot.shownY, 31);
+    EXPECT_FALSE(fs::exists(dir / "two.cur"));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
+    FoundIconCommands commands = Commands();
+    // A read-only file and a link are not replaced.
+    WriteAll(dir / "locked.ico", {1, 2, 3});
+    fs::permissions(dir / "locked.ico", fs::perms::owner_read);
+    fs::create_symlink(dir / "elsewhere.ico", dir / "link.ico");
+    for (const char* name : {"locked.ico", "link.ico", "missing/x.ico"}) {
+        dialog.answer = dir / name;
+        EXPECT_FALSE(commands.SaveIcon(tag, 32)) << name;
+    }
+    EXPECT_EQ(ReadAll(dir / "locked.ico"), (testing::Bytes{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(dir / "elsewhere.ico"));
+    ASSERT_EQ(messages.Messages().size(), 3u);
+    for (const auto& m : messages.Messages()) EXPECT_EQ(m.textNumber, kTextSaveFailed);
+
+    // A source that changed since it was listed is reported before any dialog.
+    WriteAll(source, explorertest::IconFileOf(explorertest::kGreen, 16));
+    const int asked = dialog.asked;
+    EXPECT_FALSE(commands.SaveIcon(tag, 32));
+    EXPECT_EQ(dialog.asked, asked);
+    EXPECT_EQ(messages.Messages().size(), 4u);
+}
+
+TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPath) {
+    FoundIconCommands commands = Commands();
+    ASSERT_TRUE(commands.EditIcon(tag, 48));
+    EXPECT_EQ(dialog.asked, 0);
+    ASSERT_EQ(launcher.starts, 1);
+    EXPECT_EQ(launcher.startedProgram, "/opt/suite/pixwright");
+    ASSERT_EQ(launcher.startedWith.size(), 1u);
+    const fs::path handed = launcher.startedWith[0];
+    EXPECT_EQ(handed.parent_path(), dir / "cache/edit");
+    EXPECT_EQ(handed.extension(), ".ico");
+    const testing::Bytes bytes = ReadAll(handed);
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes[6], 48);  // the entry's width
+
+    // A second edit never reuses the first one's file.
+    ASSERT_TRUE(commands.EditIcon(tag, 48));
+    EXPECT_NE(launcher.startedWith[0], handed.string());
+
+    launcher.fail = true;
+    EXPECT_FALSE(commands.EditIcon(tag, 32));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_NE(messages.Messages()[0].text.find("no such program"), std::string::npos);
+}
+
+TEST_F(FoundIconCommandsTest, EditStartsNothingWhenTheIconCannotBeWritten) {
+    WriteAll(dir / "cache", {0});  // a file where the cache folder should be
+    FoundIconCommands commands = Commands();
+    EXPECT_FALSE(commands.EditIcon(tag, 32));
+    EXPECT_EQ(launcher.starts, 0);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].textNumber, kTextSaveFailed);
+}
+
+}  // namespace
+}  // namespace glora

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include "common/lang_text.h"
+#include "common/settings.h"
+#include "explorer/model/explorer_choices.h"
+#include "explorer/model/found_icon_commands.h"
+#include "explorer/model/suite_actions.h"
+#include "explorer/ui/search_runner.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QTreeView;
+
+namespace glora {
+
+class CoverPanel;
+class FoldingBox;
+class FoundIconDelegate;
+class FoundIconsModel;
+class TavelCoolButton;
+
+// What the window is given at start-up.
+struct ExplorerServices {
+    LanguageState* language = nullptr;
+    Settings settings{std::filesystem::path()};
+    // The folder browser, answering the empty path when cancelled (a Qt folder dialog if unset).
+    std::function<std::filesystem::path(const std::filesystem::path& current)> chooseFolder;
+    FoundIconCommandsDeps commands;
+    SuiteActions* actions = nullptr;
+    std::filesystem::path dragFolder;  // where icons dragged out are written
+};
+
+// The explorer's main window: the side panel of folding boxes, the folder box, the folder tree,
+// the file list, the icon list with its two views, the status bar and the menus. The search and
+// a file's listing run on SearchRunner; the commands on a found icon on FoundIconCommands.
+class FrmGlyphtrawl : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit FrmGlyphtrawl(ExplorerServices services, QWidget* parent = nullptr);
+    ~FrmGlyphtrawl() override;
+
+    // Reads the choices of the settings file; shows the tips when asked to (before the window).
+    void Load(bool showTipsAtStart = true);
+    // Every text of the window from the language file.
+    void Form_Activate();
+
+    // A folder is chosen (tree and folder box follow); a file is listed on its own.
+    void OpenPath(const std::filesystem::path& path);
+    void SelectFolder(const std::filesystem::path& folder);
+    void ListFile(const std::filesystem::path& file);
+
+    void RunSearch();
+    void SaveSelectedIcon();
+    void EditSelectedIcon();
+    void SaveSelectedToFolder();
+    void Browse();
+    void SetIconView(bool largeIcons);
+    void SetIconSize(int size);
+
+    bool Searching() const;
+    const std::filesystem::path& Folder() const { return m_folder; }
+    int IconSize() const { return m_iconSize; }
+    ExplorerChoices Choices() const;
+
+    // The controls, for tests.
+    QTreeView* Tree() const { return m_tree; }
+    QListView* FileList() const { return m_fileList; }
+    QListView* IconList() const { return m_iconList; }
+    FoundIconsModel* Icons() const { return m_icons; }
+    CoverPanel* Cover() const { return m_cover; }
+    QLineEdit* txtFolder() const { return m_txtFolder; }
+    QCheckBox* chkSubfld() const { return m_chkSubfld; }
+    QCheckBox* chkOriginals() const { return m_chkOriginals; }
+    QCheckBox* chkType(int i) const { return m_chkType[static_cast<std::size_t>(i)]; }
+    QComboBox* cmbSize() const { return m_cmbSize; }
+    QLabel* StatusPanel(int i) const { return m_status[static_cast<std::size_t>(i - 1)]; }
+    QAction* mnuStart() const { return m_mnuStart; }
+    QAction* mnuIcons() const { return m_mnuIcons; }
+    QAction* mnuTable() const { return m_mnuTable; }
+    QMenu* PopUpMenu() const { return m_popUp; }
+    SearchRunner& Runner() { return m_runner; }
+    FoundIconCommands& Commands() { return m_commands; }
+
+  signals:
+    // A search or a file's listing ended (tests wait for it).
+    void JobFinished();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class JobKind { kNone, kSearch, kListing };
+
+    void BuildMenus();
+    QWidget* BuildSidePanel();
+    QWidget* BuildLists();
+    void BuildLanguageMenu();
+    void ApplyChoices(const ExplorerChoices& choices);
+    void RefreshFileFilter();
+    void ShowFolderInTree();
+    void SetSearchControls(bool running);
+    void PlaceCover();
+    void ShowNothingFound();
+    const IconTag* SelectedTag() const;
+    void OnIconsFound(std::uint64_t job, std::vector<FoundIcon> icons);
+    void OnProgress(std::uint64_t job, const SearchProgress& progress);
+    void OnFinished(std::uint64_t job, bool stopped, const Status& status);
+    QString Text(int number) const;
+    void ShowTips();
+    void SetBusy(bool busy);
+    std::filesystem::path ChooseFolder(const QString& title);
+
+    ExplorerServices m_services;
+    LanguageState& m_language;
+    FoundIconCommands m_commands;
+    SearchRunner m_runner;
+    JobKind m_jobKind = JobKind::kNone;
+    std::filesystem::path m_folder;
+    int m_iconSize = 32;
+    bool m_largeIcons = true;
+    bool m_busy = false;
+    // Since the folder was chosen: the tree follows it for a few seconds.
+    static constexpr int kTreeFollowMs = 3000;
+    QElapsedTimer m_treeFollow;
+
+    QLineEdit* m_txtFolder = nullptr;
+    TavelCoolButton* m_butBrowse = nullptr;
+    QComboBox* m_places = nullptr;
+    QTreeView* m_tree = nullptr;
+    QFileSystemModel* m_dirs = nullptr;
+    QListView* m_fileList = nullptr;
+    QFileSystemModel* m_files = nullptr;
+    QListView* m_iconList = nullptr;
+    FoundIconsModel* m_icons = nullptr;
+    FoundIconDelegate* m_iconDelegate = nullptr;
+    CoverPanel* m_cover = nullptr;
+    std::array<QLabel*, 3> m_status{};
+    std::array<QCheckBox*, 7> m_chkType{};
+    QCheckBox* m_chkSubfld = nullptr;
+    QCheckBox* m_chkOriginals = nullptr;
+    QComboBox* m_cmbSize = nullptr;
+    std::array<FoldingBox*, 5> m_boxes{};
+    std::array<QLabel*, 11> m_links{};
+
+    QMenu* m_menus[5] = {};
+    QAction* m_mnuStart = nullptr;
+    QAction* m_mnuSave = nullptr;
+    QAction* m_mnuEdit = nullptr;
+    QAction* m_mnuSaveAll = nullptr;
+    QAction* m_mnuClose = nullptr;
+    QAction* m_mnuIcons = nullptr;
+    QAction* m_mnuTable = nullptr;
+    QAction* m_mnuEditor = nullptr;
+    QAction* m_mnuMulti = nullptr;
+    QAction* m_mnuAni = nullptr;
+    QAction* m_mnuAbout = nullptr;
+    QAction* m_mnuTips = nullptr;
+    QAction* m_mnuHelp = nullptr;
+    QAction* m_mnuLink = nullptr;
+    QAction* m_mnuEmail = nullptr;
+    QMenu* m_popUp = nullptr;
+    QAction* m_mnuSavePop = nullptr;
+    QAction* m_mnuEditPop = nullptr;
+    QAction* m_mnuIconsPop = nullptr;
+    QAction* m_mnuTablePop = nullptr;
+};
+
+}  // namespace glora

@@ -1,0 +1,330 @@
+// Offscreen tests that drive the real explorer window.
+#include <algorithm>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include "codec/tests/codec_fixtures.h"
+#include "explorer/model/file_icons.h"
+#include "explorer/model/tests/explorer_fixtures.h"
+#include "explorer/ui/cover_panel.h"
+#include "explorer/ui/found_icons_model.h"
+#include "explorer/ui/frm_glyphtrawl.h"
+#include "explorer/ui/frm_tips.h"
+
+namespace glora {
+namespace {
+
+namespace fs = std::filesystem;
+using explorertest::AnimatedCursorFile;
+using explorertest::IconFileOf;
+using testing::ReadAll;
+using testing::TempDir;
+using testing::WriteAll;
+
+class AnswerDialog : public FileDialog {
+  public:
+    FileDialogResult Show(const FileDialogOptions&) override {
+        FileDialogResult result;
+        result.Ok = !answer.empty();
+        result.Path = answer.string();
+        return result;
+    }
+    fs::path answer;
+};
+
+class AnswerHotSpot : public HotSpotDialog {
+  public:
+    bool ChooseHotSpot(const Surface&, const Surface&, int, std::int16_t& x,
+                       std::int16_t& y) override {
+        x = 3;
+        y = 4;
+        return true;
+    }
+};
+
+class RecordingLauncher : public ProgramLauncher {
+  public:
+    Status Start(const fs::path& program, const std::vector<std::string>& args) override {
+        started.push_back({program.string()});
+        started.back().insert(started.back().end(), args.begin(), args.end());
+        return Status::Ok();
+    }
+    std::vector<std::vector<std::string>> started;
+};
+
+class ExplorerWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(dir / "icons/sub");
+        WriteAll(dir / "icons/red.ico", IconFileOf(explorertest::kRed));
+        WriteAll(dir / "icons/sub/green.ico", IconFileOf(explorertest::kGreen));
+        WriteAll(dir / "icons/sub/walk.ani", AnimatedCursorFile(3));
+        fs::create_directories(dir / "empty");
+        ExplorerServices services;
+        services.language = &language;
+        services.settings = Settings(dir / "glora.ini");
+        services.commands = {&dialog,   &hotSpot,      &messages,
+                             &launcher, dir / "cache", "/suite/pixwright"};
+        services.chooseFolder = [this](const fs::path&) { return folderAnswer; };
+        window = std::make_unique<FrmGlyphtrawl>(services);
+        window->Load(false);
+        window->show();
+    }
+
+    bool RunAndWait() {
+        QSignalSpy finished(window.get(), &FrmGlyphtrawl::JobFinished);
+        window->RunSearch();
+        return finished.wait(20000);
+    }
+
+    std::vector<std::string> FoundFiles() const {
+        std::vector<std::string> files;
+        const FoundIconsModel& icons = *window->Icons();
+        for (int i = 0; i < icons.rowCount(); ++i) {
+            files.push_back(icons.TagAt(i)->path.filename().string() + ":" +
+                            std::to_string(icons.TagAt(i)->index));
+        }
+        return files;
+    }
+
+    void SelectRow(int row) { window->IconList()->setCurrentIndex(window->Icons()->index(row)); }
+
+    TempDir dir;
+    LanguageState language;
+    AnswerDialog dialog;
+    AnswerHotSpot hotSpot;
+    RecordingMessageSink messages;
+    RecordingLauncher launcher;
+    fs::path folderAnswer;
+    std::unique_ptr<FrmGlyphtrawl> window;
+};
+
+TEST_F(ExplorerWindowTest, SearchFindsTheFolderAndItsSubfoldersAndSwitchesViews) {
+    window->SelectFolder(dir / "icons");
+    window->chkSubfld()->setChecked(true);
+    ASSERT_TRUE(RunAndWait());
+    // Steps of the animated cursor first, then the icons in the order found.
+    const std::vector<std::string> found = FoundFiles();
+    ASSERT_EQ(found.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(found.begin(), found.begin() + 3),
+              (std::vector<std::string>{"walk.ani:0", "walk.ani:1", "walk.ani:2"}));
+    EXPECT_EQ(window->Cover()->CurrentMode(), CoverPanel::Mode::kHidden);
+    EXPECT_TRUE(window->StatusPanel(3)->text().startsWith(QStringLiteral("5 ")));
+    EXPECT_TRUE(window->Tree()->isEnabled());
+
+    const QModelIndex first = window->Icons()->index(0);
+    EXPECT_EQ(first.data().toString(), QStringLiteral("1"));
+    window->mnuTable()->trigger();
+    EXPECT_EQ(first.data().toString(), QStringLiteral("walk.ani  "));
+    EXPECT_FALSE(window->IconList()->isWrapping());
+    window->mnuIcons()->trigger();
+    EXPECT_EQ(first.data().toString(), QStringLiteral("1"));
+    EXPECT_TRUE(window->mnuIcons()->isChecked());
+    EXPECT_FALSE(window->mnuTable()->isChecked());
+}
+
+TEST_F(ExplorerWindowTest, NothingFoundShowsTheCrossAndResetsTheCount) {
+    window->SelectFolder(dir / "icons");
+    ASSERT_TRUE(RunAndWait());
+    EXPECT_EQ(window->Icons()->rowCount(), 1);
+    window->SelectFolder(dir / "empty");
+    ASSERT_TRUE(RunAndWait());
+    EXPECT_EQ(window->Icons()->rowCount(), 0);
+    EXPECT_EQ(window->Cover()->CurrentMode(), CoverPanel::Mode::kNothingFound);
+    EXPECT_TRUE(window->StatusPanel(3)->text().startsWith(QStringLiteral("0 ")));
+}
+
+TEST_F(ExplorerWindowTest, StopEndsTheSearchAndTheStartCaptionComesBack) {
+    for (int i = 0; i < 400; ++i) {
+        WriteAll(dir / ("icons/n" + std::to_string(i) + ".ico"), IconFileOf(explorertest::kBlue));
+    }
+    window->SelectFolder(dir / "icons");
+    QSignalSpy finished(window.get(), &FrmGlyphtrawl::JobFinished);
+    window->RunSearch();
+    EXPECT_TRUE(window->Searching());
+    EXPECT_FALSE(window->Tree()->isEnabled());
+    const QString stopCaption = window->mnuStart()->text();
+    window->RunSearch();  // the second start is the stop
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(window->Searching());
+    EXPECT_TRUE(window->Tree()->isEnabled());
+    EXPECT_LT(window->Icons()->rowCount(), 401);
+}
+
+TEST_F(ExplorerWindowTest, ANewJobDropsTheResultsOfTheOneItReplaced) {
+    SearchRunner runner;
+    std::vector<std::string> delivered;
+    QObject::connect(&runner, &SearchRunner::IconsFound,
+                     [&](std::uint64_t, const std::vector<FoundIcon>& icons) {
+                         for (const FoundIcon& i : icons)
+                             delivered.push_back(i.tag.path.filename());
+                     });
+    QSignalSpy finished(&runner, &SearchRunner::Finished);
+    const bool all[7] = {true, true, true, true, true, true, true};
+    runner.StartSearch({dir / "icons", true, KindsOfTicks(all), 32});
+    const std::uint64_t second = runner.StartFileListing(dir / "icons/red.ico", 16);
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished.last().at(0).value<std::uint64_t>(), second);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"red.ico"}));
+    runner.StopAndWait();
+}
+
+TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
+    window->SelectFolder(dir / "icons");
+    ASSERT_TRUE(RunAndWait());
+    SelectRow(0);
+    for (const char* name : {"out.ico", "out.bmp", "out.gif", "out.cur"}) {
+        dialog.answer = dir / name;
+        window->SaveSelectedIcon();
+        ASSERT_TRUE(fs::exists(dir / name)) << name;
+    }
+    EXPECT_TRUE(messages.Messages().empty());
+    // Read back: the icon and the cursor through the explorer's own reader, with their kinds.
+    for (const char* name : {"out.ico", "out.cur"}) {
+        IconTag tag{dir / name, 0, false, 0, 0};
+        ASSERT_TRUE(StatTagFile(tag.path, tag.fileSize, tag.modifiedNs));
+        Surface mask, color;
+        ASSERT_TRUE(RenderTaggedIcon(tag, 32, mask, color)) << name;
+        EXPECT_EQ(color.GetPixel(5, 5), 0x0000FFu) << name;
+    }
+    const testing::Bytes cur = ReadAll(dir / "out.cur");
+    EXPECT_EQ(testing::U16At(cur, 2), 2);
+    EXPECT_EQ(testing::U16At(cur, 10), 3);
+    EXPECT_EQ(testing::U16At(cur, 12), 4);
+    EXPECT_EQ(ReadAll(dir / "out.bmp")[0], 'B');
+    EXPECT_EQ(ReadAll(dir / "out.gif")[0], 'G');
+
+    window->EditSelectedIcon();
+    ASSERT_EQ(launcher.started.size(), 1u);
+    ASSERT_EQ(launcher.started[0].size(), 2u);
+    EXPECT_EQ(launcher.started[0][0], "/suite/pixwright");
+    EXPECT_TRUE(fs::exists(launcher.started[0][1]));
+}
+
+TEST(FoundIconsModel, DraggedIconsLeaveAsFilesTheWriterMade) {
+    FoundIconsModel model;
+    std::vector<FoundIcon> icons(2);
+    icons[0].tag.path = "/a/one.ico";
+    icons[1].tag.path = "/a/two.ico";
+    icons[1].fileSerial = 1;
+    model.Add(std::move(icons));
+    EXPECT_FALSE(model.flags(model.index(0)).testFlag(Qt::ItemIsDragEnabled));
+    std::vector<std::string> asked;
+    model.SetDragWriter([&](const IconTag& tag) {
+        asked.push_back(tag.path.string());
+        return tag.path.filename() == "two.ico" ? QStringLiteral("/tmp/two_0.ico") : QString();
+    });
+    EXPECT_TRUE(model.flags(model.index(0)).testFlag(Qt::ItemIsDragEnabled));
+    std::unique_ptr<QMimeData> mime(model.mimeData({model.index(0), model.index(1)}));
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"/a/one.ico", "/a/two.ico"}));
+    ASSERT_EQ(mime->urls().size(), 1);  // the icon that could not be written is left out
+    EXPECT_EQ(mime->urls()[0].toLocalFile(), QStringLiteral("/tmp/two_0.ico"));
+}
+
+TEST_F(ExplorerWindowTest, BrowsingCancelledKeepsTheFolder) {
+    window->SelectFolder(dir / "icons");
+    folderAnswer.clear();
+    window->Browse();
+    EXPECT_EQ(window->Folder(), dir / "icons");
+    folderAnswer = dir / "empty";
+    window->Browse();
+    EXPECT_EQ(window->Folder(), dir / "empty");
+}
+
+TEST_F(ExplorerWindowTest, SavesTheSelectedIconsToAFolderRenderedOrWhole) {
+    WriteAll(dir / "icons/sub/big.ico",
+             testing::JoinIconFiles(
+                 {IconFileOf(explorertest::kRed, 16), IconFileOf(explorertest::kRed, 32)}));
+    window->SelectFolder(dir / "icons");
+    window->chkSubfld()->setChecked(true);
+    ASSERT_TRUE(RunAndWait());
+    window->IconList()->selectAll();
+    const int rows = window->Icons()->rowCount();
+    ASSERT_EQ(rows, 6);
+
+    fs::create_directories(dir / "out1");
+    folderAnswer = dir / "out1";
+    window->SaveSelectedToFolder();
+    int written = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "out1")) {
+        ++written;
+        EXPECT_EQ(entry.path().extension(), ".ico");
+        EXPECT_EQ(ReadAll(entry.path())[4], 1);  // one image each
+    }
+    EXPECT_EQ(written, rows);
+
+    // Originals: each group whole (both sizes of big.ico), the animated cursor once, whole.
+    window->chkOriginals()->setChecked(true);
+    fs::create_directories(dir / "out2");
+    folderAnswer = dir / "out2";
+    window->SaveSelectedToFolder();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir / "out2")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"big.ico_0.ico", "green.ico_0.ico", "red.ico_0.ico",
+                                               "walk.ani_0.ani"}));
+    EXPECT_EQ(ReadAll(dir / "out2/big.ico_0.ico")[4], 2);
+    EXPECT_EQ(ReadAll(dir / "out2/walk.ani_0.ani"), ReadAll(dir / "icons/sub/walk.ani"));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ExplorerWindowTest, ClosingDuringASearchStopsItAndKeepsTheChoices) {
+    for (int i = 0; i < 200; ++i) {
+        WriteAll(dir / ("icons/n" + std::to_string(i) + ".ico"), IconFileOf(explorertest::kBlue));
+    }
+    window->SelectFolder(dir / "icons");
+    window->chkType(1)->setChecked(false);
+    window->RunSearch();
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->Runner().Running());
+    const Settings settings(dir / "glora.ini");
+    EXPECT_EQ(settings.FileKind(1), false);
+    EXPECT_EQ(settings.FileKind(0), true);
+    EXPECT_EQ(settings.Subfolders(), false);
+}
+
+TEST(FrmTips, CloseStoresTheBoxAndTheCloseBoxDoesNot) {
+    TempDir dir;
+    const Settings settings(dir / "glora.ini");
+    LanguageState language;
+    double next = 0.35;
+    {
+        FrmTips tips(language, settings, [&] { return next; });
+        EXPECT_EQ(tips.windowTitle(), QStringLiteral("Tips & Tricks"));
+        tips.Check1()->setChecked(true);
+        tips.reject();  // the title bar's close box
+    }
+    EXPECT_EQ(settings.Read("showtips"), "");
+    FrmTips tips(language, settings, [&] { return next; });
+    tips.Check1()->setChecked(true);
+    tips.Command2()->click();
+    EXPECT_TRUE(settings.ShowTips());
+    tips.Check1()->setChecked(false);
+    tips.Command2()->click();
+    EXPECT_EQ(settings.Read("showtips"), "0");
+}
+
+}  // namespace
+}  // namespace glora
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
