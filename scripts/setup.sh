@@ -16,7 +16,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools
     libspng-dev zlib1g-dev
-    icoutils python3-pil xvfb xauth
+    icoutils python3-pil xvfb xauth xclip poppler-utils
     python3-gi gir1.2-gdkpixbuf-2.0 file
 )
 

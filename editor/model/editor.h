@@ -5,7 +5,7 @@
 
 #include "editor/model/editor_state.h"
 #include "editor/model/palette_panel.h"
-#include "editor/model/rubber_band_selection.h"
+#include "editor/model/plane_selection.h"
 #include "editor/model/undo_history.h"
 #include "platform/io/status.h"
 
@@ -35,7 +35,7 @@ class Editor {
     PalettePanel& Palette() { return m_palette; }
     const PalettePanel& Palette() const { return m_palette; }
 
-    // The outside world: the selection behaviour of tool 0 (nullptr = the built-in rubber band)
+    // The outside world: the selection behaviour of tool 0 (nullptr = the built-in selection)
     // and the question asked before a changed document is replaced (nullptr = go on).
     void SetSelectionHandler(SelectionHandler* handler);
     void SetSaveQuestion(SaveQuestion* question) { m_saveQuestion = question; }
@@ -102,7 +102,7 @@ class Editor {
     EditorState m_state;
     UndoHistory m_history;
     PalettePanel m_palette;
-    RubberBandSelection m_builtInSelection;
+    PlaneSelection m_builtInSelection;
     SelectionHandler* m_selection = &m_builtInSelection;
     SaveQuestion* m_saveQuestion = nullptr;
 };

@@ -76,6 +76,12 @@ struct EditorState {
     bool bMovingSel = false;
     bool bFloatingSel = false;
     bool EditMenuRequested = false;  // a right-button selection drag asks for the Edit pop-up
+    // The selected pixels (colour on black, mask on white), whether the frame last removed was a
+    // drawn selection's, and the distances from the press to the edges of a selection dragged.
+    Surface PicSelImage;
+    Surface PicSelMask;
+    bool bWasDrawn = false;
+    int GrabLeft = 0, GrabTop = 0, GrabRight = 0, GrabBottom = 0;
 
     // The file the document belongs to and the window's texts.
     std::string CurFile;
@@ -103,6 +109,7 @@ struct EditorState {
     CodecState Codec;
 
     int IconSize() const { return PicImage.Width(); }
+    bool HasSelection() const { return bDrawnSel || bFloatingSel; }
     // Sets button b's colour (1 left, 2 right) and what its colour box shows.
     void SetToolColor(int button, std::int32_t value, const ColorBox& box) {
         if (button != kLeftButton && button != kRightButton) return;

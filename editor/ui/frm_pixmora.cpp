@@ -33,6 +33,7 @@
 #include "editor/ui/form_surface.h"
 #include "editor/ui/frm_settings.h"
 #include "editor/ui/palette_panel_view.h"
+#include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
 #include "editor/ui/ruler_view.h"
@@ -105,8 +106,6 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
     m_command3 = new QPushButton(form);
     m_command3->setObjectName("Command3");
     m_command3->setGeometry(56, 52, 21, 21);
-    // Select All belongs to the selection, which the program does not have yet.
-    m_command3->setEnabled(false);
 
     m_canvas = new CanvasView(editor, form);
     m_canvas->setObjectName("PicMain");
@@ -144,6 +143,8 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
     // The palette panel lies above the preview and read-out boxes when expanded.
     m_palette = new PalettePanelView(editor, form);
     connect(m_palette, &PalettePanelView::ColorsChanged, this, [this] { ShowPanels(); });
+    connect(m_palette, &PalettePanelView::PaletteEditorRequested, this,
+            [this] { m_commands->ShowPaletteEditor(); });
 
     m_filePanel = new QLabel(this);
     m_filePanel->setObjectName("sBarFile");
@@ -162,6 +163,7 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
             ->setIcon(QIcon(QPixmap::fromImage(ToolbarPicture(entry.picture))));
     }
     ConnectMenus();
+    m_commands = new PixmoraCommands(editor, *this, *m_menus, language, messages, m_programFolder);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_tmrEnable = new QTimer(this);
@@ -190,11 +192,11 @@ void FrmPixmora::BuildToolbar(QWidget* form) {
         const auto i = static_cast<std::size_t>(item.index);
         m_tBt[i] = button;
         m_tags[i] = QString::fromLatin1(item.tag);
-        // New icon, undo and redo are the commands the program has so far.
-        const bool built = item.command == ToolbarCommand::kNewIcon ||
-                           item.command == ToolbarCommand::kUndo ||
-                           item.command == ToolbarCommand::kRedo;
-        button->setEnabled(built);
+        // Open, save and settings come with the file commands.
+        const bool needsFiles = item.command == ToolbarCommand::kOpen ||
+                                item.command == ToolbarCommand::kSave ||
+                                item.command == ToolbarCommand::kSettings;
+        button->setEnabled(!needsFiles);
         connect(button, &TBut::Click, this,
                 [this, index = item.index](int) { ToolbarClick(index); });
         if (item.arrow) {
@@ -270,6 +272,9 @@ void FrmPixmora::Load() {
         }
     }
     m_editor.StartUp(m_programFolder);
+    if (m_commands->PaletteReadFolder() != m_programFolder) {
+        m_editor.Palette().LoadPalette(m_commands->PaletteReadFolder());
+    }
     m_palette->Refresh();
     // Swatch 0 pressed for the left button, as a click on it would leave it.
     if (TavelCoolButton* swatch0 = m_palette->Swatch(0)) {
@@ -282,6 +287,8 @@ void FrmPixmora::Load() {
 
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
     m_files = wiring;
+    if (!m_files.SettingsFile.empty())
+        m_commands->SetSettingsFolder(m_files.SettingsFile.parent_path());
     if (m_files.Files == nullptr) return;
     m_editor.SetSaveQuestion(m_files.Files);
     for (MenuItem item :
@@ -398,8 +405,8 @@ void FrmPixmora::MnuIconSize_Click(int sizeIndex) {
     ShowState();
 }
 
-void FrmPixmora::MnuImageAction_Click(int) {
-    // SEAM: the image transforms are not part of the program yet.
+void FrmPixmora::MnuImageAction_Click(int action) {
+    m_commands->ImageAction(action);
 }
 
 void FrmPixmora::DisplayResults() {
@@ -408,7 +415,7 @@ void FrmPixmora::DisplayResults() {
 }
 
 void FrmPixmora::LoadPalette() {
-    m_editor.Palette().LoadPalette(m_programFolder);
+    m_editor.Palette().LoadPalette(m_commands->PaletteReadFolder());
     m_palette->Refresh();
 }
 
@@ -443,8 +450,7 @@ void FrmPixmora::ShowPanels() {
 }
 
 void FrmPixmora::UpdateEditMenu() {
-    m_menus->Item(MenuItem::kMnuEditAction0)->setEnabled(m_editor.CanUndo());
-    m_menus->Item(MenuItem::kMnuEditAction1)->setEnabled(m_editor.CanRedo());
+    m_commands->UpdateEditMenu();
 }
 
 void FrmPixmora::SyncToolPanel() {
@@ -492,11 +498,8 @@ void FrmPixmora::ToolbarClick(int index) {
         case ToolbarCommand::kSettings:
             if (m_files.Files != nullptr) ShowSettings();
             break;
-        case ToolbarCommand::kImageAction:
-            MnuImageAction_Click(m_tags[i].toInt());
-            break;
         default:
-            // SEAM: commands the program does not have yet (their buttons are disabled).
+            m_commands->ToolbarCommand(item->command, m_tags[i].toInt());
             break;
     }
 }

@@ -27,6 +27,7 @@ class CoordinateBox;
 class Editor;
 class FileCommands;
 class PalettePanelView;
+class PixmoraCommands;
 class PixmoraMenus;
 class PreviewBox;
 class RulerView;
@@ -108,6 +109,8 @@ class FrmPixmora : public QMainWindow {
     QLabel* FilePanel() const { return m_filePanel; }
     QLabel* StatePanel() const { return m_statePanel; }
     PixmoraMenus& Menus() const { return *m_menus; }
+    // The Edit, Image, Colors, print, capture and palette editor commands.
+    PixmoraCommands& Commands() const { return *m_commands; }
     // The chooser shown now, if any.
     ChooserWindow* OpenChooser() const;
     const cVBALImageList& ToolbarImages() const { return m_toolbarImages; }
@@ -146,6 +149,7 @@ class FrmPixmora : public QMainWindow {
     cVBALImageList m_toolbarImages;
 
     PixmoraMenus* m_menus = nullptr;
+    PixmoraCommands* m_commands = nullptr;
     CanvasView* m_canvas = nullptr;
     RulerView* m_picH = nullptr;
     RulerView* m_picV = nullptr;

@@ -68,10 +68,11 @@ void SetPlanes(EditorState& s, const std::string& grid) {
     while (std::getline(lines, line)) {
         if (line.empty()) continue;
         for (int x = 0; x < static_cast<int>(line.size()); ++x) {
-            const bool transparent = line[static_cast<std::size_t>(x)] == '.';
-            s.PicMask.SetPixel(x, y, transparent ? kWhite : kBlack);
-            s.PicImage.SetPixel(x, y,
-                                transparent ? kBlack : ColorOf(line[static_cast<std::size_t>(x)]));
+            const char key = line[static_cast<std::size_t>(x)];
+            const bool transparent = key == '.';
+            const bool inverse = key == '~';
+            s.PicMask.SetPixel(x, y, transparent || inverse ? kWhite : kBlack);
+            s.PicImage.SetPixel(x, y, transparent ? kBlack : inverse ? kRed : ColorOf(key));
         }
         ++y;
     }

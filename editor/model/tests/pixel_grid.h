@@ -15,7 +15,8 @@ constexpr Color kBlue = Rgb(0, 0, 255);
 std::string PlaneGrid(const EditorState& s, int left, int top, int width, int height);
 std::string PlaneGrid(const EditorState& s);
 
-// Builds the planes from such text ('.' transparent; letters as above), at the top-left corner.
+// Builds the planes from such text ('.' transparent, '~' red inverse; letters as above), at the
+// top-left corner.
 void SetPlanes(EditorState& s, const std::string& grid);
 
 // Canvas pixel of the centre of cell c.

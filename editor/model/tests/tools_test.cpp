@@ -355,7 +355,9 @@ TEST_P(ToolsTest, SelectionToolDragsAFrameInWholeCells) {
     EXPECT_EQ(e.State().Band, (RubberBand{RubberBandShape::kFrame, 3 * cs, 2 * cs, 0, cs}));
     EXPECT_EQ(e.State().lblStr, "03 x 01");
     e.MouseUp(kLeftButton, 0, 0);
-    EXPECT_FALSE(e.State().Band.IsVisible());
+    // The release orders the corners and frames the selection.
+    EXPECT_EQ(e.State().Band, (RubberBand{RubberBandShape::kFrame, 0, cs, 3 * cs, 2 * cs}));
+    EXPECT_TRUE(e.State().bDrawnSel);
     EXPECT_EQ(e.State().SelLeft, 0);
     EXPECT_EQ(e.State().SelRight, 3 * cs);
     EXPECT_EQ(e.State().SelTop, cs);

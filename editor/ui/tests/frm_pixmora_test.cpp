@@ -221,18 +221,18 @@ TEST_F(PixmoraWindowTest, SizeChooserMakesANewIconAndTheButtonRepeatsIt) {
 }
 
 TEST_F(PixmoraWindowTest, ChoosersKeepTheirChoiceOnTheirButton) {
-    // The rotate chooser: picture and tag follow the choice (the command itself comes later).
-    m_window->findChild<QWidget*>("tBt9")->setEnabled(true);
-    PressArrow(m_window->tBt(9));
-    ChooseRow(1);
-    EXPECT_EQ(m_window->tBt(9)->Ind(), 27);
-    EXPECT_EQ(m_window->Tag(9), "4");
     // The depth chooser only remembers the depth.
     m_window->tBt(2)->setEnabled(true);
     PressArrow(m_window->tBt(2));
     ChooseRow(2);
     EXPECT_EQ(m_window->Tag(2), "2");
     EXPECT_FALSE(State().bDirty);
+    // The rotate chooser: picture and tag follow the choice, and the choice runs.
+    PressArrow(m_window->tBt(9));
+    ChooseRow(1);
+    EXPECT_EQ(m_window->tBt(9)->Ind(), 27);
+    EXPECT_EQ(m_window->Tag(9), "4");
+    EXPECT_TRUE(State().bDirty);
 }
 
 TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
@@ -250,7 +250,7 @@ TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
     EXPECT_EQ(file->text(), "&Datei");
 }
 
-TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
+TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndCommandsWithoutABodyAreDisabled) {
     const PixmoraMenus& menus = m_window->Menus();
     EXPECT_EQ(menus.Item(MenuItem::kMnuIconSize1)->shortcut(), QKeySequence("Ctrl+F2"));
     EXPECT_EQ(menus.Item(MenuItem::kMnuOpen)->shortcut(), QKeySequence("Ctrl+O"));
@@ -259,7 +259,8 @@ TEST_F(PixmoraWindowTest, MenusHaveTheirShortcutsAndLaterCommandsAreDisabled) {
     EXPECT_EQ(menus.Item(MenuItem::kMnuFxAction2)->shortcut(), QKeySequence("Ctrl+F"));
     EXPECT_EQ(menus.Item(MenuItem::kMnuHelpItem)->shortcut(), QKeySequence("F1"));
     EXPECT_FALSE(menus.Item(MenuItem::kMnuOpen)->isEnabled());
-    EXPECT_FALSE(menus.Item(MenuItem::kMnuImageAction16)->isEnabled());
+    EXPECT_TRUE(menus.Item(MenuItem::kMnuImageAction16)->isEnabled());
+    EXPECT_FALSE(menus.Item(MenuItem::kMnuAbout)->isEnabled());
     EXPECT_TRUE(menus.Item(MenuItem::kMnuIconSize2)->isEnabled());
     EXPECT_FALSE(m_window->tBt(1)->isEnabled());
     // Every item is built, each once.

@@ -1,0 +1,20 @@
+#include "editor/model/print_layout.h"
+
+namespace glora {
+
+namespace {
+constexpr int kScreenDpi = 96;
+}  // namespace
+
+int PrintedPixels(int n, int factor, PrintSizeUnit unit, int printerDpi) {
+    const int pixels = n * factor;
+    if (unit == PrintSizeUnit::kPrinterPixels || printerDpi <= 0) return pixels;
+    return pixels * printerDpi / kScreenDpi;
+}
+
+int PrintScaleOf(std::string_view item) {
+    if (item.empty() || item[0] < '1' || item[0] > '9') return 1;
+    return item[0] - '0';
+}
+
+}  // namespace glora

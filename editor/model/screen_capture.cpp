@@ -1,0 +1,32 @@
+#include "editor/model/screen_capture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/model/editor.h"
+#include "platform/raster/blit.h"
+
+namespace glora {
+
+CaptureLimits CaptureCursorLimits(int screenWidth, int screenHeight, int n) {
+    return {0, 0, std::max(0, screenWidth - n - 1), std::max(0, screenHeight - n - 1)};
+}
+
+std::pair<int, int> CaptureOrigin(double x, double y) {
+    return {static_cast<int>(std::nearbyint(x + 1)), static_cast<int>(std::nearbyint(y + 1))};
+}
+
+bool ApplyCapture(Editor& editor, const Surface& pixels) {
+    const int n = editor.State().IconSize();
+    if (pixels.Width() != n || pixels.Height() != n) return false;
+    editor.CommitSelection();
+    EditorState& s = editor.MutableState();
+    s.PicMask.Fill(kBlack);
+    BitBlt(s.PicImage, 0, 0, n, n, pixels, 0, 0, RasterOp::kSrcCopy);
+    editor.DisplayResults();
+    editor.ClearRedo();
+    editor.PushUndo();
+    return true;
+}
+
+}  // namespace glora
