@@ -4,6 +4,9 @@
 function(glora_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion)
+    if(GLORA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # A static library of the suite; includes are written from the repository root.
@@ -46,6 +49,13 @@ function(glora_benchmark name)
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+if(GLORA_SANITIZE AND NOT GLORA_FUZZ)
+    # A whole build under the sanitizers: every test then checks memory and undefined behaviour.
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
 
 if(GLORA_FUZZ)
     # Every library is instrumented for coverage and checked by the sanitizers.

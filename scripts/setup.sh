@@ -3,7 +3,8 @@
 #   scripts/setup.sh run [PROGRAM]  install, build, start the suite: the explorer glyphtrawl, whose
 #                                   Utilities menu starts the editor and the builders; or PROGRAM
 #                                   (pixwright, glyphtrawl) directly
-#   scripts/setup.sh test   install, build, run every test through ctest
+#   scripts/setup.sh test   install, build with warnings as errors, run every test through
+#                           ctest, then run each fuzzer for 30 s (when clang is there)
 #   scripts/setup.sh build  install and build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,7 +36,9 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    local options=()
+    [ "$mode" = test ] && options+=(-DGLORA_WERROR=ON)
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
 
@@ -55,6 +58,7 @@ run)
 test)
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    bash scripts/fuzz_briefly.sh 30
     ;;
 build) ;;
 *)

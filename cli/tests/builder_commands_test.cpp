@@ -16,12 +16,12 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::PutU16;
-using testing::PutU32;
-using testing::TierIcon;
-using testing::U16At;
-using testing::U32At;
+using test::Bytes;
+using test::PutU16;
+using test::PutU32;
+using test::TierIcon;
+using test::U16At;
+using test::U32At;
 
 // A one-image icon of a 32-bit bitmap, with or without its AND mask.
 Bytes Icon32(int size, bool withMask) {
@@ -46,9 +46,9 @@ Bytes Icon32(int size, bool withMask) {
 }
 
 Bytes Cursor(int size, int colorCount, int hotspot) {
-    Surface mask = testing::MakeMask(size);
-    Surface color = testing::MakePicture(size, colorCount);
-    testing::BlackenTransparent(mask, color);
+    Surface mask = test::MakeMask(size);
+    Surface color = test::MakePicture(size, colorCount);
+    test::BlackenTransparent(mask, color);
     CodecState state;
     state.HotSpotX = state.HotSpotY = static_cast<std::int16_t>(hotspot);
     return EncodeCursorFile(state, mask, color, colorCount);
@@ -63,12 +63,12 @@ void ExpectOneLineFailure(const GloraRun& r) {
 class BuilderCommandsTest : public ::testing::Test {
   protected:
     std::string File(const std::string& name, const Bytes& bytes) {
-        testing::WriteAll(m_dir / name, bytes);
+        test::WriteAll(m_dir / name, bytes);
         return Path(name);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
 };
 
 TEST_F(BuilderCommandsTest, PackPutsEachImageInItsSlot) {
@@ -77,7 +77,7 @@ TEST_F(BuilderCommandsTest, PackPutsEachImageInItsSlot) {
     const GloraRun r =
         Glora({"pack", Path("out.ico"), File("a.ico", mono16), File("b.ico", true48)});
     ASSERT_EQ(r.code, 0) << r.err;
-    const Bytes out = testing::ReadAll(m_dir / "out.ico");
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
     ASSERT_EQ(out.size(), 7550u);
     EXPECT_EQ(U32At(out, 18), 38u);
     EXPECT_EQ(U32At(out, 34), 7374u);
@@ -92,7 +92,7 @@ TEST_F(BuilderCommandsTest, PackSharedSlotsNeedReplace) {
     EXPECT_FALSE(std::filesystem::exists(m_dir / "out.ico"));
 
     ASSERT_EQ(Glora({"pack", "--replace", Path("out.ico"), first, second}).code, 0);
-    const Bytes out = testing::ReadAll(m_dir / "out.ico");
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
     ASSERT_EQ(out.size(), later.size());  // one image: the later one, data unchanged
     EXPECT_EQ(Bytes(out.begin() + 22, out.end()), Bytes(later.begin() + 22, later.end()));
 }
@@ -126,7 +126,7 @@ TEST_F(BuilderCommandsTest, PackTakes32BitImagesBeyondTheSlots) {
         Glora({"pack", Path("out.ico"), File("a.ico", TierIcon(16, 16)),
                File("big.ico", Icon32(64, true)), File("nomask.ico", Icon32(32, false))});
     ASSERT_EQ(r.code, 0) << r.err;
-    const Bytes out = testing::ReadAll(m_dir / "out.ico");
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
     IconGroup group;
     ASSERT_TRUE(ParseIconFile(ByteView(out), group));
     ASSERT_EQ(group.entries.size(), 3u);
@@ -144,7 +144,7 @@ TEST_F(BuilderCommandsTest, AniWritesEveryFrameWithSequenceAndRates) {
     const GloraRun r = Glora({"ani", Path("spin.ani"), "--interval", "100", "--sequence", "1,2,2,1",
                               "--rates", "50,100,200,1000", pa, pb});
     ASSERT_EQ(r.code, 0) << r.err;
-    const Bytes out = testing::ReadAll(m_dir / "spin.ani");
+    const Bytes out = test::ReadAll(m_dir / "spin.ani");
     AniFile ani;
     ASSERT_TRUE(ParseAniFile(ByteView(out), ani));
     EXPECT_EQ(ani.frames.size(), 2u);
@@ -163,7 +163,7 @@ TEST_F(BuilderCommandsTest, AniTargetMayBeAFrame) {
     const std::string pa = File("a.cur", a);
     ASSERT_EQ(Glora({"ani", pa, pa, pa}).code, 0);
     AniFile ani;
-    const Bytes out = testing::ReadAll(pa);
+    const Bytes out = test::ReadAll(pa);
     ASSERT_TRUE(ParseAniFile(ByteView(out), ani));
     EXPECT_EQ(ani.frames.size(), 2u);
     EXPECT_EQ(Bytes(out.begin() + 180, out.begin() + 180 + static_cast<long>(a.size())), a);

@@ -18,10 +18,10 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
+using test::ReadAll;
+using test::WriteAll;
 using ::testing::HasSubstr;
-using testing::ReadAll;
-using testing::WriteAll;
 
 // A failure is exit 1 and exactly one line on the error stream.
 void ExpectOneLineFailure(const GloraRun& r) {
@@ -38,8 +38,8 @@ struct Image {
 };
 
 Image MakeImage(int size, int colorCount) {
-    Image im{testing::MakeMask(size), testing::MakePicture(size, colorCount), colorCount};
-    testing::BlackenTransparent(im.mask, im.color);
+    Image im{test::MakeMask(size), test::MakePicture(size, colorCount), colorCount};
+    test::BlackenTransparent(im.mask, im.color);
     return im;
 }
 
@@ -54,13 +54,13 @@ class CliTest : public ::testing::Test {
         m_images = {MakeImage(16, 16), MakeImage(32, 256), MakeImage(48, -1)};
         std::vector<Bytes> singles;
         for (const Image& im : m_images) singles.push_back(IconOf(im, im.colorCount));
-        m_tierset = testing::JoinIconFiles(singles);
+        m_tierset = test::JoinIconFiles(singles);
         WriteAll(Path("tier.ico"), m_tierset);
         WriteAll(Path("one.ico"), singles[1]);
     }
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
     std::vector<Image> m_images;
     Bytes m_tierset;
 };
@@ -136,9 +136,9 @@ TEST_F(CliTest, ConvertToCursorCarriesTheHotSpot) {
     ASSERT_EQ(r.code, 0) << r.err;
     const Bytes cur = ReadAll(m_dir / "c.CUR");
     ASSERT_GE(cur.size(), 22u);
-    EXPECT_EQ(testing::U16At(cur, 2), 2);   // a cursor
-    EXPECT_EQ(testing::U16At(cur, 10), 3);  // wPlanes: hot spot x
-    EXPECT_EQ(testing::U16At(cur, 12), 5);  // wBitCount: hot spot y
+    EXPECT_EQ(test::U16At(cur, 2), 2);   // a cursor
+    EXPECT_EQ(test::U16At(cur, 10), 3);  // wPlanes: hot spot x
+    EXPECT_EQ(test::U16At(cur, 12), 5);  // wBitCount: hot spot y
     EXPECT_EQ(cur[6], 16);
 }
 
@@ -174,7 +174,7 @@ TEST_F(CliTest, ReplaceInPlaceAndToATarget) {
     EXPECT_EQ(Glora({"list", Path("out.ico")}).out,
               "001: 32 x 32 - Monochrome\n002: 16 x 16 - 16 Color\n003: 48 x 48 - True Color\n");
     // The new image first, at offset 6 + 3 x 16.
-    EXPECT_EQ(testing::U32At(out, 6 + 12), 54u);
+    EXPECT_EQ(test::U32At(out, 6 + 12), 54u);
 
     r = Glora({"replace", Path("tier.ico"), Path("new.ico"), "--image", "2", "--depth", "true"});
     ASSERT_EQ(r.code, 0) << r.err;

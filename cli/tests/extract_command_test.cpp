@@ -24,7 +24,7 @@ class ExtractTest : public ::testing::Test {
     fs::path Source(const std::string& relative, const test::Bytes& bytes) {
         const fs::path path = m_dir / "src" / relative;
         fs::create_directories(path.parent_path());
-        testing::WriteAll(path, bytes);
+        test::WriteAll(path, bytes);
         return path;
     }
     std::string Src() const { return (m_dir / "src").string(); }
@@ -38,7 +38,7 @@ class ExtractTest : public ::testing::Test {
         return names;
     }
     IconGroup ReadOutput(const std::string& name) const {
-        const test::Bytes bytes = testing::ReadAll(m_dir / "out" / name);
+        const test::Bytes bytes = test::ReadAll(m_dir / "out" / name);
         IconGroup group;
         EXPECT_TRUE(ParseIconFile(ByteView(bytes.data(), bytes.size()), group)) << name;
         return group;
@@ -52,13 +52,13 @@ class ExtractTest : public ::testing::Test {
         return {image.width, image.color.GetPixel(image.width / 2, image.height / 2)};
     }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
 };
 
 TEST_F(ExtractTest, DrawsEveryIconAndEveryAnimationStepAtTheChosenSize) {
-    Source("face.ico", clitest::IconFileOf(clitest::kGreen, 48));
-    Source("prog.dll", clitest::ProgramFile());
-    Source("spin.ani", clitest::AnimatedCursorFile());
+    Source("face.ico", test::IconFileOf(test::kGreen, 48));
+    Source("prog.dll", test::ProgramFile());
+    Source("spin.ani", test::AnimatedCursorFile());
     const auto r = Glora({"extract", "-o", Out(), Src()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "3 files read, 7 icons written, 0 files skipped\n");
@@ -68,25 +68,25 @@ TEST_F(ExtractTest, DrawsEveryIconAndEveryAnimationStepAtTheChosenSize) {
                             "spin.ani_0003.ico"));
     using P = std::pair<int, Color>;
     // Icon groups in stored order, steps in playing order (frames 2, 0, 1, 2).
-    EXPECT_EQ(Picture("face.ico_0000.ico"), P(32, clitest::kGreenPixel));
-    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(32, clitest::kRedPixel));
-    EXPECT_EQ(Picture("prog.dll_0001.ico"), P(32, clitest::kGreenPixel));
-    EXPECT_EQ(Picture("spin.ani_0000.ico"), P(32, clitest::kBluePixel));
-    EXPECT_EQ(Picture("spin.ani_0001.ico"), P(32, clitest::kRedPixel));
-    EXPECT_EQ(Picture("spin.ani_0003.ico"), P(32, clitest::kBluePixel));
+    EXPECT_EQ(Picture("face.ico_0000.ico"), P(32, test::kGreenPixel));
+    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(32, test::kRedPixel));
+    EXPECT_EQ(Picture("prog.dll_0001.ico"), P(32, test::kGreenPixel));
+    EXPECT_EQ(Picture("spin.ani_0000.ico"), P(32, test::kBluePixel));
+    EXPECT_EQ(Picture("spin.ani_0001.ico"), P(32, test::kRedPixel));
+    EXPECT_EQ(Picture("spin.ani_0003.ico"), P(32, test::kBluePixel));
     // A solid primary colour needs only the 16-colour depth.
     EXPECT_EQ(ReadOutput("prog.dll_0000.ico").entries[0].bitCount, 4);
 
     ASSERT_EQ(Glora({"extract", "--size", "16", "-o", Out(), Src() + "/prog.dll"}).code, 0);
-    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(16, clitest::kRedPixel));
+    EXPECT_EQ(Picture("prog.dll_0000.ico"), P(16, test::kRedPixel));
 }
 
 TEST_F(ExtractTest, NativeWritesEveryGroupWholeWithItsImageDataByteForByte) {
-    const test::Bytes red32 = test::SolidDib(32, clitest::kRed);
-    const test::Bytes red16 = test::SolidDib(16, clitest::kRed);
-    const test::Bytes blue32 = test::SolidDib(32, clitest::kBlue);
-    Source("prog.dll", clitest::ProgramFile());
-    Source("spin.ani", clitest::AnimatedCursorFile());
+    const test::Bytes red32 = test::SolidDib(32, test::kRed);
+    const test::Bytes red16 = test::SolidDib(16, test::kRed);
+    const test::Bytes blue32 = test::SolidDib(32, test::kBlue);
+    Source("prog.dll", test::ProgramFile());
+    Source("spin.ani", test::AnimatedCursorFile());
     const auto r = Glora({"extract", "--native", "-o", Out(), Src()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "2 files read, 6 icons written, 0 files skipped\n");
@@ -114,7 +114,7 @@ TEST_F(ExtractTest, NativeWritesEveryGroupWholeWithItsImageDataByteForByte) {
 
 TEST_F(ExtractTest, NativeCutsTheAlignmentPaddingOfA16BitProgram) {
     // Lengths in units of 64 bytes: the 4264-byte image is stored as 4288.
-    const test::Bytes red32 = test::SolidDib(32, clitest::kRed);
+    const test::Bytes red32 = test::SolidDib(32, test::kRed);
     test::NeBuilder ne;
     ne.alignShift = 6;
     ne.Add(kNeRtIcon, 0x8001, red32);
@@ -127,12 +127,12 @@ TEST_F(ExtractTest, NativeCutsTheAlignmentPaddingOfA16BitProgram) {
 }
 
 TEST_F(ExtractTest, NativeRebuildsADirectoryThatLies) {
-    test::Bytes ico = clitest::IconFileOf(clitest::kRed, 16);
+    test::Bytes ico = test::IconFileOf(test::kRed, 16);
     ico[6] = ico[7] = 0;  // claims 256 x 256
     ico[12] = 4;          // and 4 bits
     Source("liar.ico", ico);
     ASSERT_EQ(Glora({"extract", "--native", "-o", Out(), Src()}).code, 0);
-    const test::Bytes out = testing::ReadAll(m_dir / "out" / "liar.ico_0000.ico");
+    const test::Bytes out = test::ReadAll(m_dir / "out" / "liar.ico_0000.ico");
     ASSERT_EQ(out.size(), ico.size());
     EXPECT_EQ(out[6], 16);
     EXPECT_EQ(out[7], 16);
@@ -143,7 +143,7 @@ TEST_F(ExtractTest, NativeRebuildsADirectoryThatLies) {
 TEST_F(ExtractTest, BadFilesAreReportedAndSkipped) {
     const fs::path junk = Source("junk.dll", test::Bytes(300, 'x'));
     const fs::path empty = Source("empty.exe", test::PeBuilder{}.Build());
-    Source("face.ico", clitest::IconFileOf(clitest::kGreen));
+    Source("face.ico", test::IconFileOf(test::kGreen));
     for (const char* mode : {"--size=32", "--native"}) {
         const auto r = Glora({"extract", mode, "-o", Out(), Src()});
         EXPECT_EQ(r.code, 0) << mode;
@@ -162,10 +162,10 @@ TEST_F(ExtractTest, BadFilesAreReportedAndSkipped) {
 }
 
 TEST_F(ExtractTest, KindsFilterAndRecursionChooseTheFiles) {
-    Source("a.ICO", clitest::IconFileOf(clitest::kRed));
-    Source("b.dll", clitest::ProgramFile());
-    Source("notes.txt", clitest::IconFileOf(clitest::kRed));  // an icon, but not by its name
-    Source("deep/c.ico", clitest::IconFileOf(clitest::kBlue));
+    Source("a.ICO", test::IconFileOf(test::kRed));
+    Source("b.dll", test::ProgramFile());
+    Source("notes.txt", test::IconFileOf(test::kRed));  // an icon, but not by its name
+    Source("deep/c.ico", test::IconFileOf(test::kBlue));
 
     ASSERT_EQ(Glora({"extract", "--kinds", "ico", "-o", Out(), Src()}).code, 0);
     EXPECT_THAT(OutputNames(), ElementsAre("a.ICO_0000.ico"));
@@ -182,7 +182,7 @@ TEST_F(ExtractTest, KindsFilterAndRecursionChooseTheFiles) {
 
 TEST_F(ExtractTest, NeverReadsBackWhatItWrote) {
     // The output folder inside the searched tree, and the searched folder itself.
-    Source("face.ico", clitest::IconFileOf(clitest::kGreen));
+    Source("face.ico", test::IconFileOf(test::kGreen));
     const auto r = Glora({"extract", "--recursive", "-o", Src() + "/out", Src()});
     EXPECT_EQ(r.out, "1 file read, 1 icon written, 0 files skipped\n");
     const auto again = Glora({"extract", "-o", Src(), Src()});
@@ -190,27 +190,27 @@ TEST_F(ExtractTest, NeverReadsBackWhatItWrote) {
 }
 
 TEST_F(ExtractTest, SameNamesFromTwoFoldersDoNotOverwriteEachOther) {
-    Source("one/same.ico", clitest::IconFileOf(clitest::kRed));
-    Source("two/same.ico", clitest::IconFileOf(clitest::kBlue));
+    Source("one/same.ico", test::IconFileOf(test::kRed));
+    Source("two/same.ico", test::IconFileOf(test::kBlue));
     ASSERT_EQ(Glora({"extract", "--recursive", "-o", Out(), Src()}).code, 0);
     EXPECT_THAT(OutputNames(), ElementsAre("same.ico_0000.ico", "same.ico~2_0000.ico"));
     EXPECT_NE(Picture("same.ico_0000.ico").second, Picture("same.ico~2_0000.ico").second);
 }
 
 TEST_F(ExtractTest, NeverWritesThroughALinkInTheOutputFolder) {
-    Source("face.ico", clitest::IconFileOf(clitest::kGreen));
+    Source("face.ico", test::IconFileOf(test::kGreen));
     const fs::path outside = m_dir / "precious";
-    testing::WriteAll(outside, {'k', 'e', 'e', 'p'});
+    test::WriteAll(outside, {'k', 'e', 'e', 'p'});
     fs::create_directories(Out());
     fs::create_symlink(outside, m_dir / "out" / "face.ico_0000.ico");
     ASSERT_EQ(Glora({"extract", "-o", Out(), Src()}).code, 0);
-    EXPECT_EQ(testing::ReadAll(outside), (test::Bytes{'k', 'e', 'e', 'p'}));
+    EXPECT_EQ(test::ReadAll(outside), (test::Bytes{'k', 'e', 'e', 'p'}));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_dir / "out" / "face.ico_0000.ico")));
     EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico"));  // no temporary file left
     // An older output of the same name is replaced.
-    const test::Bytes first = testing::ReadAll(m_dir / "out" / "face.ico_0000.ico");
+    const test::Bytes first = test::ReadAll(m_dir / "out" / "face.ico_0000.ico");
     ASSERT_EQ(Glora({"extract", "-o", Out(), Src()}).code, 0);
-    EXPECT_EQ(testing::ReadAll(m_dir / "out" / "face.ico_0000.ico"), first);
+    EXPECT_EQ(test::ReadAll(m_dir / "out" / "face.ico_0000.ico"), first);
     EXPECT_THAT(OutputNames(), ElementsAre("face.ico_0000.ico"));
 }
 

@@ -11,7 +11,7 @@
 
 // Small source files for the info and extract commands: an icon file, a program with two icon
 // groups (one named) and a cursor group, and an animated cursor whose steps reorder its frames.
-namespace glora::clitest {
+namespace glora::test {
 
 using test::Bytes;
 
@@ -45,4 +45,4 @@ inline Bytes AnimatedCursorFile() {
         {2, 0, 1, 2});
 }
 
-}  // namespace glora::clitest
+}  // namespace glora::test

@@ -14,15 +14,15 @@ using ::testing::Not;
 class InfoTest : public ::testing::Test {
   protected:
     std::string Write(const std::string& name, const test::Bytes& bytes) {
-        testing::WriteAll(m_dir / name, bytes);
+        test::WriteAll(m_dir / name, bytes);
         return (m_dir / name).string();
     }
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
 };
 
 TEST_F(InfoTest, IconFileShowsPayloadSizeAndDepthOverTheDirectory) {
     // The directory claims 48 x 48; the payload is a 16 x 16 image of 32 bits.
-    test::Bytes ico = clitest::IconFileOf(clitest::kRed, 16);
+    test::Bytes ico = test::IconFileOf(test::kRed, 16);
     ico[6] = ico[7] = 48;
     const auto r = Glora({"info", Write("a.ico", ico)});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -37,7 +37,7 @@ TEST_F(InfoTest, IconFileShowsPayloadSizeAndDepthOverTheDirectory) {
 }
 
 TEST_F(InfoTest, ProgramListsIconAndCursorGroupsWithIdsNamesAndHotSpots) {
-    const auto r = Glora({"info", Write("prog.dll", clitest::ProgramFile())});
+    const auto r = Glora({"info", Write("prog.dll", test::ProgramFile())});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.out, HasSubstr("prog.dll: pe, 2 icon groups, 1 cursor group\n"
                                  "  icon group 0 (name \"MAIN\"): 2 images\n"
@@ -48,7 +48,7 @@ TEST_F(InfoTest, ProgramListsIconAndCursorGroupsWithIdsNamesAndHotSpots) {
                                  "  cursor group 0 (id 9): 1 image\n"
                                  "    32 x 32, 32 bits, 4264 bytes, hot spot 5,7\n"));
 
-    const auto j = Glora({"info", "--json", Write("prog.dll", clitest::ProgramFile())});
+    const auto j = Glora({"info", "--json", Write("prog.dll", test::ProgramFile())});
     EXPECT_THAT(j.out, HasSubstr("\"kind\":\"pe\",\"iconGroups\":[{\"id\":null,\"name\":\"MAIN\""));
     EXPECT_THAT(j.out, HasSubstr("{\"id\":7,\"name\":null,\"images\":[{\"width\":32"));
     EXPECT_THAT(j.out, HasSubstr("\"cursorGroups\":[{\"id\":9,\"name\":null,\"images\":[{"));
@@ -56,14 +56,14 @@ TEST_F(InfoTest, ProgramListsIconAndCursorGroupsWithIdsNamesAndHotSpots) {
 }
 
 TEST_F(InfoTest, AnimatedCursorShowsFramesStepsRatesAndSequence) {
-    const auto r = Glora({"info", Write("spin.ani", clitest::AnimatedCursorFile())});
+    const auto r = Glora({"info", Write("spin.ani", test::AnimatedCursorFile())});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_THAT(r.out, HasSubstr("spin.ani: ani\n  3 frames, 4 steps, display rate 10 jiffies, "
                                  "seq chunk\n"));
     EXPECT_THAT(r.out, HasSubstr("  frame 2: 1 image\n"));
     EXPECT_THAT(r.out, HasSubstr("  steps (frame:jiffies): 2:10 0:10 1:10 2:10\n"));
 
-    const auto j = Glora({"info", "--json", Write("spin.ani", clitest::AnimatedCursorFile())});
+    const auto j = Glora({"info", "--json", Write("spin.ani", test::AnimatedCursorFile())});
     EXPECT_THAT(j.out, HasSubstr("\"steps\":[{\"frame\":2,\"jiffies\":10},{\"frame\":0,"));
     EXPECT_THAT(j.out, HasSubstr("\"displayRate\":10,\"rateChunk\":false,\"seqChunk\":true,"
                                  "\"declaredFrames\":3,\"declaredSteps\":4"));
@@ -71,7 +71,7 @@ TEST_F(InfoTest, AnimatedCursorShowsFramesStepsRatesAndSequence) {
 
 TEST_F(InfoTest, BadFileIsOneLineAndTheOthersGoOn) {
     const std::string bad = Write("junk.dll", test::Bytes(100, 'x'));
-    const std::string good = Write("a.ico", clitest::IconFileOf(clitest::kRed));
+    const std::string good = Write("a.ico", test::IconFileOf(test::kRed));
     const auto r = Glora({"info", bad, good});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "glora info: " + bad + ": not an icon, cursor or program file\n");

@@ -6,7 +6,7 @@
 
 #include "codec/palettes.h"
 
-namespace glora::testing {
+namespace glora::test {
 
 std::uint16_t U16At(const Bytes& b, std::size_t at) {
     return static_cast<std::uint16_t>(b.at(at) | (b.at(at + 1) << 8));
@@ -112,4 +112,4 @@ void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace glora::testing
+}  // namespace glora::test

@@ -7,7 +7,7 @@
 
 #include "platform/raster/surface.h"
 
-namespace glora::testing {
+namespace glora::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -42,4 +42,4 @@ class TempDir {
 Bytes ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, const Bytes& bytes);
 
-}  // namespace glora::testing
+}  // namespace glora::test

@@ -9,19 +9,19 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 using Message = RecordingMessageSink::Message;
 
 Bytes SixteenColourIcon(int size) {
     CodecState state;
-    return EncodeIconFile(state, testing::MakeMask(size), testing::MakePicture(size, 16), 16);
+    return EncodeIconFile(state, test::MakeMask(size), test::MakePicture(size, 16), 16);
 }
 
 // A one-image icon whose header says 32 bits: colours BGRA, then the AND rows.
 Bytes ThirtyTwoBitIcon(int size, std::uint8_t alphaOfFirst, std::uint8_t alphaOfRest) {
     Bytes file = SixteenColourIcon(size);
     file.resize(22 + 40);
-    testing::PutU16(file, 22 + 14, 32);
+    test::PutU16(file, 22 + 14, 32);
     for (int i = 0; i < size * size; ++i) {
         file.push_back(static_cast<std::uint8_t>(i));      // blue
         file.push_back(static_cast<std::uint8_t>(i + 1));  // green
@@ -29,7 +29,7 @@ Bytes ThirtyTwoBitIcon(int size, std::uint8_t alphaOfFirst, std::uint8_t alphaOf
         file.push_back(i == 0 ? alphaOfFirst : alphaOfRest);
     }
     file.resize(file.size() + static_cast<std::size_t>((size + 31) / 32 * 4 * size), 0);
-    testing::PutU32(file, 6 + 8, static_cast<std::uint32_t>(file.size() - 22));
+    test::PutU32(file, 6 + 8, static_cast<std::uint32_t>(file.size() - 22));
     return file;
 }
 
@@ -62,15 +62,15 @@ TEST(IsIconFile, ChecksTheDirectoryAndFirstEntry) {
         SCOPED_TRACE(c.name);
         Bytes file = good;
         if (c.width == 1) file[c.at] = static_cast<std::uint8_t>(c.value);
-        if (c.width == 2) testing::PutU16(file, c.at, static_cast<std::uint16_t>(c.value));
-        if (c.width == 4) testing::PutU32(file, c.at, c.value);
+        if (c.width == 2) test::PutU16(file, c.at, static_cast<std::uint16_t>(c.value));
+        if (c.width == 4) test::PutU32(file, c.at, c.value);
         EXPECT_EQ(IsIconFile(ByteView(file)), c.expected);
     }
     EXPECT_FALSE(IsIconFile(ByteView(Bytes(good.begin(), good.begin() + 21))));
     EXPECT_FALSE(IsIconFile(ByteView()));
 
-    testing::TempDir dir;
-    testing::WriteAll(dir / "a.ico", good);
+    test::TempDir dir;
+    test::WriteAll(dir / "a.ico", good);
     EXPECT_TRUE(IsIconFile(dir / "a.ico"));
     EXPECT_FALSE(IsIconFile(dir / "missing.ico"));
     EXPECT_FALSE(IsIconFile(dir.Path()));
@@ -79,12 +79,12 @@ TEST(IsIconFile, ChecksTheDirectoryAndFirstEntry) {
 TEST(GetIconCount, AnswersThePositiveCountElseZero) {
     Bytes file = SixteenColourIcon(16);
     EXPECT_EQ(GetIconCount(ByteView(file)), 1);
-    testing::PutU16(file, 4, 0x7FFF);
+    test::PutU16(file, 4, 0x7FFF);
     EXPECT_EQ(GetIconCount(ByteView(file)), 32767);
-    testing::PutU16(file, 4, 0x8001);
+    test::PutU16(file, 4, 0x8001);
     EXPECT_EQ(GetIconCount(ByteView(file)), 0);
     EXPECT_EQ(GetIconCount(ByteView(Bytes{0, 0, 1, 0, 5})), 0);
-    testing::TempDir dir;
+    test::TempDir dir;
     EXPECT_EQ(GetIconCount(dir / "missing.ico"), 0);
     EXPECT_EQ(GetIconCount(dir.Path()), 0);
 }
@@ -98,7 +98,7 @@ TEST(DecodeIconImage, ReadsTheEntryThatChosenFormatNames) {
         singles.push_back(EncodeIconFile(state, Surface(32, 32, kBlack, true), p, 256));
         pictures.push_back(p);
     }
-    Bytes file = testing::JoinIconFiles(singles);
+    Bytes file = test::JoinIconFiles(singles);
     RecordingMessageSink messages;
     state.ChosenFormat = {3, 8, 32, 32};
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
@@ -106,7 +106,7 @@ TEST(DecodeIconImage, ReadsTheEntryThatChosenFormatNames) {
     EXPECT_TRUE(state.DecodedMask->IsMonochrome());
 
     // Entry 3 is the one at offset 54: point it at image 4's data.
-    testing::PutU32(file, 54 + 12, testing::U32At(file, 70 + 12));
+    test::PutU32(file, 54 + 12, test::U32At(file, 70 + 12));
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
     EXPECT_EQ(*state.DecodedColor, pictures[4]);
     EXPECT_TRUE(messages.Messages().empty());
@@ -147,7 +147,7 @@ TEST(DecodeIconImage, ShortFileDecodesMissingBytesAsBlackAndOpaque) {
     RecordingMessageSink messages;
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
     EXPECT_EQ(state.DecodedColor->GetPixel(5, 0), kBlack);
-    EXPECT_EQ(state.DecodedColor->GetPixel(1, 15), testing::MakePicture(16, 16).GetPixel(1, 15));
+    EXPECT_EQ(state.DecodedColor->GetPixel(1, 15), test::MakePicture(16, 16).GetPixel(1, 15));
     EXPECT_EQ(*state.DecodedMask, Surface(16, 16, kBlack, true));
 
     // Even a file holding nothing past its directory: an all-black opaque image.
@@ -180,13 +180,13 @@ TEST(DecodeIconImage, RefusesWrongSizesAndUnreadableFiles) {
         EXPECT_FALSE(state.DecodedMask);
         EXPECT_FALSE(state.DecodedColor);
     }
-    testing::TempDir dir;
+    test::TempDir dir;
     CodecState state;
     state.ChosenFormat = {0, 4, 32, 32};
     RecordingMessageSink messages;
     EXPECT_FALSE(DecodeIconImage(state, dir / "missing.ico", messages));
     EXPECT_EQ(messages.Messages(), (std::vector<Message>{{140, "", MessageIcon::kWarning}}));
-    testing::WriteAll(dir / "a.ico", file);
+    test::WriteAll(dir / "a.ico", file);
     EXPECT_TRUE(DecodeIconImage(state, dir / "a.ico", messages));
 }
 
@@ -208,8 +208,8 @@ TEST(LoadSingleIcon, ChecksTheSizeInTheHeader) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.suffix);
         Bytes file = good;
-        testing::PutU32(file, 22 + 4, static_cast<std::uint32_t>(c.biWidth));
-        testing::PutU32(file, 22 + 8, static_cast<std::uint32_t>(c.biHeight));
+        test::PutU32(file, 22 + 4, static_cast<std::uint32_t>(c.biWidth));
+        test::PutU32(file, 22 + 8, static_cast<std::uint32_t>(c.biHeight));
         RecordingMessageSink messages;
         LoadedPicture loaded;
         EXPECT_EQ(LoadSingleIcon(ByteView(file), loaded, messages), c.loads);
@@ -228,13 +228,13 @@ TEST(LoadSingleIcon, BadFilesGiveFalseAndText140) {
     // A cut-off mask is tolerated (those rows stay opaque); cut-off colour rows are not.
     Bytes truncated(good.begin(), good.end() - 80);
     Bytes pastEnd = good;
-    testing::PutU32(pastEnd, 18, 1000);
+    test::PutU32(pastEnd, 18, 1000);
     Bytes hugeOffset = good;
-    testing::PutU32(hugeOffset, 18, 0xFFFFFFF0);
+    test::PutU32(hugeOffset, 18, 0xFFFFFFF0);
     Bytes sixteenBits = good;
-    testing::PutU16(sixteenBits, 22 + 14, 16);
+    test::PutU16(sixteenBits, 22 + 14, 16);
     Bytes compressed = good;
-    testing::PutU32(compressed, 22 + 16, 2);
+    test::PutU32(compressed, 22 + 16, 2);
     const std::pair<const char*, Bytes> cases[] = {
         {"empty", {}},
         {"directory only", Bytes(good.begin(), good.begin() + 22)},
@@ -251,13 +251,13 @@ TEST(LoadSingleIcon, BadFilesGiveFalseAndText140) {
         EXPECT_FALSE(LoadSingleIcon(ByteView(file), loaded, messages));
         EXPECT_EQ(messages.Messages(), (std::vector<Message>{{140, "", MessageIcon::kWarning}}));
     }
-    testing::TempDir dir;
+    test::TempDir dir;
     RecordingMessageSink messages;
     LoadedPicture loaded;
     EXPECT_FALSE(LoadSingleIcon(dir / "missing.ico", loaded, messages));
     EXPECT_FALSE(LoadSingleIcon(dir.Path(), loaded, messages));
     EXPECT_EQ(messages.Messages().size(), 2u);
-    testing::WriteAll(dir / "a.ico", good);
+    test::WriteAll(dir / "a.ico", good);
     EXPECT_TRUE(LoadSingleIcon(dir / "a.ico", loaded, messages));
 }
 

@@ -8,9 +8,9 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::U16At;
-using testing::U32At;
+using test::Bytes;
+using test::U16At;
+using test::U32At;
 
 TEST(SaveIconFile, SixteenPixelMonochromeIconIs198Bytes) {
     CodecState state;
@@ -25,8 +25,7 @@ TEST(SaveIconFile, SixteenPixelMonochromeIconIs198Bytes) {
 
 TEST(SaveIconFile, ThirtyTwoPixelSixteenColourIcon) {
     CodecState state;
-    const Bytes file =
-        EncodeIconFile(state, testing::MakeMask(32), testing::MakePicture(32, 16), 16);
+    const Bytes file = EncodeIconFile(state, test::MakeMask(32), test::MakePicture(32, 16), 16);
     ASSERT_EQ(file.size(), 766u);
     EXPECT_EQ(Bytes(file.begin() + 6, file.begin() + 22),
               (Bytes{32, 32, 0, 0, 1, 0, 4, 0, 0xE8, 0x02, 0, 0, 22, 0, 0, 0}));
@@ -39,7 +38,7 @@ TEST(SaveIconFile, FortyEightPixelTrueColourLayout) {
     CodecState state;
     Surface mask(48, 48, kBlack, true);
     mask.SetPixel(0, 47, kWhite);
-    const Bytes file = EncodeIconFile(state, mask, testing::MakePicture(48, -1), -1);
+    const Bytes file = EncodeIconFile(state, mask, test::MakePicture(48, -1), -1);
     EXPECT_EQ(U32At(file, 14), 7336u);
     ASSERT_EQ(file.size(), 22u + 7336u);
     EXPECT_EQ(file[22 + 40 + 6912], 0x80);  // the AND plane starts after the header and XOR rows
@@ -62,7 +61,7 @@ TEST(SaveIconFile, RefusesPlanesOfAnUnsupportedSize) {
     EXPECT_TRUE(EncodeIconFile(state, Surface(24, 24), Surface(24, 24), 2).empty());
     EXPECT_TRUE(EncodeIconFile(state, Surface(16, 16), Surface(32, 32), 2).empty());
     EXPECT_TRUE(EncodeIconFile(state, Surface(32, 16), Surface(32, 16), 2).empty());
-    testing::TempDir dir;
+    test::TempDir dir;
     Status why;
     EXPECT_FALSE(SaveIconFile(state, Surface(64, 64), Surface(64, 64), 2, dir / "a.ico", &why));
     EXPECT_FALSE(why.ok);
@@ -75,8 +74,8 @@ TEST(SaveIconFile, RoundTripsEverySizeAndDepth) {
         for (int colorCount : {2, 16, 256, -1}) {
             SCOPED_TRACE(std::to_string(size) + "/" + std::to_string(colorCount));
             CodecState state;
-            const Surface mask = testing::MakeMask(size);
-            const Surface picture = testing::MakePicture(size, colorCount);
+            const Surface mask = test::MakeMask(size);
+            const Surface picture = test::MakePicture(size, colorCount);
             ASSERT_EQ(NeededColorCount(picture), colorCount);
             const Bytes file = EncodeIconFile(state, mask, picture, colorCount);
             const int bits = BitCountForColorCount(colorCount);
@@ -134,12 +133,12 @@ TEST(SaveIconFile, LowerDepthWritesTheNearestColour) {
 }
 
 TEST(SaveIconFile, ReplacesAnExistingFileAndKeepsItOnFailure) {
-    testing::TempDir dir;
+    test::TempDir dir;
     CodecState state;
     const auto path = dir / "icon.ico";
-    testing::WriteAll(path, Bytes(1000, 7));
+    test::WriteAll(path, Bytes(1000, 7));
     ASSERT_TRUE(SaveIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 2, path));
-    EXPECT_EQ(testing::ReadAll(path).size(), 198u);
+    EXPECT_EQ(test::ReadAll(path).size(), 198u);
 
     Status why;
     EXPECT_FALSE(SaveIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 2,
@@ -157,11 +156,10 @@ class ReplaceIconImageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         CodecState other;
-        m_images = {
-            EncodeIconFile(other, testing::MakeMask(16), testing::MakePicture(16, 16), 16),
-            EncodeIconFile(other, testing::MakeMask(32), testing::MakePicture(32, 256), 256),
-            EncodeIconFile(other, testing::MakeMask(48), testing::MakePicture(48, -1), -1)};
-        m_source = testing::JoinIconFiles(m_images);
+        m_images = {EncodeIconFile(other, test::MakeMask(16), test::MakePicture(16, 16), 16),
+                    EncodeIconFile(other, test::MakeMask(32), test::MakePicture(32, 256), 256),
+                    EncodeIconFile(other, test::MakeMask(48), test::MakePicture(48, -1), -1)};
+        m_source = test::JoinIconFiles(m_images);
     }
     // Image data of one-image file i.
     Bytes DataOf(std::size_t i) const { return Bytes(m_images[i].begin() + 22, m_images[i].end()); }
@@ -207,7 +205,7 @@ TEST_F(ReplaceIconImageTest, PutsTheNewImageFirstAndPacksTheOthers) {
 }
 
 TEST_F(ReplaceIconImageTest, RewritesInPlaceWhenTheTargetIsEmptyOrTheSource) {
-    testing::TempDir dir;
+    test::TempDir dir;
     const auto path = dir / "tierset.ico";
     CodecState state;
     state.LoadedFormat = {0, 4, 16, 16};
@@ -215,10 +213,10 @@ TEST_F(ReplaceIconImageTest, RewritesInPlaceWhenTheTargetIsEmptyOrTheSource) {
     for (const std::filesystem::path& target :
          {std::filesystem::path(), dir.Path() / "." / "tierset.ico", path}) {
         SCOPED_TRACE(target.string());
-        testing::WriteAll(path, m_source);
+        test::WriteAll(path, m_source);
         ASSERT_TRUE(ReplaceIconImage(state, Surface(16, 16, kWhite, true), Surface(16, 16), 2, path,
                                      target, messages));
-        const Bytes out = testing::ReadAll(path);
+        const Bytes out = test::ReadAll(path);
         EXPECT_EQ(U16At(out, 6 + 6), 1);  // the new image, 1 bit
         const Bytes last = DataOf(2);
         EXPECT_EQ(Bytes(out.end() - static_cast<long>(last.size()), out.end()), last);
@@ -228,19 +226,19 @@ TEST_F(ReplaceIconImageTest, RewritesInPlaceWhenTheTargetIsEmptyOrTheSource) {
 }
 
 TEST_F(ReplaceIconImageTest, WritesToAnotherTargetAndLeavesTheSource) {
-    testing::TempDir dir;
-    testing::WriteAll(dir / "a.ico", m_source);
+    test::TempDir dir;
+    test::WriteAll(dir / "a.ico", m_source);
     CodecState state;
     state.LoadedFormat = {1, 8, 32, 32};
     RecordingMessageSink messages;
     ASSERT_TRUE(ReplaceIconImage(state, Surface(32, 32, kWhite, true), Surface(32, 32), -1,
                                  dir / "a.ico", dir / "b.ico", messages));
-    EXPECT_EQ(testing::ReadAll(dir / "a.ico"), m_source);
+    EXPECT_EQ(test::ReadAll(dir / "a.ico"), m_source);
     EXPECT_EQ(GetIconCount(dir / "b.ico"), 3);
 }
 
 TEST_F(ReplaceIconImageTest, FailsWithAMessageAndWritesNothing) {
-    testing::TempDir dir;
+    test::TempDir dir;
     CodecState state;
     RecordingMessageSink messages;
     const Surface mask(16, 16, kWhite, true);
@@ -254,7 +252,7 @@ TEST_F(ReplaceIconImageTest, FailsWithAMessageAndWritesNothing) {
     Bytes cut = m_source;
     cut.resize(cut.size() - 1);  // the last image's data runs past the end
     Bytes lying = m_source;
-    testing::PutU32(lying, 6 + 16 + 12, 0x7FFFFFF0);
+    test::PutU32(lying, 6 + 16 + 12, 0x7FFFFFF0);
     Bytes shortDirectory(m_source.begin(), m_source.begin() + 30);
     const Case cases[] = {
         {"index past the directory", m_source, 3},
@@ -269,14 +267,14 @@ TEST_F(ReplaceIconImageTest, FailsWithAMessageAndWritesNothing) {
         messages.Clear();
         const auto path = dir / "src.ico";
         const auto target = dir / "out.ico";
-        testing::WriteAll(path, c.source);
+        test::WriteAll(path, c.source);
         state.LoadedFormat = {c.index, 4, 16, 16};
         EXPECT_FALSE(ReplaceIconImage(state, mask, color, 2, path, target, messages));
         ASSERT_EQ(messages.Messages().size(), 1u);
         EXPECT_EQ(messages.Messages()[0].textNumber, 0);
         EXPECT_EQ(messages.Messages()[0].icon, MessageIcon::kNone);
         EXPECT_FALSE(std::filesystem::exists(target));
-        EXPECT_EQ(testing::ReadAll(path), c.source);
+        EXPECT_EQ(test::ReadAll(path), c.source);
     }
 
     messages.Clear();

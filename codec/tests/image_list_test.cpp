@@ -7,11 +7,11 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 
 Bytes ThreeImageFile() {
     CodecState state;
-    return testing::JoinIconFiles({
+    return test::JoinIconFiles({
         EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 16),
         EncodeIconFile(state, Surface(32, 32, kWhite, true), Surface(32, 32), 256),
         EncodeIconFile(state, Surface(48, 48, kWhite, true), Surface(48, 48), -1),
@@ -33,14 +33,14 @@ TEST(ListIconImages, ListsEveryEntryFromItsHeader) {
 TEST(ListIconImages, TrustsTheHeaderNotTheDirectory) {
     Bytes file = ThreeImageFile();
     file[6] = 99;  // the directory's width is not used
-    const std::size_t header0 = testing::U32At(file, 18);
-    const std::size_t header1 = testing::U32At(file, 34);
-    const std::size_t header2 = testing::U32At(file, 50);
-    testing::PutU16(file, header0 + 14, 1);
-    testing::PutU16(file, header1 + 14, 32);
-    testing::PutU32(file, header1 + 4, 64);  // listed as it is; the decoder judges the size
-    testing::PutU32(file, header1 + 8, 128);
-    testing::PutU16(file, header2 + 14, 16);
+    const std::size_t header0 = test::U32At(file, 18);
+    const std::size_t header1 = test::U32At(file, 34);
+    const std::size_t header2 = test::U32At(file, 50);
+    test::PutU16(file, header0 + 14, 1);
+    test::PutU16(file, header1 + 14, 32);
+    test::PutU32(file, header1 + 4, 64);  // listed as it is; the decoder judges the size
+    test::PutU32(file, header1 + 8, 128);
+    test::PutU16(file, header2 + 14, 16);
     IconImageList list;
     ASSERT_TRUE(ListIconImages(ByteView(file), 3, list));
     EXPECT_EQ(list.Lines,
@@ -52,7 +52,7 @@ TEST(ListIconImages, TrustsTheHeaderNotTheDirectory) {
 TEST(ListIconImages, NumbersWithAtLeastThreeDigits) {
     CodecState state;
     const Bytes one = EncodeIconFile(state, Surface(16, 16, kWhite, true), Surface(16, 16), 2);
-    const Bytes file = testing::JoinIconFiles(std::vector<Bytes>(1000, one));
+    const Bytes file = test::JoinIconFiles(std::vector<Bytes>(1000, one));
     IconImageList list;
     ASSERT_TRUE(ListIconImages(ByteView(file), 1000, list));
     EXPECT_EQ(list.Lines[9], "010: 16 x 16 - Monochrome");
@@ -63,7 +63,7 @@ TEST(ListIconImages, NumbersWithAtLeastThreeDigits) {
 TEST(ListIconImages, FailsWhenAnEntryOrHeaderIsMissing) {
     const Bytes good = ThreeImageFile();
     Bytes lyingOffset = good;
-    testing::PutU32(lyingOffset, 34, 0xFFFFFFF0);
+    test::PutU32(lyingOffset, 34, 0xFFFFFFF0);
     const std::pair<const char*, Bytes> cases[] = {
         {"empty", {}},
         {"directory cut", Bytes(good.begin(), good.begin() + 40)},
@@ -80,9 +80,9 @@ TEST(ListIconImages, FailsWhenAnEntryOrHeaderIsMissing) {
     // A count larger than the directory: nothing is listed, nothing large is allocated.
     IconImageList list;
     EXPECT_FALSE(ListIconImages(ByteView(good), 32767, list));
-    testing::TempDir dir;
+    test::TempDir dir;
     EXPECT_FALSE(ListIconImages(dir / "missing.ico", 1, list));
-    testing::WriteAll(dir / "a.ico", good);
+    test::WriteAll(dir / "a.ico", good);
     EXPECT_TRUE(ListIconImages(dir / "a.ico", 3, list));
     EXPECT_EQ(list.Lines.size(), 3u);
 }

@@ -11,8 +11,8 @@
 namespace glora {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteText;
+using test::TempFolder;
+using test::WriteText;
 
 // An application folder with a `language` folder holding the given files.
 struct AppFixture {

@@ -7,8 +7,8 @@
 namespace glora {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteText;
+using test::TempFolder;
+using test::WriteText;
 
 TEST(CommandLineOf, JoinsTheArgumentsAfterTheProgramWithBlanks) {
     struct Case {

@@ -6,7 +6,7 @@
 
 #include "common/builder_dialogs.h"
 
-namespace glora::testing {
+namespace glora::test {
 
 // Answers a builder's dialogs from queues; an empty queue answers "cancelled". Every dialog and
 // question is recorded by its text number, and the save dialogs' options are kept.
@@ -46,4 +46,4 @@ class ScriptedPrompts : public OpenImagePrompt, public FileDialog, public Questi
     }
 };
 
-}  // namespace glora::testing
+}  // namespace glora::test

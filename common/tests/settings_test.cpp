@@ -8,9 +8,9 @@
 namespace glora {
 namespace {
 
-using testing::ReadText;
-using testing::TempFolder;
-using testing::WriteText;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 void ExpectDefaults(const Settings& s) {
     EXPECT_EQ(s.Language(), "english.lng");

@@ -8,9 +8,9 @@
 namespace glora {
 namespace {
 
-using testing::ReadText;
-using testing::TempFolder;
-using testing::WriteText;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 TEST(UserStore, LivesInTheUsersConfigFolder) {
     EXPECT_EQ(UserStore::ForUser("/cfg", "/home/u").File(), "/cfg/glyphoramont/registry.ini");

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "codec/export_picture.h"
+#include "codec/icon_open.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
@@ -15,9 +16,6 @@
 
 namespace glora {
 namespace {
-
-// Icon files are at most a few hundred KiB; a larger file is not read whole.
-constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
 
 constexpr int kSaveAsDepths[] = {kColorCountMono, kColorCount16, kColorCount256, kColorCountTrue};
 
@@ -79,6 +77,21 @@ FileCommands::FileCommands(Editor& editor, RecentMenu& recent, World world)
 
 void FileCommands::ShowWarning(int text, std::string_view suffix) {
     m_world.Messages->ShowMessage(text, suffix, MessageIcon::kWarning);
+}
+
+void FileCommands::ShowOpenFailure(const Status& why) {
+    const std::string file = "\n\n" + m_editor.State().OpenPath;
+    switch (why.Code()) {
+        case StatusCode::kEmpty:
+            ShowWarning(kTextFileEmpty, file);
+            break;
+        case StatusCode::kNotAnIcon:
+            ShowWarning(kTextNotAnIcon, file);
+            break;
+        default:
+            ShowWarning(kTextCannotReadFile, file + "\n" + why.reason);
+            break;
+    }
 }
 
 void FileCommands::StartTmrEnable() {
@@ -202,13 +215,12 @@ void FileCommands::OpenIcon() {
 
     // The file is read once; every check below works on these bytes.
     std::vector<std::uint8_t> bytes;
-    const bool read = static_cast<bool>(ReadFileBytes(s.OpenPath, bytes, kMaxIconFileBytes));
-    const ByteView file(bytes);
-    if (!read || !IsIconFile(file)) {
-        ShowWarning(kTextNotAnIcon);
+    if (const Status opened = ReadIconFile(s.OpenPath, bytes); !opened) {
+        ShowOpenFailure(opened);
         StartTmrEnable();
         return;
     }
+    const ByteView file(bytes);
     const std::int32_t count = GetIconCount(file);
     if (count == 0) {
         ShowWarning(kTextNoIcons);
@@ -349,11 +361,14 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
             s.Codec.LoadedFormat.BitCount = BitCountForColorCount(colorCount);
         }
     } else {
+        Status error;
         written = SaveIconFile(s.Codec, s.PicMask, s.PicImage, colorCount,
-                               target.empty() ? s.CurFile : target);
+                               target.empty() ? s.CurFile : target, &error);
+        // The system's reason after the text; the in-place rewrite has shown its own.
+        if (!written) ShowWarning(kTextWriteFailed, "\n\n" + error.reason);
     }
     if (!written) {
-        ShowWarning(kTextWriteFailed);
+        if (s.bFromTierset) ShowWarning(kTextWriteFailed);
         s.bSaved = false;
     }
     return written;

@@ -11,6 +11,7 @@
 #include "common/recent_list.h"
 #include "editor/model/file_dialogs.h"
 #include "editor/model/save_question.h"
+#include "platform/io/status.h"
 
 namespace glora {
 
@@ -19,6 +20,7 @@ class Editor;
 // Language texts of the file commands.
 constexpr int kTextSaved = 129;
 constexpr int kTextNotAnIcon = 132;
+constexpr int kTextFileEmpty = 135;
 constexpr int kTextRecentMissing = 133;
 constexpr int kTextNoIcons = 134;
 constexpr int kTextWriteFailed = 138;
@@ -95,6 +97,8 @@ class FileCommands : public SaveQuestion {
     bool ChooseImage(ByteView file, const IconImageList& list);
     void FinishImage();
     void ShowWarning(int text, std::string_view suffix = {});
+    // An open that failed before its images were looked at: why, naming the file.
+    void ShowOpenFailure(const Status& why);
     bool WriteIcon(int colorCount, const std::string& target);
     // The dialog of `mode` in the current folder; Cancel when there is no dialog.
     FileDialogResult ShowDialog(FileDialogMode mode);

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "editor/model/ico_association.h"
 #include "common/widgets/image_list.h"
+#include "editor/model/ico_association.h"
 #include "editor/ui/toolbar_layout.h"
 
 class QLabel;

@@ -17,7 +17,7 @@ namespace glora {
 namespace {
 
 Status ErrnoStatus(const char* what, int err) {
-    return Status::Error(std::string(what) + ": " + std::strerror(err));
+    return Status::Error(StatusCode::kWriteFailed, std::string(what) + ": " + std::strerror(err));
 }
 
 // The process umask without changing it (changing it is not thread-safe).
@@ -63,7 +63,9 @@ Status AtomicFileWriter::Open(const std::filesystem::path& target) {
     mode_t mode = 0644 & ~CurrentUmask();
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return Status::Error("target is a folder");
+        if (S_ISDIR(st.st_mode)) {
+            return Status::Error(StatusCode::kNotRegularFile, "target is a folder");
+        }
         mode = st.st_mode & 07777;
     }
 

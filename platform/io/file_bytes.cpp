@@ -18,7 +18,7 @@ Status ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t
     if (fd < 0) return status;
     if (size > maxBytes) {
         ::close(fd);
-        return Status::Error("file too large");
+        return Status::Error(StatusCode::kTooLarge, "file too large");
     }
     out.resize(static_cast<std::size_t>(size));
     std::size_t done = 0;
@@ -29,7 +29,7 @@ Status ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t
             int err = errno;
             ::close(fd);
             out.clear();
-            return Status::Error(std::strerror(err));
+            return Status::Error(StatusCode::kUnreadable, std::strerror(err));
         }
         if (got == 0) break;  // the file shrank while we read it
         done += static_cast<std::size_t>(got);

@@ -13,7 +13,9 @@ namespace glora {
 namespace {
 
 Status ErrnoStatus(int err) {
-    return Status::Error(std::strerror(err));
+    const StatusCode code =
+        err == ENOENT || err == ENOTDIR ? StatusCode::kNotFound : StatusCode::kUnreadable;
+    return Status::Error(code, std::strerror(err));
 }
 
 }  // namespace
@@ -27,7 +29,7 @@ int OpenRegularFileForReading(const std::filesystem::path& path, std::uint64_t& 
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        status = Status::Error("not a regular file");
+        status = Status::Error(StatusCode::kNotRegularFile, "not a regular file");
         return -1;
     }
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -41,7 +43,7 @@ int OpenRegularFileForReading(const std::filesystem::path& path, std::uint64_t& 
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
-        status = Status::Error("not a regular file");
+        status = Status::Error(StatusCode::kNotRegularFile, "not a regular file");
         ::close(fd);
         return -1;
     }

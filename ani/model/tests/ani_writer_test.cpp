@@ -10,8 +10,8 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::U32At;
+using test::Bytes;
+using test::U32At;
 
 void Put(Bytes& b, std::string_view s) {
     b.insert(b.end(), s.begin(), s.end());

@@ -11,12 +11,12 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 
 Bytes CursorFile(int size, int colorCount, int hotspot) {
-    Surface mask = testing::MakeMask(size);
-    Surface color = testing::MakePicture(size, colorCount);
-    testing::BlackenTransparent(mask, color);
+    Surface mask = test::MakeMask(size);
+    Surface color = test::MakePicture(size, colorCount);
+    test::BlackenTransparent(mask, color);
     CodecState state;
     state.HotSpotX = static_cast<std::int16_t>(hotspot);
     state.HotSpotY = static_cast<std::int16_t>(hotspot);
@@ -31,7 +31,7 @@ class ReelpackTest : public ::testing::Test {
         m_cursors[1].push_back(0);
         for (std::size_t i = 0; i < m_cursors.size(); ++i) {
             m_paths.push_back((m_dir / ("f" + std::to_string(i) + ".cur")).string());
-            testing::WriteAll(m_paths.back(), m_cursors[i]);
+            test::WriteAll(m_paths.back(), m_cursors[i]);
         }
     }
     void AddThree() {
@@ -46,15 +46,15 @@ class ReelpackTest : public ::testing::Test {
         m_prompts.saves.push_back(target);
         EXPECT_TRUE(m_reelpack.Save());
         AniFile ani;
-        const Bytes bytes = testing::ReadAll(target);
+        const Bytes bytes = test::ReadAll(target);
         EXPECT_TRUE(ParseAniFile(ByteView(bytes), ani));
         return ani;
     }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
     std::vector<Bytes> m_cursors;
     std::vector<std::string> m_paths;
-    testing::ScriptedPrompts m_prompts;
+    test::ScriptedPrompts m_prompts;
     RecordingMessageSink m_messages;
     Reelpack m_reelpack{m_prompts.Dialogs(), m_messages};
 };
@@ -143,9 +143,9 @@ TEST_F(ReelpackTest, DropsTakeCursorNamesOnlyAndRefuseWhatIsNotACursor) {
     const std::string ico = (m_dir / "b.ico").string();
     const std::string upper = (m_dir / "c.CUR").string();
     const std::string fake = (m_dir / "fake.cur").string();
-    testing::WriteAll(ico, m_cursors[0]);
-    testing::WriteAll(upper, m_cursors[0]);
-    testing::WriteAll(fake, Bytes{'n', 'o', 't', ' ', 'a', ' ', 'c', 'u', 'r'});
+    test::WriteAll(ico, m_cursors[0]);
+    test::WriteAll(upper, m_cursors[0]);
+    test::WriteAll(fake, Bytes{'n', 'o', 't', ' ', 'a', ' ', 'c', 'u', 'r'});
     m_reelpack.DropFiles({m_paths[0], ico, upper, fake});
     EXPECT_EQ(m_reelpack.Frames(), std::vector<std::string>{m_paths[0]});
     EXPECT_EQ(m_reelpack.Selected(), 0);

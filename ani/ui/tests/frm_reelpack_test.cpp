@@ -22,12 +22,12 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 
 Bytes CursorFile(int colorCount, int hotspot) {
-    Surface mask = testing::MakeMask(32);
-    Surface color = testing::MakePicture(32, colorCount);
-    testing::BlackenTransparent(mask, color);
+    Surface mask = test::MakeMask(32);
+    Surface color = test::MakePicture(32, colorCount);
+    test::BlackenTransparent(mask, color);
     CodecState state;
     state.HotSpotX = state.HotSpotY = static_cast<std::int16_t>(hotspot);
     return EncodeCursorFile(state, mask, color, colorCount);
@@ -39,7 +39,7 @@ class FrmReelpackTest : public ::testing::Test {
         const int colors[] = {2, 16, 256};
         for (int i = 0; i < 3; ++i) {
             m_paths.push_back((m_dir / ("f" + std::to_string(i) + ".cur")).string());
-            testing::WriteAll(m_paths.back(), CursorFile(colors[i], i + 1));
+            test::WriteAll(m_paths.back(), CursorFile(colors[i], i + 1));
         }
     }
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -51,10 +51,10 @@ class FrmReelpackTest : public ::testing::Test {
         test::Release(*b, {6, 6});
     }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
     std::vector<std::string> m_paths;
     LanguageState m_language;
-    testing::ScriptedPrompts m_prompts;
+    test::ScriptedPrompts m_prompts;
     RecordingMessageSink m_messages;
     FrmReelpack m_window{m_language, m_prompts.Dialogs(), m_messages};
 };
@@ -76,7 +76,7 @@ TEST_F(FrmReelpackTest, AddThreeFramesMoveOneSaveAndReadBack) {
     m_prompts.saves = {target};
     Click(m_window.SaveLabel());
     EXPECT_FALSE(m_window.SaveLabel()->isEnabled());
-    const Bytes saved = testing::ReadAll(target);
+    const Bytes saved = test::ReadAll(target);
     AniFile ani;
     ASSERT_TRUE(ParseAniFile(ByteView(saved), ani));
     ASSERT_EQ(ani.frames.size(), 3u);
@@ -99,7 +99,7 @@ TEST_F(FrmReelpackTest, TheUpperArrowRaisesTheIntervalAndTypingLeavesTheBar) {
 TEST_F(FrmReelpackTest, DroppedCursorFilesAreAdded) {
     QMimeData data;
     const std::string ico = (m_dir / "b.ico").string();
-    testing::WriteAll(ico, CursorFile(2, 0));
+    test::WriteAll(ico, CursorFile(2, 0));
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(m_paths[0])),
                   QUrl::fromLocalFile(QString::fromStdString(ico))});
     QWidget* target = m_window.FrameList()->viewport();

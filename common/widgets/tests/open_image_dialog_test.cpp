@@ -14,16 +14,16 @@ namespace glora {
 namespace {
 
 TEST(OpenImagePreview, ShowsTheFileUnderTheCursorAndNAForAnythingElse) {
-    testing::TempDir dir;
-    Surface mask = testing::MakeMask(32);
-    Surface color = testing::MakePicture(32, 16);
-    testing::BlackenTransparent(mask, color);
+    test::TempDir dir;
+    Surface mask = test::MakeMask(32);
+    Surface color = test::MakePicture(32, 16);
+    test::BlackenTransparent(mask, color);
     CodecState state;
     const auto icon = dir / "a.ico";
-    testing::WriteAll(icon, EncodeIconFile(state, mask, color, 16));  // 766 bytes
+    test::WriteAll(icon, EncodeIconFile(state, mask, color, 16));  // 766 bytes
     const auto fifo = dir / "pipe.ico";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    testing::WriteAll(dir / "junk.ico", testing::Bytes(1500, 7));
+    test::WriteAll(dir / "junk.ico", test::Bytes(1500, 7));
 
     OpenImageDialog dialog(nullptr, "Add Icon", "Windows Icon (*.ico)");
     ImagePreviewPanel* preview = dialog.Preview();

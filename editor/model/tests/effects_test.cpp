@@ -38,7 +38,10 @@ void FillPattern(EditorState& s) {
             const bool clear = (x * 7 + y * 3) % 11 == 0;
             s.PicMask.SetPixel(x, y, clear ? kWhite : kBlack);
             s.PicImage.SetPixel(x, y,
-                                (x + y) % 13 == 0 && clear ? kBlack : Rgb(x * 5, y * 5, x ^ y));
+                                (x + y) % 13 == 0 && clear ? kBlack
+                                                           : Rgb(static_cast<std::uint8_t>(x * 5),
+                                                                 static_cast<std::uint8_t>(y * 5),
+                                                                 static_cast<std::uint8_t>(x ^ y)));
         }
     }
 }
@@ -52,7 +55,9 @@ TEST_F(EffectsTest, FourLeftRotationsAndTwoFlipsAreIdentities) {
         const int times = action == kRotateLeft || action == kRotateRight ? 4 : 2;
         for (int i = 0; i < times; ++i) {
             m_image.ImageAction(action);
-            if (i == 0) EXPECT_NE(S().PicImage, image) << action;
+            if (i == 0) {
+                EXPECT_NE(S().PicImage, image) << action;
+            }
         }
         EXPECT_EQ(S().PicMask, mask) << action;
         EXPECT_EQ(S().PicImage, image) << action;

@@ -18,12 +18,12 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::MakeMask;
-using testing::MakePicture;
-using testing::ReadAll;
-using testing::TempDir;
-using testing::WriteAll;
+using test::Bytes;
+using test::MakeMask;
+using test::MakePicture;
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
 using Message = RecordingMessageSink::Message;
 
 // --- Test doubles answering the dialogs -------------------------------------------------------
@@ -103,7 +103,7 @@ struct Planes {
 
 Planes MakePlanes(int size, int colorCount) {
     Planes p{MakeMask(size), MakePicture(size, colorCount)};
-    testing::BlackenTransparent(p.mask, p.image);
+    test::BlackenTransparent(p.mask, p.image);
     return p;
 }
 
@@ -115,15 +115,15 @@ Bytes IconBytes(const Planes& p, int colorCount) {
 // Three images: 16 x 16 at 16 colours, 32 x 32 at 256, 48 x 48 true colour.
 struct Tierset {
     std::vector<Planes> planes{MakePlanes(16, 16), MakePlanes(32, 256), MakePlanes(48, -1)};
-    Bytes bytes = testing::JoinIconFiles(
+    Bytes bytes = test::JoinIconFiles(
         {IconBytes(planes[0], 16), IconBytes(planes[1], 256), IconBytes(planes[2], -1)});
 };
 
 // The data of entry i of an icon file.
 Bytes EntryData(const Bytes& file, int i) {
     const std::size_t at = 6 + 16 * static_cast<std::size_t>(i);
-    const std::uint32_t size = testing::U32At(file, at + 8);
-    const std::uint32_t offset = testing::U32At(file, at + 12);
+    const std::uint32_t size = test::U32At(file, at + 8);
+    const std::uint32_t offset = test::U32At(file, at + 12);
     return Bytes(file.begin() + offset, file.begin() + offset + size);
 }
 
@@ -152,6 +152,15 @@ struct FileCommandsTest : ::testing::Test {
         s.PicImage.SetPixel(x, y, c);
         editor.DisplayResults();
         editor.PushUndo();
+    }
+    // One warning, text 138, followed by the system's reason after a blank line.
+    void ExpectWriteFailedWithReason() const {
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        const Message& m = messages.Messages()[0];
+        EXPECT_EQ(m.textNumber, kTextWriteFailed);
+        EXPECT_EQ(m.icon, MessageIcon::kWarning);
+        EXPECT_EQ(m.text.rfind("\n\n", 0), 0u);
+        EXPECT_GT(m.text.size(), 2u) << "no reason given";
     }
     std::vector<Message> Warnings(std::initializer_list<int> texts) const {
         std::vector<Message> out;
@@ -261,15 +270,23 @@ TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
 TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
     const auto notIcon = Write("note.ico", Bytes{'h', 'e', 'l', 'l', 'o'});
     Bytes big = IconBytes(MakePlanes(16, 2), 2);
-    testing::PutU32(big, 22 + 4, 20);  // the bitmap header says 20 pixels wide
+    test::PutU32(big, 22 + 4, 20);  // the bitmap header says 20 pixels wide
     const auto oddSize = Write("odd.ico", big);
     const auto folder = dir / "folder.ico";
     std::filesystem::create_directory(folder);
+    const auto empty = Write("empty.ico", Bytes{});
+    const auto png = Write("picture.ico", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0});
 
+    // The text says why, then the file is named (after a blank line, as the size is).
     struct Case {
         std::filesystem::path path;
         int text;
-    } cases[] = {{notIcon, kTextNotAnIcon}, {folder, kTextNotAnIcon}, {oddSize, kTextBadIconSize}};
+        bool named;
+    } cases[] = {{notIcon, kTextNotAnIcon, true},
+                 {png, kTextNotAnIcon, true},
+                 {empty, kTextFileEmpty, true},
+                 {folder, kTextCannotReadFile, true},
+                 {oddSize, kTextBadIconSize, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());
         messages.Clear();
@@ -278,6 +295,10 @@ TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
         files.MnuOpen_Click();
         ASSERT_FALSE(messages.Messages().empty());
         EXPECT_EQ(messages.Messages().front().textNumber, c.text);
+        if (c.named) {
+            EXPECT_EQ(messages.Messages().front().text.rfind("\n\n" + c.path.string(), 0), 0u)
+                << messages.Messages().front().text;
+        }
         EXPECT_EQ(S().CurFile, "");
         EXPECT_EQ(S().IconSize(), 32);
         EXPECT_TRUE(S().TmrEnableRunning);
@@ -340,7 +361,9 @@ TEST_F(FileCommandsTest, RecentFileMissingOrUnreadableLeavesTheList) {
 
     messages.Clear();
     files.MnuRecent_Click(2);
-    EXPECT_EQ(messages.Messages(), Warnings({kTextNotAnIcon}));
+    EXPECT_EQ(
+        messages.Messages(),
+        (std::vector<Message>{{kTextNotAnIcon, "\n\n" + junk.string(), MessageIcon::kWarning}}));
     EXPECT_EQ(recent.Slot(2).Tag, "");
     EXPECT_EQ(recent.Slot(1).Tag, good.string());
 
@@ -368,7 +391,7 @@ TEST_F(FileCommandsTest, SaveAsWritesEachDepth) {
         ASSERT_TRUE(files.mnuCl_Click(c.index));
         const Bytes written = ReadAll(path);
         ASSERT_GE(written.size(), 22u);
-        EXPECT_EQ(testing::U16At(written, 6 + 6), c.bitCount);
+        EXPECT_EQ(test::U16At(written, 6 + 6), c.bitCount);
         EXPECT_EQ(S().CurFile, path.string());
         EXPECT_EQ(S().CurTitle, path.filename().string());
         EXPECT_EQ(S().Caption, "Pixwright - " + path.filename().string());
@@ -391,13 +414,13 @@ TEST_F(FileCommandsTest, SaveUntitledAsksForANameAndUsesTheNeededDepth) {
     dialog.Choose(path);
     ASSERT_TRUE(files.MnuSave_Click());
     EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>{FileDialogMode::kSaveIcon});
-    EXPECT_EQ(testing::U16At(ReadAll(path), 6 + 6), 4);
+    EXPECT_EQ(test::U16At(ReadAll(path), 6 + 6), 4);
 
     // Titled: written in place without a dialog, at the depth the image now needs.
     Paint(3, 3, Rgb(1, 2, 3));
     ASSERT_TRUE(files.MnuSave_Click());
     EXPECT_EQ(dialog.shown.size(), 1u);
-    EXPECT_EQ(testing::U16At(ReadAll(path), 6 + 6), 8);
+    EXPECT_EQ(test::U16At(ReadAll(path), 6 + 6), 8);
     EXPECT_FALSE(S().bDirty);
 
     // A cancelled Save As changes nothing.
@@ -419,7 +442,7 @@ TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
     EXPECT_EQ(dialog.shown.size(), 1u);
 
     Bytes saved = ReadAll(path);
-    ASSERT_EQ(testing::U16At(saved, 4), 3);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
     CodecState codec;
@@ -432,7 +455,7 @@ TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
     Paint(11, 11, Rgb(7, 8, 9));
     ASSERT_TRUE(files.MnuSave_Click());
     saved = ReadAll(path);
-    ASSERT_EQ(testing::U16At(saved, 4), 3);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
 }
@@ -450,8 +473,8 @@ TEST_F(FileCommandsTest, TiersetSavedAsAnotherFileLeavesTheOriginal) {
 
     EXPECT_EQ(ReadAll(path), t.bytes);
     const Bytes saved = ReadAll(copy);
-    ASSERT_EQ(testing::U16At(saved, 4), 3);
-    EXPECT_EQ(testing::U16At(saved, 6 + 6), 8);
+    ASSERT_EQ(test::U16At(saved, 4), 3);
+    EXPECT_EQ(test::U16At(saved, 6 + 6), 8);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 1));
     EXPECT_EQ(S().CurFile, copy.string());
@@ -524,7 +547,7 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
         messages.Clear();
         dialog.Choose(target);
         EXPECT_FALSE(files.mnuCl_Click(3));
-        EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+        ExpectWriteFailedWithReason();
         EXPECT_FALSE(S().bSaved);
         EXPECT_TRUE(S().bDirty);
         EXPECT_EQ(S().CurFile, path.string());
@@ -537,7 +560,7 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
     std::filesystem::create_directory(path);
     messages.Clear();
     EXPECT_FALSE(files.MnuSave_Click());
-    EXPECT_EQ(messages.Messages(), Warnings({kTextWriteFailed}));
+    ExpectWriteFailedWithReason();
     EXPECT_TRUE(S().bDirty);
 }
 
@@ -584,9 +607,9 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     files.MnuSaveAsBitmap_Click();
     const Bytes cursor = ReadAll(dir / "a.cur");
     ASSERT_GE(cursor.size(), 22u);
-    EXPECT_EQ(testing::U16At(cursor, 2), 2);  // a cursor directory
-    EXPECT_EQ(testing::U16At(cursor, 6 + 4), 3);
-    EXPECT_EQ(testing::U16At(cursor, 6 + 6), 12);
+    EXPECT_EQ(test::U16At(cursor, 2), 2);  // a cursor directory
+    EXPECT_EQ(test::U16At(cursor, 6 + 4), 3);
+    EXPECT_EQ(test::U16At(cursor, 6 + 6), 12);
 
     hotSpot.ok = false;
     dialog.Choose(dir / "b.cur", 2);

@@ -8,9 +8,9 @@
 namespace glora {
 namespace {
 
-using testing::ReadText;
-using testing::TempFolder;
-using testing::WriteText;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 struct Desktop {
     TempFolder dir;

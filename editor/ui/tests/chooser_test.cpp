@@ -67,11 +67,11 @@ TEST(ChooserWindowTest, AReleaseBeyondTheRowsKeepsItOpen) {
     int chosen = -1;
     QObject::connect(chooser, &ChooserWindow::RowChosen, [&](int row) { chosen = row; });
     chooser->show();
-    testing::Release(chooser, {30, 50});  // dragged out below the rows
-    testing::Release(chooser, {30, -10});
+    test::Release(chooser, {30, 50});  // dragged out below the rows
+    test::Release(chooser, {30, -10});
     EXPECT_EQ(chosen, -1);
     EXPECT_TRUE(chooser->isVisible());
-    testing::Release(chooser, ChooserWindow::ClientOrigin() + QPoint(30, 20));
+    test::Release(chooser, ChooserWindow::ClientOrigin() + QPoint(30, 20));
     EXPECT_EQ(chosen, 1);
 }
 

@@ -22,7 +22,7 @@
 namespace glora {
 namespace {
 
-using testing::Click;
+using test::Click;
 
 constexpr Color kRed = 0x0000FF;
 
@@ -44,7 +44,7 @@ class PreviewDouble : public ChooserPreviewSource {
 };
 
 TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
-    testing::TestLanguage language("181=Choose\n185=Open\n");
+    test::TestLanguage language("181=Choose\n185=Open\n");
     IconImageList list{{"001: 16 x 16 - 16 Color", "002: 64 x 64 - 256 Color"}, {4, 8}, 0};
     PreviewDouble source;
     FrmMultiIconDialog chooser(language.State(), list, source);
@@ -70,11 +70,11 @@ TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
 }
 
 TEST(ImageChooserTest, EscapePicksNothing) {
-    testing::TestLanguage language("");
+    test::TestLanguage language("");
     IconImageList list{{"001: 16 x 16 - 16 Color"}, {4}, 0};
     PreviewDouble source;
     QtImageChooser chooser(language.State());
-    testing::ModalScript script;
+    test::ModalScript script;
     script.Then<FrmMultiIconDialog>([](FrmMultiIconDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(chooser.ChooseImage(list, source), -1);
     EXPECT_TRUE(script.Done());
@@ -82,7 +82,7 @@ TEST(ImageChooserTest, EscapePicksNothing) {
 
 class HotSpotDialogTest : public ::testing::Test {
   protected:
-    testing::TestLanguage m_language{"107=Hot spot\n101=Click the pixel\n104=Cancel\n"};
+    test::TestLanguage m_language{"107=Hot spot\n101=Click the pixel\n104=Cancel\n"};
     Surface m_mask{32, 32, kWhite, true};
     Surface m_image{32, 32, kBlack};
 };
@@ -92,11 +92,11 @@ TEST_F(HotSpotDialogTest, APressChoosesTheCellAndOkTakesIt) {
     EXPECT_EQ(dialog.windowTitle(), "Hot spot");
     EXPECT_EQ(dialog.CmdCancel()->text(), "Cancel");
     EXPECT_EQ(dialog.LblHotX()->text(), "00");
-    testing::Drag(dialog.PicCursor(), {100, 47}, Qt::NoButton);
+    test::Drag(dialog.PicCursor(), {100, 47}, Qt::NoButton);
     EXPECT_EQ(dialog.lblCoord()->text(), "08, 03");
-    testing::Press(dialog.PicCursor(), {30, 30}, Qt::RightButton);
+    test::Press(dialog.PicCursor(), {30, 30}, Qt::RightButton);
     EXPECT_EQ(dialog.LblHotX()->text(), "00") << "only the left button chooses";
-    testing::Press(dialog.PicCursor(), {100, 47});
+    test::Press(dialog.PicCursor(), {100, 47});
     EXPECT_EQ(dialog.LblHotX()->text(), "08");
     EXPECT_EQ(dialog.LblHotY()->text(), "03");
     Click(dialog.CmdOk(), {2, 2});
@@ -108,9 +108,9 @@ TEST_F(HotSpotDialogTest, APressChoosesTheCellAndOkTakesIt) {
 
 TEST_F(HotSpotDialogTest, CancelKeepsTheHotSpotAndOkWithoutAPressGivesTheCorner) {
     QtHotSpotDialog hotSpot(m_language.State());
-    testing::ModalScript script;
+    test::ModalScript script;
     script.Then<FrmHotSpot>([](FrmHotSpot* dialog) {
-        testing::Press(dialog->PicCursor(), {100, 47});
+        test::Press(dialog->PicCursor(), {100, 47});
         Click(dialog->CmdCancel(), {2, 2});
     });
     std::int16_t x = 5, y = 6;
@@ -125,7 +125,7 @@ TEST_F(HotSpotDialogTest, CancelKeepsTheHotSpotAndOkWithoutAPressGivesTheCorner)
 }
 
 TEST(PasteDialogTest, OkTakesTheOptionAndCancelLeavesMinusOne) {
-    testing::TestLanguage language("265=Paste\n268=Shrink\n269=Keep aspect\n270=Cancel\n");
+    test::TestLanguage language("265=Paste\n268=Shrink\n269=Keep aspect\n270=Cancel\n");
     {
         FrmPaste paste(language.State());
         EXPECT_EQ(paste.windowTitle(), "Paste");
@@ -150,7 +150,7 @@ TEST(PasteDialogTest, OkTakesTheOptionAndCancelLeavesMinusOne) {
 }
 
 TEST(SettingsDialogTest, AnEmptyLanguageFolderListsNothingAndOkStoresNoLanguage) {
-    testing::TempDir dir;
+    test::TempDir dir;
     EXPECT_TRUE(LanguageFileNames(dir / "missing").empty());
     std::filesystem::create_directories(dir / "language" / "sub");
     LanguageState language;
@@ -172,8 +172,8 @@ TEST(SettingsDialogTest, AnEmptyLanguageFolderListsNothingAndOkStoresNoLanguage)
 }
 
 TEST(MessageAdaptersTest, TextsComeByNumberWithTheSuffixTitleAndIcon) {
-    testing::TestLanguage language("134=Cannot open\n198=Save changes to\n");
-    testing::ScriptedMessages messages;
+    test::TestLanguage language("134=Cannot open\n198=Save changes to\n");
+    test::ScriptedMessages messages;
     MessageBoxSink sink(language.State(), messages, "Pixwright");
     sink.ShowMessage(134, ": set.ico", MessageIcon::kWarning);
     sink.ShowPlainMessage("Cannot export file", MessageIcon::kStop);
@@ -200,10 +200,10 @@ TEST(MessageAdaptersTest, TextsComeByNumberWithTheSuffixTitleAndIcon) {
 }
 
 TEST(QtFileDialogTest, ExportOffersThreeTypesAndAnswersTheChosenFile) {
-    testing::TempDir dir;
-    testing::TestLanguage language("137=Export Icon\n");
+    test::TempDir dir;
+    test::TestLanguage language("137=Export Icon\n");
     QtFileDialog files(language.State());
-    testing::ModalScript script;
+    test::ModalScript script;
     script.Then<QFileDialog>([&dir](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Export Icon");
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -214,7 +214,7 @@ TEST(QtFileDialogTest, ExportOffersThreeTypesAndAnswersTheChosenFile) {
         EXPECT_EQ(dialog->defaultSuffix(), "bmp");
         EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir.Path().string());
         dialog->selectNameFilter("Compuserve GIF (*.gif)");
-        testing::AnswerFileDialog(dialog, dir / "out.gif");
+        test::AnswerFileDialog(dialog, dir / "out.gif");
     });
     const FileDialogResult chosen =
         files.Show(FileDialogOptionsFor(FileDialogMode::kExport, dir.Path()));

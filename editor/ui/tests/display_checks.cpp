@@ -52,12 +52,12 @@ QByteArray RunPumping(const QString& program, const QStringList& args,
         process.write(input);
         process.closeWriteChannel();
     }
-    testing::WaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    test::WaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000);
     return process.readAllStandardOutput();
 }
 
 void Screenshot(const std::string& name) {
-    testing::WaitFor([] { return false; }, 300);
+    test::WaitFor([] { return false; }, 300);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
     shot.save(QString::fromStdString((OutFolder() / name).string()));
 }
@@ -70,7 +70,7 @@ class DisplayCheck : public ::testing::Test {
                                                 m_language.Folder());
         m_window->Load();
         m_window->ShowCentred();
-        testing::WaitFor([this] { return m_window->isVisible(); });
+        test::WaitFor([this] { return m_window->isVisible(); });
         m_window->MnuIconSize_Click(0);
     }
     // A 16 x 16 icon: a red, green and blue band over a transparent corner.
@@ -89,8 +89,8 @@ class DisplayCheck : public ::testing::Test {
         m_window->DisplayResults();
     }
 
-    testing::TestLanguage m_language{""};
-    testing::ScriptedMessages m_messages;
+    test::TestLanguage m_language{""};
+    test::ScriptedMessages m_messages;
     Editor m_editor;
     std::unique_ptr<FrmPixmora> m_window;
 };
@@ -120,7 +120,7 @@ TEST_F(DisplayCheck, CopyGoesToOtherProgramsAsPngAndTheirPngsPasteBack) {
     RunPumping("xclip", {"-selection", "clipboard", "-t", "image/png", "-i",
                          QString::fromStdString(file.string())});
     ASSERT_TRUE(
-        testing::WaitFor([] { return QApplication::clipboard()->mimeData()->hasImage(); }, 5000));
+        test::WaitFor([] { return QApplication::clipboard()->mimeData()->hasImage(); }, 5000));
     m_window->MnuIconSize_Click(0);
     m_window->Menus().Item(MenuItem::kMnuEditAction5)->trigger();  // paste
     ASSERT_TRUE(m_editor.State().bFloatingSel);
@@ -145,15 +145,15 @@ TEST_F(DisplayCheck, CaptureOfAKnownPatternLandsInTheIconPixelExact) {
     pal.setBrush(QPalette::Window, QBrush(picture));
     pattern.setPalette(pal);
     pattern.show();
-    testing::WaitFor([&] { return pattern.isVisible(); }, 2000);
-    testing::WaitFor([] { return false; }, 500);
+    test::WaitFor([&] { return pattern.isVisible(); }, 2000);
+    test::WaitFor([] { return false; }, 500);
     // The click lands at (100, 200) on the frozen screen.
     QTimer::singleShot(800, [] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* snap = qobject_cast<FrmSnap*>(w); snap != nullptr && snap->isVisible()) {
-                testing::Drag(snap, {100, 200}, Qt::NoButton);
+                test::Drag(snap, {100, 200}, Qt::NoButton);
                 Screenshot("check-capture-square.png");
-                testing::Release(snap, {100, 200}, Qt::LeftButton);
+                test::Release(snap, {100, 200}, Qt::LeftButton);
             }
         }
     });
@@ -165,7 +165,10 @@ TEST_F(DisplayCheck, CaptureOfAKnownPatternLandsInTheIconPixelExact) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const QRgb want = picture.pixel(101 + x, 201 + y);
-            if (s.PicImage.GetPixel(x, y) != Rgb(qRed(want), qGreen(want), qBlue(want))) ++wrong;
+            const Color expected =
+                Rgb(static_cast<std::uint8_t>(qRed(want)), static_cast<std::uint8_t>(qGreen(want)),
+                    static_cast<std::uint8_t>(qBlue(want)));
+            if (s.PicImage.GetPixel(x, y) != expected) ++wrong;
             if (s.PicMask.GetPixel(x, y) != kBlack) ++wrong;
         }
     EXPECT_EQ(wrong, 0);
@@ -227,14 +230,14 @@ TEST(DisplayDialogs, EachDialogShows) {
     LanguageState english;
     english.LangFile = "english.lng";
     english.Folders = {std::filesystem::current_path() / "language"};
-    testing::ScriptedMessages messages;
+    test::ScriptedMessages messages;
     Surface mask(32, 32, kBlack, true);
     Surface image(32, 32, Rgb(40, 120, 200));
     ColorAdjuster adjuster(mask, image);
     auto shoot = [](QWidget& dialog, const std::string& name) {
         dialog.show();
         QWidget* window = dialog.window();
-        testing::WaitFor([] { return false; }, 300);
+        test::WaitFor([] { return false; }, 300);
         window->grab().save(QString::fromStdString((OutFolder() / name).string()));
         dialog.hide();
     };

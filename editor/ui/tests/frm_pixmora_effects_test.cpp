@@ -39,10 +39,10 @@
 namespace glora {
 namespace {
 
-using testing::Click;
-using testing::Drag;
-using testing::Press;
-using testing::Release;
+using test::Click;
+using test::Drag;
+using test::Press;
+using test::Release;
 
 constexpr Color kRed = 0x0000FF;
 constexpr Color kBlue = 0xFF0000;
@@ -108,8 +108,8 @@ class EffectsWindowTest : public ::testing::Test {
         Release(Canvas(), {(x1 + 1) * cs + 2, (y1 + 1) * cs + 2});
     }
 
-    testing::TestLanguage m_language;
-    testing::ScriptedMessages m_messages;
+    test::TestLanguage m_language;
+    test::ScriptedMessages m_messages;
     Editor m_editor;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<FrmPixmora> m_window;
@@ -257,7 +257,7 @@ TEST_F(EffectsWindowTest, PrintsToAPdfAndReportsAPrintThatCannotStart) {
             QString::fromStdString(asked == 1 ? pdf.string() : "/nonexistent-folder/x/icon.pdf"));
         return true;
     });
-    testing::ModalScript script;
+    test::ModalScript script;
     script.Then<FrmPrint>([](FrmPrint* dialog) {
         dialog->CboSize()->setCurrentIndex(2);
         EXPECT_EQ(dialog->PicPreview()->width(), 64);
@@ -302,7 +302,7 @@ TEST_F(EffectsWindowTest, PaletteEditorSavesReloadsAndKeepsItsEditsWhenSavingFai
 }
 
 TEST(EffectDialogsTest, ColourAdjustmentBarsChangeThePreview) {
-    testing::TestLanguage language("");
+    test::TestLanguage language("");
     Surface mask(16, 16, kBlack, true);
     Surface image(16, 16, Rgb(100, 100, 100));
     ColorAdjuster adjuster(mask, image);
@@ -317,7 +317,7 @@ TEST(EffectDialogsTest, ColourAdjustmentBarsChangeThePreview) {
 }
 
 TEST(EffectDialogsTest, GradientAnswersThePreviewAtTheTargetsSize) {
-    testing::TestLanguage language("");
+    test::TestLanguage language("");
     GradientRequest request{32, true, 5, 9};
     FrmGrad dialog(language.State(), request,
                    [](Color, QWidget*) { return std::optional<Color>(kRed); });
@@ -337,7 +337,7 @@ TEST(EffectDialogsTest, GradientAnswersThePreviewAtTheTargetsSize) {
 }
 
 TEST(EffectDialogsTest, TextIsRenderedIntoPlanesAndBlankTextCancels) {
-    testing::TestLanguage language("");
+    test::TestLanguage language("");
     {
         FrmTxt dialog(language.State(), 32, nullptr);
         dialog.Txt()->setPlainText(QStringLiteral("  \n "));

@@ -42,10 +42,10 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::Click;
-using testing::ModalScript;
-using testing::WaitFor;
+using test::Bytes;
+using test::Click;
+using test::ModalScript;
+using test::WaitFor;
 
 constexpr const char* kEnglish =
     "[main]\n47=&File\n128=Untitled\n129=Saved\n130=Modified\n131=Open Icon\n"
@@ -54,16 +54,16 @@ constexpr const char* kEnglish =
 constexpr const char* kRussian = "[main]\n47=&Файл\n129=Сохранено\n197=Настройки\n";
 
 Bytes IconOf(int size, int colorCount) {
-    Surface mask = testing::MakeMask(size);
-    Surface image = testing::MakePicture(size, colorCount);
-    testing::BlackenTransparent(mask, image);
+    Surface mask = test::MakeMask(size);
+    Surface image = test::MakePicture(size, colorCount);
+    test::BlackenTransparent(mask, image);
     CodecState codec;
     return EncodeIconFile(codec, mask, image, colorCount);
 }
 
 // Images 16 x 16 at 16 colours, 32 x 32 at 256 and 48 x 48 in true colour.
 Bytes Tierset() {
-    return testing::JoinIconFiles({IconOf(16, 16), IconOf(32, 256), IconOf(48, -1)});
+    return test::JoinIconFiles({IconOf(16, 16), IconOf(32, 256), IconOf(48, -1)});
 }
 
 class WiredWindowTest : public ::testing::Test {
@@ -89,7 +89,7 @@ class WiredWindowTest : public ::testing::Test {
     const EditorState& State() const { return m_editor.State(); }
     QAction* Action(MenuItem item) const { return m_window->Menus().Item(item); }
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
-        testing::WriteAll(m_dir / name, bytes);
+        test::WriteAll(m_dir / name, bytes);
         return m_dir / name;
     }
     QPoint Cell(int cx, int cy) const {
@@ -104,7 +104,7 @@ class WiredWindowTest : public ::testing::Test {
     void ChooseFile(const std::filesystem::path& path, const QString& title) {
         m_script.Then<QFileDialog>([path, title](QFileDialog* dialog) {
             EXPECT_EQ(dialog->windowTitle(), title);
-            testing::AnswerFileDialog(dialog, path);
+            test::AnswerFileDialog(dialog, path);
         });
     }
     std::vector<std::string> Shown() const {
@@ -113,9 +113,9 @@ class WiredWindowTest : public ::testing::Test {
         return texts;
     }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
     LanguageState m_language;
-    testing::ScriptedMessages m_messages;
+    test::ScriptedMessages m_messages;
     MessageBoxSink m_sink{m_language, m_messages, "Pixwright"};
     MessageBoxQuestion m_questions{m_language, m_messages, "Pixwright"};
     QtFileDialog m_dialog{m_language};
@@ -167,7 +167,7 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     EXPECT_TRUE(Shown().empty());
 
     // The rewritten file keeps three images; the edited one comes first.
-    const Bytes written = testing::ReadAll(path);
+    const Bytes written = test::ReadAll(path);
     ASSERT_EQ(GetIconCount(ByteView(written)), 3);
     IconImageList list;
     ASSERT_TRUE(ListIconImages(ByteView(written), 3, list));
@@ -187,19 +187,19 @@ TEST_F(WiredWindowTest, SaveButtonWithAChosenDepthSavesAsOnceThenSaves) {
     const auto target = m_dir / "new.ico";
     // Row 2 of the save button's chooser: 256 colours.
     QWidget* save = m_window->tBt(2);
-    testing::Press(save, {save->width() - 4, save->height() / 2});
+    test::Press(save, {save->width() - 4, save->height() / 2});
     ChooserWindow* chooser = m_window->OpenChooser();
     ASSERT_NE(chooser, nullptr);
     const QPoint row2 = ChooserWindow::ClientOrigin() +
                         QPoint(30, 2 * ChooserWindow::kRowHeight + ChooserWindow::kRowHeight / 2);
-    testing::Drag(chooser, row2);
-    testing::Release(chooser, row2);
+    test::Drag(chooser, row2);
+    test::Release(chooser, row2);
     ChooseFile(target, "Save Icon As");
     Click(save, {4, save->height() / 2});
     EXPECT_TRUE(m_script.Done());
-    const Bytes written = testing::ReadAll(target);
+    const Bytes written = test::ReadAll(target);
     ASSERT_GE(written.size(), 22u);
-    EXPECT_EQ(testing::U16At(written, 6 + 6), 8) << "saved at 256 colours";
+    EXPECT_EQ(test::U16At(written, 6 + 6), 8) << "saved at 256 colours";
     EXPECT_EQ(m_window->windowTitle(), "Pixwright - new.ico");
     EXPECT_EQ(Action(MenuItem::kMnuRecent1)->text(), "&1 new.ico");
 
@@ -262,7 +262,7 @@ TEST_F(WiredWindowTest, ADroppedFileOpensAndANonIconIsRefused) {
 
     drop(text);
     ASSERT_TRUE(WaitFor([this] { return !m_messages.shown.empty(); }));
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Not an icon"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Not an icon\n\n" + text.string()});
     EXPECT_EQ(State().CurFile, one.string());
 }
 

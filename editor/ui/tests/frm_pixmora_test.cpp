@@ -27,10 +27,10 @@
 namespace glora {
 namespace {
 
-using testing::Click;
-using testing::Drag;
-using testing::Press;
-using testing::Release;
+using test::Click;
+using test::Drag;
+using test::Press;
+using test::Release;
 
 constexpr Color kRed = 0x0000FF;  // swatch 9
 
@@ -76,8 +76,8 @@ class PixmoraWindowTest : public ::testing::Test {
         Release(chooser, at);
     }
 
-    testing::TestLanguage m_language;
-    testing::ScriptedMessages m_messages;
+    test::TestLanguage m_language;
+    test::ScriptedMessages m_messages;
     Editor m_editor;
     std::unique_ptr<FrmPixmora> m_window;
 };
@@ -289,8 +289,8 @@ TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
 }
 
 TEST(StartUpTest, ADisplayOf256ColoursOrFewerEndsTheProgram) {
-    testing::TestLanguage language("186=Too few colours\n");
-    testing::ScriptedMessages messages;
+    test::TestLanguage language("186=Too few colours\n");
+    test::ScriptedMessages messages;
     EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages, "Pixwright"));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages, "Pixwright"));

@@ -20,7 +20,7 @@
 #include "common/lang_text.h"
 #include "common/widgets/user_messages.h"
 
-namespace glora::testing {
+namespace glora::test {
 
 // A language file of its own in a fresh folder.
 class TestLanguage {
@@ -144,4 +144,4 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
     return done();
 }
 
-}  // namespace glora::testing
+}  // namespace glora::test

@@ -23,8 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using explorertest::AnimatedCursorFile;
 using explorertest::IconFileOf;
-using testing::TempDir;
-using testing::WriteAll;
+using test::TempDir;
+using test::WriteAll;
 
 // Keeps what a search delivered; can ask the search to stop after some files.
 class RecordingSink : public SearchSink {

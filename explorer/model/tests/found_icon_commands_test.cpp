@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
-using testing::ReadAll;
-using testing::TempDir;
-using testing::U16At;
-using testing::WriteAll;
+using test::ReadAll;
+using test::TempDir;
+using test::U16At;
+using test::WriteAll;
 
 class FakeDialog : public FileDialog {
   public:
@@ -113,7 +113,7 @@ TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
             EXPECT_FALSE(fs::exists(dir / c.typed)) << c.typed;
             continue;
         }
-        const testing::Bytes bytes = ReadAll(dir / c.written);
+        const test::Bytes bytes = ReadAll(dir / c.written);
         ASSERT_GE(bytes.size(), c.magic.size()) << c.typed;
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<long>(c.magic.size())),
                   c.magic)
@@ -141,7 +141,7 @@ TEST_F(FoundIconCommandsTest, IconAndBitmapKeepThePicture) {
     // A 24-bit BMP, bottom row first: the last pixel of the file is the top-right one, red.
     dialog.answer = dir / "red.bmp";
     ASSERT_TRUE(commands.SaveIcon(tag, 16));
-    const testing::Bytes bmp = ReadAll(dir / "red.bmp");
+    const test::Bytes bmp = ReadAll(dir / "red.bmp");
     ASSERT_GE(bmp.size(), 54u + 16 * 16 * 3);
     EXPECT_EQ(bmp[bmp.size() - 1], 0xFF);  // red in the last B, G, R triple
     EXPECT_EQ(bmp[bmp.size() - 3], 0x00);
@@ -154,7 +154,7 @@ TEST_F(FoundIconCommandsTest, CursorHotSpotIsAskedLimitedAndRemembered) {
     hotSpot.answerY = 1000;  // beyond the icon: limited to its last row
     ASSERT_TRUE(commands.SaveIcon(tag, 32));
     EXPECT_EQ(hotSpot.seenMax, 31);
-    const testing::Bytes cur = ReadAll(dir / "one.cur");
+    const test::Bytes cur = ReadAll(dir / "one.cur");
     EXPECT_EQ(U16At(cur, 10), 5);
     EXPECT_EQ(U16At(cur, 12), 31);
 
@@ -177,7 +177,7 @@ TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
         dialog.answer = dir / name;
         EXPECT_FALSE(commands.SaveIcon(tag, 32)) << name;
     }
-    EXPECT_EQ(ReadAll(dir / "locked.ico"), (testing::Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadAll(dir / "locked.ico"), (test::Bytes{1, 2, 3}));
     EXPECT_FALSE(fs::exists(dir / "elsewhere.ico"));
     ASSERT_EQ(messages.Messages().size(), 3u);
     for (const auto& m : messages.Messages()) EXPECT_EQ(m.textNumber, kTextSaveFailed);
@@ -200,7 +200,7 @@ TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPat
     const fs::path handed = launcher.startedWith[0];
     EXPECT_EQ(handed.parent_path(), dir / "cache/edit");
     EXPECT_EQ(handed.extension(), ".ico");
-    const testing::Bytes bytes = ReadAll(handed);
+    const test::Bytes bytes = ReadAll(handed);
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(bytes[6], 48);  // the entry's width
 

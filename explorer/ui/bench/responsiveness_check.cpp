@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
         "stopped run: stop after %d ms took %.1f ms; longest event-loop gap %.1f ms; %d icons\n",
         stopAfter, stopped.stopMs, stopped.maxGapMs, stopped.icons);
     const Run full = Measure(window, 0);
-    std::printf("full run: %.0f ms; longest event-loop gap %.1f ms (ending at %.0f ms, %d icons "
-                "listed); %d icons\n",
-                full.totalMs, full.maxGapMs, full.maxGapAtMs, full.maxGapRows, full.icons);
+    std::printf(
+        "full run: %.0f ms; longest event-loop gap %.1f ms (ending at %.0f ms, %d icons "
+        "listed); %d icons\n",
+        full.totalMs, full.maxGapMs, full.maxGapAtMs, full.maxGapRows, full.icons);
     return 0;
 }

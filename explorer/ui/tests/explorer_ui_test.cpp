@@ -29,9 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using explorertest::AnimatedCursorFile;
 using explorertest::IconFileOf;
-using testing::ReadAll;
-using testing::TempDir;
-using testing::WriteAll;
+using test::ReadAll;
+using test::TempDir;
+using test::WriteAll;
 
 class AnswerDialog : public FileDialog {
   public:
@@ -199,10 +199,10 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
         ASSERT_TRUE(RenderTaggedIcon(tag, 32, mask, color)) << name;
         EXPECT_EQ(color.GetPixel(5, 5), 0x0000FFu) << name;
     }
-    const testing::Bytes cur = ReadAll(dir / "out.cur");
-    EXPECT_EQ(testing::U16At(cur, 2), 2);
-    EXPECT_EQ(testing::U16At(cur, 10), 3);
-    EXPECT_EQ(testing::U16At(cur, 12), 4);
+    const test::Bytes cur = ReadAll(dir / "out.cur");
+    EXPECT_EQ(test::U16At(cur, 2), 2);
+    EXPECT_EQ(test::U16At(cur, 10), 3);
+    EXPECT_EQ(test::U16At(cur, 12), 4);
     EXPECT_EQ(ReadAll(dir / "out.bmp")[0], 'B');
     EXPECT_EQ(ReadAll(dir / "out.gif")[0], 'G');
 
@@ -245,9 +245,8 @@ TEST_F(ExplorerWindowTest, BrowsingCancelledKeepsTheFolder) {
 }
 
 TEST_F(ExplorerWindowTest, SavesTheSelectedIconsToAFolderRenderedOrWhole) {
-    WriteAll(dir / "icons/sub/big.ico",
-             testing::JoinIconFiles(
-                 {IconFileOf(explorertest::kRed, 16), IconFileOf(explorertest::kRed, 32)}));
+    WriteAll(dir / "icons/sub/big.ico", test::JoinIconFiles({IconFileOf(explorertest::kRed, 16),
+                                                             IconFileOf(explorertest::kRed, 32)}));
     window->SelectFolder(dir / "icons");
     window->chkSubfld()->setChecked(true);
     ASSERT_TRUE(RunAndWait());

@@ -10,7 +10,7 @@
 namespace glora {
 namespace {
 
-using namespace testdata;
+using namespace test;
 
 Color FrameColor(int i) {
     return Rgb(static_cast<std::uint8_t>(10 * (i + 1)), 0, 0);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace glora::testdata {
+namespace glora::test {
 
 namespace {
 
@@ -197,4 +197,4 @@ Bytes AniFileBytes(const Bytes& content) {
     return b;
 }
 
-}  // namespace glora::testdata
+}  // namespace glora::test

@@ -7,7 +7,7 @@
 #include "platform/raster/surface.h"
 
 // Builders of small icon, cursor, PNG and ANI files for the tests.
-namespace glora::testdata {
+namespace glora::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -52,4 +52,4 @@ Bytes AniHeader(std::uint32_t frames, std::uint32_t steps, std::uint32_t rate,
                 std::uint32_t flags = 1);
 Bytes AniFileBytes(const Bytes& content);  // "RIFF" size "ACON" content
 
-}  // namespace glora::testdata
+}  // namespace glora::test

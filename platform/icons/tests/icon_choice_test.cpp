@@ -7,7 +7,7 @@
 namespace glora {
 namespace {
 
-using namespace testdata;
+using namespace test;
 
 struct Image {
     int side;

@@ -8,7 +8,7 @@
 namespace glora {
 namespace {
 
-using namespace testdata;
+using namespace test;
 
 constexpr Color kRed = Rgb(255, 0, 0);
 constexpr Color kGreen = Rgb(0, 255, 0);

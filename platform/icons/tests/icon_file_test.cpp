@@ -9,7 +9,7 @@
 namespace glora {
 namespace {
 
-using namespace testdata;
+using namespace test;
 
 Status Parse(const Bytes& b, IconGroup& g) {
     return ParseIconFile(ByteView(b.data(), b.size()), g);

@@ -7,7 +7,7 @@
 namespace glora {
 namespace {
 
-using namespace testdata;
+using namespace test;
 
 IconEntry EntryOf(Bytes data) {
     IconEntry e;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/icons/shell_icons.h"
+#include "platform/icons/tests/hostile_program.h"
 #include "platform/icons/tests/resource_tree_fixtures.h"
 
 namespace glora {
@@ -118,21 +119,7 @@ TEST_P(NeHostile, FailsCleanlyOrStaysBounded) {
     NeLayoutInfo info;
     Bytes file = Library(4).Build(&info);
     GetParam().mutate(file, info);
-    ShellIconFile shell;
-    shell.OpenBytes(ByteView(file.data(), file.size()));
-    if (GetParam().count >= 0) {
-        EXPECT_EQ(shell.IconCount(), GetParam().count);
-    }
-    int readable = 0;
-    for (int i = 0; i < shell.IconCount(); ++i) {
-        LoadedIcon icon;
-        if (shell.ExtractIcon(i, 32, 32, icon).ok) ++readable;
-    }
-    if (GetParam().readable >= 0) {
-        EXPECT_EQ(readable, GetParam().readable);
-    }
-    IconResources all;
-    shell.ReadAll(all);
+    test::ExpectBoundedProgram(file, GetParam().count, GetParam().readable);
 }
 
 // NAMEINFO fields: +0 offset, +2 length, +6 id. Resources 0-2 are images, 3-5 groups.

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/icons/shell_icons.h"
+#include "platform/icons/tests/hostile_program.h"
 #include "platform/icons/tests/resource_tree_fixtures.h"
 
 namespace glora {
@@ -171,18 +172,7 @@ TEST_P(PeHostile, FailsCleanlyOrStaysBounded) {
     PeLayoutInfo info;
     Bytes file = ThreeGroups(false).Build(&info);
     GetParam().mutate(file, info);
-    ShellIconFile shell;
-    shell.OpenBytes(ByteView(file.data(), file.size()));
-    if (GetParam().count >= 0) {
-        EXPECT_EQ(shell.IconCount(), GetParam().count);
-    }
-    for (int i = -8; i < shell.IconCount() + 2; ++i) {
-        LoadedIcon icon;
-        shell.ExtractIcon(i, 32, 32, icon);
-    }
-    IconResources all;
-    shell.ReadAll(all);
-    EXPECT_LE(all.iconGroups.size(), kMaxResourceGroups);
+    test::ExpectBoundedProgram(file, GetParam().count, -1);
 }
 
 std::size_t Rsrc(const PeLayoutInfo& i, std::size_t rel) {

@@ -10,7 +10,7 @@
 namespace glora {
 namespace {
 
-using namespace testdata;
+using namespace test;
 
 class PictureLoaderTest : public ::testing::Test {
   protected:

@@ -23,7 +23,7 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
 // Reads through a prefetched window give the file's bytes wherever they start and end: inside
 // it, across either edge, in the pages around it, and not at all past the file.
 TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
-    glora::testing::TempFolder dir;
+    glora::test::TempFolder dir;
     Bytes file(20000);
     for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 + 3);
     WriteBytes(dir / "f.bin", file);
@@ -66,7 +66,7 @@ TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
 // A program read from disk (large enough to be read piecewise, icons close together or spread
 // far apart) gives what the same bytes in memory give: every group, image and hot spot.
 TEST(FileResourceBytes, ProgramsFromDiskMatchTheSameBytesInMemory) {
-    glora::testing::TempFolder dir;
+    glora::test::TempFolder dir;
     for (const bool spread : {false, true}) {
         test::PeBuilder pe;
         const Bytes filler(spread ? 300000 : 100000, 0x5A);

@@ -114,7 +114,7 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
 
 // The path calls read the file; anything but a regular file counts no icons and never blocks.
 TEST(ShellIcons, PathCallsReadRegularFilesOnly) {
-    glora::testing::TempFolder dir;
+    glora::test::TempFolder dir;
     WriteBytes(dir / "lib.dll", SmallPe());
     WriteBytes(dir / "a.ico", Ico(kBlue));
     ASSERT_EQ(::mkfifo((dir / "pipe.ico").c_str(), 0644), 0);

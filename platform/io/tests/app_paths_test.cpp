@@ -8,8 +8,8 @@
 namespace glora {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteText;
+using test::TempFolder;
+using test::WriteText;
 
 TEST(ExecutableFolder, IsTheFolderOfThisTestProgram) {
     std::filesystem::path folder = ExecutableFolder();

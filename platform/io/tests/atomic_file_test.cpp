@@ -8,9 +8,9 @@
 namespace glora {
 namespace {
 
-using testing::ReadText;
-using testing::TempFolder;
-using testing::WriteText;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
     return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};

@@ -8,8 +8,8 @@
 namespace glora {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteText;
+using test::TempFolder;
+using test::WriteText;
 
 TEST(ReadFileBytes, ReadsWholeFileAndEmptyFile) {
     TempFolder dir;
@@ -31,17 +31,21 @@ TEST(ReadFileBytes, RefusesWithClearReasonsAndLeavesOutputEmpty) {
         std::filesystem::path path;
         std::uint64_t max;
         std::string reason;
+        StatusCode code;
     } cases[] = {
-        {dir / "big", 4, "file too large"},
-        {dir / "fifo", 100, "not a regular file"},  // would block forever if opened plainly
-        {dir.Path(), 100, "not a regular file"},
-        {dir / "missing", 100, "No such file or directory"},
+        {dir / "big", 4, "file too large", StatusCode::kTooLarge},
+        // would block forever if opened plainly
+        {dir / "fifo", 100, "not a regular file", StatusCode::kNotRegularFile},
+        {dir.Path(), 100, "not a regular file", StatusCode::kNotRegularFile},
+        {dir / "missing", 100, "No such file or directory", StatusCode::kNotFound},
+        {dir / "big" / "below", 100, "Not a directory", StatusCode::kNotFound},
     };
     for (const auto& c : cases) {
         std::vector<std::uint8_t> out{1};
         Status s = ReadFileBytes(c.path, out, c.max);
         EXPECT_FALSE(s) << c.path;
         EXPECT_NE(s.reason.find(c.reason), std::string::npos) << s.reason;
+        EXPECT_EQ(s.Code(), c.code) << s.reason;
         EXPECT_TRUE(out.empty());
     }
     std::vector<std::uint8_t> out;

@@ -29,7 +29,7 @@ class FolderWalk : public ::testing::Test {
         fs::create_directory_symlink("../..", m_dir / "a" / "b" / "loop");
         fs::create_directory_symlink("b", m_dir / "a" / "link");
     }
-    glora::testing::TempFolder m_dir;
+    glora::test::TempFolder m_dir;
 };
 
 TEST_F(FolderWalk, CollectsEveryFolderBelowOnceInPreOrder) {
@@ -59,8 +59,8 @@ TEST_F(FolderWalk, StopsWhenTheCallbackSaysSo) {
 
 TEST_F(FolderWalk, ListsRegularFilesOnlyHiddenIncluded) {
     const fs::path folder = m_dir / "c";
-    glora::testing::WriteText(folder / "one.ico", "x");
-    glora::testing::WriteText(folder / ".hidden.dll", "x");
+    glora::test::WriteText(folder / "one.ico", "x");
+    glora::test::WriteText(folder / ".hidden.dll", "x");
     ASSERT_EQ(::mkfifo((folder / "pipe.ico").c_str(), 0644), 0);
     fs::create_symlink("one.ico", folder / "alias.ico");
     fs::create_symlink("nowhere.ico", folder / "dangling.ico");
@@ -84,7 +84,7 @@ TEST_F(FolderWalk, MissingOrUnreadableFoldersReportNothing) {
     };
     EXPECT_TRUE(ListFolderFiles(m_dir / "nope", count));
     EXPECT_TRUE(CollectSubfolders(m_dir / "nope", count));
-    glora::testing::WriteText(m_dir / "file", "x");
+    glora::test::WriteText(m_dir / "file", "x");
     EXPECT_TRUE(CollectSubfolders(m_dir / "file", count));
     EXPECT_EQ(calls, 0);
 }

@@ -9,9 +9,9 @@
 namespace glora {
 namespace {
 
-using testing::ReadText;
-using testing::TempFolder;
-using testing::WriteText;
+using test::ReadText;
+using test::TempFolder;
+using test::WriteText;
 
 struct LookupCase {
     const char* name;

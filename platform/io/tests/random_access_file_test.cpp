@@ -10,8 +10,8 @@
 namespace glora {
 namespace {
 
-using testing::TempFolder;
-using testing::WriteText;
+using test::TempFolder;
+using test::WriteText;
 
 TEST(RandomAccessFile, ReadAtIsExactAndFailsPastTheEnd) {
     TempFolder dir;

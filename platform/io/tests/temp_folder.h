@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace glora::testing {
+namespace glora::test {
 
 // A fresh folder under the system temp folder, removed with everything in it.
 class TempFolder {
@@ -45,4 +45,4 @@ inline std::string ReadText(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-}  // namespace glora::testing
+}  // namespace glora::test

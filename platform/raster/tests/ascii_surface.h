@@ -6,7 +6,7 @@
 
 #include "platform/raster/surface.h"
 
-namespace glora::testing {
+namespace glora::test {
 
 // Small surfaces written as text rows: '.' black, '#' white, and letters for the colours of a
 // legend, so expected pictures in tests read as pictures. An unknown colour shows as '?'.
@@ -50,4 +50,4 @@ inline Surface FromAscii(const std::vector<std::string>& rows, bool monochrome =
     return s;
 }
 
-}  // namespace glora::testing
+}  // namespace glora::test

@@ -7,11 +7,11 @@
 namespace glora {
 namespace {
 
-using testing::FromAscii;
-using testing::kGreen;
-using testing::kRed;
-using testing::Rows;
-using testing::ToAscii;
+using test::FromAscii;
+using test::kGreen;
+using test::kRed;
+using test::Rows;
+using test::ToAscii;
 
 TEST(BitBlt, RasterOpsCombineColoursBitwise) {
     struct Case {

@@ -9,7 +9,7 @@
 namespace glora {
 namespace {
 
-using testing::FromAscii;
+using test::FromAscii;
 
 TEST(EncodeBmp24, HeadersBottomUpRowsAndPadding) {
     // 3 x 2: rows of 9 bytes padded to 12.
@@ -29,7 +29,7 @@ TEST(EncodeBmp24, HeadersBottomUpRowsAndPadding) {
 }
 
 TEST(SaveBitmapFile, WritesTheEncodedBytesAndRefusesAnEmptyPicture) {
-    testing::TempFolder dir;
+    test::TempFolder dir;
     const Surface s = FromAscii({"r#", "g."});
     ASSERT_TRUE(SaveBitmapFile(s, dir / "a.bmp"));
     std::vector<std::uint8_t> read;

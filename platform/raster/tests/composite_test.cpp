@@ -7,12 +7,12 @@
 namespace glora {
 namespace {
 
-using testing::FromAscii;
-using testing::kGreen;
-using testing::kRed;
-using testing::Legend;
-using testing::Rows;
-using testing::ToAscii;
+using test::FromAscii;
+using test::kGreen;
+using test::kRed;
+using test::Legend;
+using test::Rows;
+using test::ToAscii;
 
 TEST(DrawComposite, TransparentOpaqueAndInversePixels) {
     // Columns: transparent, opaque red, opaque black, inverse white, inverse red.

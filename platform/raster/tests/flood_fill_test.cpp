@@ -7,10 +7,10 @@
 namespace glora {
 namespace {
 
-using testing::FromAscii;
-using testing::kRed;
-using testing::Rows;
-using testing::ToAscii;
+using test::FromAscii;
+using test::kRed;
+using test::Rows;
+using test::ToAscii;
 
 TEST(FloodFillSurface, FillsTheFourConnectedRegionOnly) {
     Surface s = FromAscii({"..#...",  //

@@ -10,10 +10,10 @@
 namespace glora {
 namespace {
 
-using testing::FromAscii;
-using testing::kRed;
-using testing::Rows;
-using testing::ToAscii;
+using test::FromAscii;
+using test::kRed;
+using test::Rows;
+using test::ToAscii;
 
 int CountColor(const Surface& s, Color c) {
     int n = 0;
@@ -131,8 +131,7 @@ TEST(Ellipse, SymmetricAndInsideItsRectangleWithRightAndBottomExcluded) {
             // The rectangle (1, 1)-(1 + w, 1 + h) on a surface with a one-pixel border all round.
             Surface s(w + 2, h + 2);
             DrawEllipse(s, 1 + w, 1 + h, 1, 1, kWhite);  // swapped corners are put in order
-            SCOPED_TRACE(testing::Rows({std::to_string(w) + " x " + std::to_string(h)}) +
-                         ToAscii(s));
+            SCOPED_TRACE(test::Rows({std::to_string(w) + " x " + std::to_string(h)}) + ToAscii(s));
             EXPECT_EQ(ToAscii(s), ToAscii(Mirrored(s, true)));
             EXPECT_EQ(ToAscii(s), ToAscii(Mirrored(s, false)));
             bool left = false, right = false, top = false, bottom = false, outside = false;

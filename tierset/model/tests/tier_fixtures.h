@@ -4,7 +4,7 @@
 #include "codec/icon_writer.h"
 #include "codec/tests/codec_fixtures.h"
 
-namespace glora::testing {
+namespace glora::test {
 
 // A one-image icon of `size` at `colorCount` (2, 16, 256, -1) whose picture differs with `seed`.
 inline Bytes TierIcon(int size, int colorCount, int seed = 0) {
@@ -19,4 +19,4 @@ inline Bytes TierIcon(int size, int colorCount, int seed = 0) {
     return EncodeIconFile(state, mask, color, colorCount);
 }
 
-}  // namespace glora::testing
+}  // namespace glora::test

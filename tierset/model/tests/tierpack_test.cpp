@@ -11,11 +11,11 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::TierIcon;
+using test::Bytes;
+using test::TierIcon;
 using Message = RecordingMessageSink::Message;
 
-class TierPrompts : public testing::ScriptedPrompts, public TierImageChooser {
+class TierPrompts : public test::ScriptedPrompts, public TierImageChooser {
   public:
     std::deque<int> choices;
     std::vector<int> listedCounts;
@@ -33,7 +33,7 @@ class TierpackTest : public ::testing::Test {
   protected:
     std::string File(const std::string& name, const Bytes& bytes) {
         const auto path = m_dir / name;
-        testing::WriteAll(path, bytes);
+        test::WriteAll(path, bytes);
         return path.string();
     }
     bool AddFile(const std::string& path) {
@@ -41,7 +41,7 @@ class TierpackTest : public ::testing::Test {
         return m_tierpack.Add();
     }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
     TierPrompts m_prompts;
     RecordingMessageSink m_messages;
     Tierpack m_tierpack{m_prompts.Dialogs(), m_prompts, m_messages};
@@ -60,8 +60,8 @@ TEST_F(TierpackTest, AddedImagesAreSavedAsOneFile) {
     m_prompts.saves.push_back(target.string());
     ASSERT_TRUE(m_tierpack.Save());
     EXPECT_FALSE(m_tierpack.SaveEnabled());
-    EXPECT_EQ(testing::ReadAll(target), m_tierpack.Slots().Encode());
-    EXPECT_EQ(testing::ReadAll(target).size(), 7550u);
+    EXPECT_EQ(test::ReadAll(target), m_tierpack.Slots().Encode());
+    EXPECT_EQ(test::ReadAll(target).size(), 7550u);
     EXPECT_EQ(m_prompts.asked, (std::vector<int>{180, 180, 178}));
     // New names are accepted; an existing file is replaced only after the user agrees.
     ASSERT_EQ(m_prompts.saveOptions.size(), 1u);
@@ -88,7 +88,7 @@ TEST_F(TierpackTest, TheTenthImageIsTheLast) {
 TEST_F(TierpackTest, RefusedFilesAreReportedAndChangeNothing) {
     ASSERT_TRUE(AddFile(File("a.ico", TierIcon(32, 16))));
     Bytes thirtyTwo = TierIcon(32, -1);
-    testing::PutU16(thirtyTwo, testing::U32At(thirtyTwo, 18) + 14, 32);
+    test::PutU16(thirtyTwo, test::U32At(thirtyTwo, 18) + 14, 32);
     const std::string bad = File("deep.ico", thirtyTwo);
     EXPECT_FALSE(AddFile(bad));
     EXPECT_FALSE(AddFile((m_dir / "missing.ico").string()));
@@ -104,7 +104,7 @@ TEST_F(TierpackTest, RefusedFilesAreReportedAndChangeNothing) {
 
 TEST_F(TierpackTest, AMultiImageFileAsksWhichImage) {
     const std::string multi =
-        File("m.ico", testing::JoinIconFiles({TierIcon(16, 2), TierIcon(48, 256)}));
+        File("m.ico", test::JoinIconFiles({TierIcon(16, 2), TierIcon(48, 256)}));
     m_prompts.choices = {-1, 1};
     EXPECT_FALSE(AddFile(multi));  // chooser cancelled
     EXPECT_EQ(m_tierpack.Slots().UsedCount(), 0);
@@ -140,7 +140,7 @@ TEST_F(TierpackTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_TRUE(m_tierpack.SaveEnabled());
     ASSERT_EQ(m_messages.Messages().size(), 1u);
     EXPECT_EQ(m_messages.Messages()[0].textNumber, 136);
-    EXPECT_EQ(testing::ReadAll(blocker), (Bytes{1, 2, 3}));
+    EXPECT_EQ(test::ReadAll(blocker), (Bytes{1, 2, 3}));
 }
 
 TEST_F(TierpackTest, LeavingAsksWhileSlotsAreUsed) {

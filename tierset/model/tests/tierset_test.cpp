@@ -10,12 +10,12 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
-using testing::PutU16;
-using testing::PutU32;
-using testing::TierIcon;
-using testing::U16At;
-using testing::U32At;
+using test::Bytes;
+using test::PutU16;
+using test::PutU32;
+using test::TierIcon;
+using test::U16At;
+using test::U32At;
 
 TEST(TierSlots, SizeDepthAndDataSizeOfEverySlot) {
     struct Row {
@@ -93,7 +93,7 @@ TEST(Tierset, PutReplacesTheImageOfItsSlot) {
 TEST(SlotImage, SizeDepthAndDataComeFromTheChosenEntry) {
     // A file of three images; the third is taken whole, whatever the others are.
     const Bytes file =
-        testing::JoinIconFiles({TierIcon(16, 2), TierIcon(48, 256), TierIcon(32, 16)});
+        test::JoinIconFiles({TierIcon(16, 2), TierIcon(48, 256), TierIcon(32, 16)});
     const SlotImage image = SlotOf(file, 2);
     EXPECT_EQ(image.Slot, 4);
     EXPECT_EQ(image.Data.size(), 744u);

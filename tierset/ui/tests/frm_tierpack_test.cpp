@@ -17,7 +17,7 @@
 namespace glora {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 
 class FirstImage : public TierImageChooser {
   public:
@@ -27,22 +27,22 @@ class FirstImage : public TierImageChooser {
 class FrmTierpackTest : public ::testing::Test {
   protected:
     std::string File(const std::string& name, const Bytes& bytes) {
-        testing::WriteAll(m_dir / name, bytes);
+        test::WriteAll(m_dir / name, bytes);
         return (m_dir / name).string();
     }
     void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-    testing::TempDir m_dir;
+    test::TempDir m_dir;
     LanguageState m_language;
-    testing::ScriptedPrompts m_prompts;
+    test::ScriptedPrompts m_prompts;
     FirstImage m_chooser;
     RecordingMessageSink m_messages;
     FrmTierpack m_window{m_language, m_prompts.Dialogs(), m_chooser, m_messages};
 };
 
 TEST_F(FrmTierpackTest, AddTwoImagesSaveAndReadBack) {
-    m_prompts.opens = {File("a.ico", testing::TierIcon(16, 2)),
-                       File("b.ico", testing::TierIcon(48, -1))};
+    m_prompts.opens = {File("a.ico", test::TierIcon(16, 2)),
+                       File("b.ico", test::TierIcon(48, -1))};
     EXPECT_FALSE(m_window.SaveLabel()->isEnabled());
     Click(m_window.AddLabel());
     Click(m_window.AddLabel());
@@ -57,7 +57,7 @@ TEST_F(FrmTierpackTest, AddTwoImagesSaveAndReadBack) {
     m_prompts.saves = {target.string()};
     Click(m_window.SaveLabel());
     EXPECT_FALSE(m_window.SaveLabel()->isEnabled());
-    const Bytes saved = testing::ReadAll(target);
+    const Bytes saved = test::ReadAll(target);
     EXPECT_EQ(saved.size(), 7550u);
     IconGroup group;
     ASSERT_TRUE(ParseIconFile(ByteView(saved), group));
@@ -68,7 +68,7 @@ TEST_F(FrmTierpackTest, AddTwoImagesSaveAndReadBack) {
 }
 
 TEST_F(FrmTierpackTest, RightClickOnAUsedSlotOffersDelete) {
-    m_prompts.opens = {File("a.ico", testing::TierIcon(32, 16))};
+    m_prompts.opens = {File("a.ico", test::TierIcon(32, 16))};
     Click(m_window.AddLabel());
     QTest::mouseClick(m_window.Slot(7), Qt::RightButton);  // empty: no menu
     EXPECT_FALSE(m_window.SlotMenu()->isVisible());
@@ -84,7 +84,7 @@ TEST_F(FrmTierpackTest, RightClickOnAUsedSlotOffersDelete) {
 
 TEST_F(FrmTierpackTest, ClosingAsksWhileSlotsAreUsedAndCancelKeepsTheWindow) {
     m_window.show();
-    m_prompts.opens = {File("a.ico", testing::TierIcon(16, 2))};
+    m_prompts.opens = {File("a.ico", test::TierIcon(16, 2))};
     Click(m_window.AddLabel());
     m_prompts.answers = {QuestionAnswer::kCancel};
     Click(m_window.ExitLabel());

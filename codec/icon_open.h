@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/io/status.h"
+
+namespace glora {
+
+// The largest icon file an open reads.
+inline constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
+
+// Reads an icon file whole into `bytes` for an open, and says why it cannot be opened: the code
+// is kNotFound, kUnreadable, kNotRegularFile or kTooLarge when it could not be read (the reason
+// is the system's), kEmpty for a file of no bytes, kNotAnIcon when its start is no icon
+// directory (IsIconFile). Whether its image has a supported size is the loaders' to tell.
+Status ReadIconFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+
+}  // namespace glora
