@@ -32,8 +32,9 @@ void PrintCommandHelp(const Command& c, std::ostream& os) {
 }  // namespace
 
 std::span<const Command* const> CommandTable() {
-    static const std::array<const Command*, 5> table = {
-        &ListCommand(), &ConvertCommand(), &ReplaceCommand(), &InfoCommand(), &ExtractCommand()};
+    static const std::array<const Command*, 7> table = {
+        &ListCommand(),    &ConvertCommand(), &ReplaceCommand(), &InfoCommand(),
+        &ExtractCommand(), &PackCommand(),    &AniCommand()};
     return table;
 }
 

@@ -10,5 +10,7 @@ const Command& ConvertCommand();
 const Command& ReplaceCommand();
 const Command& InfoCommand();
 const Command& ExtractCommand();
+const Command& PackCommand();
+const Command& AniCommand();
 
 }  // namespace glora

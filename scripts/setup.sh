@@ -20,6 +20,7 @@ packages=(
     libspng-dev zlib1g-dev
     icoutils python3-pil xvfb xauth xclip poppler-utils
     desktop-file-utils man-db lintian dpkg-dev xz-utils
+    python3-gi gir1.2-gdkpixbuf-2.0 file
 )
 
 install_missing() {

@@ -1,0 +1,21 @@
+// reelpack: the ANI builder. Wires its window and the open dialog with preview to the suite's
+// program shell.
+#include <QApplication>
+
+#include "ani/ui/frm_reelpack.h"
+#include "common/widgets/program_shell.h"
+#include "common/widgets/qt_open_image_prompt.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    glora::ProgramShell shell(glora::ProgramInfo{"Reelpack", {}});
+    if (!shell.CheckDisplay()) return 1;
+
+    glora::QtOpenImagePrompt open(shell.Language(), "Windows Cursor (*.cur)");
+    glora::FrmReelpack window(shell.Language(), {open, shell.Files(), shell.Questions()},
+                              shell.Sink());
+    shell.SetMainWindow(&window);
+    open.SetParent(&window);
+    window.show();
+    return shell.Run();
+}

@@ -1,0 +1,133 @@
+#include "ani/model/reelpack.h"
+
+#include <utility>
+
+#include "ani/model/ani_writer.h"
+#include "ani/model/cursor_frame.h"
+#include "platform/io/atomic_file.h"
+
+namespace glora {
+namespace {
+
+bool EndsInCur(std::string_view path) {
+    return path.size() >= 3 && path.substr(path.size() - 3) == "cur";
+}
+
+}  // namespace
+
+FileDialogOptions SaveAniDialogOptions() {
+    FileDialogOptions options;
+    options.Save = true;
+    options.TitleText = kTextSaveAniTitle;
+    options.Filters = {{"Windows Animated Cursor (*.ani)", "*.ani"}};
+    options.DefaultExtension = ".ani";
+    // A new name is the usual answer; an existing file is replaced only when the user agrees.
+    options.PathMustExist = true;
+    options.AskBeforeOverwrite = true;
+    return options;
+}
+
+void Reelpack::AddFrame() {
+    const std::string path = m_dialogs.Open.OpenImage(kTextAddFrameTitle);
+    if (path.empty()) return;
+    if (AddFramePath(path)) Select(static_cast<int>(m_frames.size()) - 1);
+}
+
+bool Reelpack::AddFramePath(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (Status st = ReadCursorFrame(path, bytes); !st) {
+        m_messages.ShowMessage(kTextNotACursor, "\n\n" + path + ": " + st.reason,
+                               MessageIcon::kStop);
+        return false;
+    }
+    m_frames.push_back(path);
+    m_dirty = true;
+    return true;
+}
+
+void Reelpack::DropFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (EndsInCur(path)) AddFramePath(path);
+    }
+    if (!m_frames.empty()) Select(0);
+}
+
+void Reelpack::Select(int index) {
+    m_selected = (index >= 0 && index < static_cast<int>(m_frames.size())) ? index : -1;
+}
+
+void Reelpack::DeleteFrame() {
+    if (m_selected < 0) return;
+    const int position = m_selected;
+    m_frames.erase(m_frames.begin() + position);
+    m_dirty = !m_frames.empty();
+    Select(position - 1);
+}
+
+void Reelpack::Swap(int a, int b) {
+    std::swap(m_frames[static_cast<std::size_t>(a)], m_frames[static_cast<std::size_t>(b)]);
+    m_selected = b;
+    m_dirty = true;
+}
+
+void Reelpack::MoveUp() {
+    if (m_selected > 0) Swap(m_selected, m_selected - 1);
+}
+
+void Reelpack::MoveDown() {
+    if (m_selected >= 0 && m_selected + 1 < static_cast<int>(m_frames.size())) {
+        Swap(m_selected, m_selected + 1);
+    }
+}
+
+void Reelpack::SetIntervalText(std::string text) {
+    if (text == m_interval) return;
+    m_interval = std::move(text);
+    if (!m_frames.empty()) m_dirty = true;
+}
+
+bool Reelpack::Save() {
+    if (m_frames.empty()) return false;
+    const auto interval = ParseIntervalText(m_interval);
+    if (!interval) {
+        m_messages.ShowMessage(kTextBadInterval, "", MessageIcon::kWarning);
+        return false;
+    }
+    const FileDialogResult chosen = m_dialogs.Files.Show(SaveAniDialogOptions());
+    if (!chosen.Ok || chosen.Path.empty()) return false;
+    const std::string& target = chosen.Path;
+
+    auto fail = [&](const std::string& why) {
+        m_messages.ShowMessage(kTextSaveAniFailed, " " + why, MessageIcon::kStop);
+        return false;
+    };
+    // Every frame is in memory before the target is touched, so the target may be a frame.
+    AniContent content;
+    content.displayRate = DisplayRateForInterval(*interval);
+    content.title = AniTitleForPath(target);
+    for (const std::string& path : m_frames) {
+        std::vector<std::uint8_t> bytes;
+        if (Status st = ReadCursorFrame(path, bytes); !st) return fail(path + ": " + st.reason);
+        content.frames.push_back(std::move(bytes));
+    }
+    const std::vector<std::uint8_t> bytes = EncodeAniFile(content);
+    if (bytes.empty()) return fail(target + ": the frames together are too large for one file");
+    if (Status st = WriteFileAtomically(target, bytes); !st) return fail(target + ": " + st.reason);
+    m_dirty = false;
+    return true;
+}
+
+bool Reelpack::MayExit() {
+    if (!m_dirty) return true;
+    switch (m_dialogs.Questions.AskYesNoCancel(kTextLeaveUnsavedAni, "")) {
+        case QuestionAnswer::kYes:
+            return Save();
+        case QuestionAnswer::kNo:
+            return true;
+        case QuestionAnswer::kCancel:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace glora

@@ -1,0 +1,56 @@
+#include "ani/ui/frame_list_view.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace glora {
+
+FrameListView::FrameListView(QWidget* parent) : QListWidget(parent) {
+    setAcceptDrops(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QMimeData* FrameListView::mimeData(const QList<QListWidgetItem*>& items) const {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    QStringList paths;
+    for (const QListWidgetItem* item : items) {
+        urls.push_back(QUrl::fromLocalFile(item->text()));
+        paths.push_back(item->text());
+    }
+    data->setUrls(urls);
+    data->setText(paths.join('\n'));
+    return data;
+}
+
+// Drops are always copies: a file manager told "moved" would remove the user's file, and the
+// list's own items told "moved" would be taken out of the view behind the model's back.
+void FrameListView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->mimeData()->hasUrls() || event->source() == this) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void FrameListView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!event->mimeData()->hasUrls() || event->source() == this) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void FrameListView::dropEvent(QDropEvent* event) {
+    if (event->source() == this) return event->ignore();
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) paths.push_back(url.toLocalFile());
+    }
+    if (!paths.isEmpty()) emit FilesDropped(paths);
+}
+
+}  // namespace glora

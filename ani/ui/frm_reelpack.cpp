@@ -1,0 +1,236 @@
+#include "ani/ui/frm_reelpack.h"
+
+#include <qdrawutil.h>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "ani/model/ani_writer.h"
+#include "ani/ui/frame_list_view.h"
+#include "common/lang_text.h"
+#include "common/widgets/command_panel.h"
+#include "common/widgets/surface_image.h"
+#include "common/widgets/tavel_cool_button.h"
+#include "platform/icons/draw_icon.h"
+#include "platform/icons/picture_loader.h"
+
+namespace glora {
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kPanelOpenHeight = 153;
+constexpr int kListLeft = 150 + 2 * kMargin;
+constexpr int kListWidth = 270;
+constexpr int kListHeight = 170;
+constexpr int kPreviewSize = 48;
+const QRect kPreviewRect(kListLeft + kListWidth + 50, 34, kPreviewSize, kPreviewSize);
+
+QString Text(const LanguageState& language, int number) {
+    return QString::fromStdString(LangText(language, number));
+}
+
+}  // namespace
+
+FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
+                         MessageSink& messages, QWidget* parent)
+    : QWidget(parent),
+      m_language(language),
+      m_model(dialogs, messages),
+      m_panel(new CommandPanel(kPanelOpenHeight, this)),
+      m_list(new FrameListView(this)),
+      m_up(new TavelCoolButton(this)),
+      m_down(new TavelCoolButton(this)),
+      m_previewHeading(new QLabel(this)),
+      m_intervalLabel(new QLabel(this)),
+      m_interval(new QLineEdit(this)),
+      m_scroll(new QScrollBar(Qt::Vertical, this)),
+      m_msec(new QLabel("msec", this)),
+      m_count(new QLabel(this)) {
+    m_panel->move(kMargin, kMargin);
+    QStyle* s = style();
+    m_add = m_panel->AddCommand(s->standardIcon(QStyle::SP_FileDialogNewFolder));
+    m_delete = m_panel->AddCommand(s->standardIcon(QStyle::SP_TrashIcon));
+    m_save = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogSaveButton));
+    m_helpLabel = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogHelpButton));
+    m_exit = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogCloseButton), true);
+
+    m_list->setGeometry(kListLeft, kMargin, kListWidth, kListHeight);
+    const int buttonLeft = kListLeft + kListWidth + 6;
+    m_up->setGeometry(buttonLeft, kMargin, 28, 28);
+    m_down->setGeometry(buttonLeft, kMargin + 32, 28, 28);
+    m_up->SetCaptionTitle(QString());
+    m_down->SetCaptionTitle(QString());
+    m_up->SetButtonIcon(s->standardIcon(QStyle::SP_ArrowUp).pixmap(16, 16));
+    m_down->SetButtonIcon(s->standardIcon(QStyle::SP_ArrowDown).pixmap(16, 16));
+    m_previewHeading->setGeometry(kPreviewRect.left() - 10, kMargin, kPreviewSize + 40, 20);
+    m_previewHeading->setAlignment(Qt::AlignHCenter);
+
+    const int belowList = kMargin + kListHeight + 8;
+    m_intervalLabel->setGeometry(kListLeft, belowList, kListWidth, 18);
+    m_interval->setGeometry(kListLeft, belowList + 22, 70, 24);
+    m_interval->setText(QString::fromStdString(m_model.IntervalText()));
+    // The bar runs from 32767 at its top to 1 at its bottom, so that the upper arrow adds one:
+    // its value is the interval negated (a scroll bar's upper arrow always steps down).
+    m_scroll->setGeometry(kListLeft + 72, belowList + 21, 17, 26);
+    m_scroll->setRange(-kMaxIntervalMs, -kMinIntervalMs);
+    m_scroll->setSingleStep(1);
+    m_scroll->setPageStep(10);
+    m_scroll->setValue(-100);
+    m_msec->setGeometry(kListLeft + 94, belowList + 25, 40, 18);
+    m_count->setGeometry(kListLeft + 150, belowList + 25, 150, 18);
+    setFixedSize(kPreviewRect.right() + 40, belowList + 56);
+
+    connect(m_add, &LinkLabel::Click, this, [this] {
+        m_model.AddFrame();
+        Refresh();
+    });
+    connect(m_delete, &LinkLabel::Click, this, [this] {
+        m_model.DeleteFrame();
+        Refresh();
+    });
+    connect(m_save, &LinkLabel::Click, this, [this] {
+        m_model.Save();
+        Refresh();
+    });
+    connect(m_helpLabel, &LinkLabel::Click, this, [this] {
+        if (m_help) m_help();
+    });
+    connect(m_exit, &LinkLabel::Click, this, &QWidget::close);
+    connect(m_up, &TavelCoolButton::CLICKED, this, [this] {
+        m_model.MoveUp();
+        Refresh();
+    });
+    connect(m_down, &TavelCoolButton::CLICKED, this, [this] {
+        m_model.MoveDown();
+        Refresh();
+    });
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_refreshing) return;
+        m_model.Select(row);
+        Refresh();
+    });
+    connect(m_list, &FrameListView::FilesDropped, this, &FrmReelpack::DropFiles);
+    connect(m_scroll, &QScrollBar::valueChanged, this,
+            [this](int value) { m_interval->setText(QString::number(-value)); });
+    connect(m_interval, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model.SetIntervalText(text.toStdString());
+        Refresh();
+    });
+    connect(&m_player, &QTimer::timeout, this, &FrmReelpack::PlayNextFrame);
+
+    ApplyTexts();
+    Refresh();
+}
+
+void FrmReelpack::ApplyTexts() {
+    setWindowTitle(Text(m_language, kTextReelpackCaption));
+    m_panel->Heading()->SetCaptionTitle(Text(m_language, kTextReelpackHeading));
+    m_add->setText(Text(m_language, kTextAddFrame));
+    m_delete->setText(Text(m_language, kTextDeleteFrame));
+    m_save->setText(Text(m_language, kTextSaveCursor));
+    m_helpLabel->setText(Text(m_language, kTextReelpackHelp));
+    m_exit->setText(Text(m_language, kTextReelpackExit));
+    m_intervalLabel->setText(Text(m_language, kTextInterval));
+    m_previewHeading->setText(Text(m_language, kTextReelpackPreview));
+    m_up->setToolTip(Text(m_language, kTextMoveUp));
+    m_down->setToolTip(Text(m_language, kTextMoveDown));
+    m_count->setText(Text(m_language, kTextFrameCount) + " " +
+                     QString::number(m_model.Frames().size()));
+}
+
+void FrmReelpack::DropFiles(const QStringList& paths) {
+    std::vector<std::string> files;
+    for (const QString& p : paths) files.push_back(p.toStdString());
+    m_model.DropFiles(files);
+    Refresh();
+}
+
+void FrmReelpack::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyTexts();
+    QWidget::changeEvent(event);
+}
+
+void FrmReelpack::closeEvent(QCloseEvent* event) {
+    if (m_model.MayExit()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    Refresh();
+}
+
+void FrmReelpack::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    qDrawShadeRect(&painter, kPreviewRect.adjusted(-2, -2, 2, 2), palette(), true, 1, 0);
+    painter.fillRect(kPreviewRect, palette().color(QPalette::Base));
+    if (!m_preview.isNull()) painter.drawImage(kPreviewRect, m_preview);
+}
+
+void FrmReelpack::Refresh() {
+    m_refreshing = true;
+    const auto& frames = m_model.Frames();
+    if (m_list->count() != static_cast<int>(frames.size())) {
+        m_list->clear();
+        for (const auto& f : frames) m_list->addItem(QString::fromStdString(f));
+    } else {
+        for (int i = 0; i < m_list->count(); ++i) {
+            m_list->item(i)->setText(QString::fromStdString(frames[static_cast<std::size_t>(i)]));
+        }
+    }
+    m_list->setCurrentRow(m_model.Selected());
+    if (m_model.Selected() < 0) m_list->clearSelection();
+    m_refreshing = false;
+
+    m_panel->SetCommandEnabled(m_save, m_model.SaveEnabled());
+    m_panel->SetCommandEnabled(m_delete, m_model.DeleteEnabled());
+    m_count->setText(Text(m_language, kTextFrameCount) + " " + QString::number(frames.size()));
+
+    // The player starts from the selected frame and steps at the interval in force.
+    const auto interval = ParseIntervalText(m_model.IntervalText());
+    m_pictures.clear();
+    m_playing = m_model.Selected();
+    ShowSelectedFrame();
+    if (frames.size() > 1 && interval && m_playing >= 0) {
+        m_player.start(*interval);
+    } else {
+        m_player.stop();
+    }
+}
+
+void FrmReelpack::ShowSelectedFrame() {
+    const auto& frames = m_model.Frames();
+    if (m_playing < 0 || m_playing >= static_cast<int>(frames.size())) return;
+    const std::string& path = frames[static_cast<std::size_t>(m_playing)];
+    if (const auto it = m_pictures.find(path); it != m_pictures.end()) {
+        if (!it->second.isNull()) m_preview = it->second;
+        update(kPreviewRect);
+        return;
+    }
+    LoadedIcon icon;
+    // A frame that cannot be loaded leaves the preview as it was.
+    if (!LoadPictureFile(path, icon) || icon.IsEmpty()) {
+        m_pictures[path] = QImage();
+        return;
+    }
+    const QColor back = palette().color(QPalette::Base);
+    Surface surface(
+        kPreviewSize, kPreviewSize,
+        Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
+            static_cast<std::uint8_t>(back.blue())));
+    DrawIconEx(surface, 0, 0, icon, 0, kPreviewSize, kPreviewSize, kDiNormal);
+    m_preview = ToQImage(surface);
+    m_pictures[path] = m_preview;
+    update(kPreviewRect);
+}
+
+void FrmReelpack::PlayNextFrame() {
+    const int n = static_cast<int>(m_model.Frames().size());
+    if (n < 2) return;
+    m_playing = (m_playing + 1) % n;
+    ShowSelectedFrame();
+}
+
+}  // namespace glora

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/tests/glora_run.h"
+#include "codec/codec_state.h"
+#include "codec/icon_writer.h"
+#include "codec/tests/codec_fixtures.h"
+#include "platform/icons/ani_file.h"
+#include "platform/icons/icon_file.h"
+#include "tierset/model/tests/tier_fixtures.h"
+
+namespace glora {
+namespace {
+
+using test::Bytes;
+using test::PutU16;
+using test::PutU32;
+using test::TierIcon;
+using test::U16At;
+using test::U32At;
+
+// A one-image icon of a 32-bit bitmap, with or without its AND mask.
+Bytes Icon32(int size, bool withMask) {
+    Bytes b(22, 0);
+    PutU16(b, 2, 1);
+    PutU16(b, 4, 1);
+    b[6] = b[7] = static_cast<std::uint8_t>(size);
+    const std::size_t mask = withMask ? static_cast<std::size_t>((size + 31) / 32 * 4 * size) : 0;
+    const std::size_t data = 40 + static_cast<std::size_t>(size * size * 4) + mask;
+    PutU32(b, 14, static_cast<std::uint32_t>(data));
+    PutU32(b, 18, 22);
+    b.resize(22 + data, 0);
+    PutU32(b, 22, 40);
+    PutU32(b, 26, static_cast<std::uint32_t>(size));
+    PutU32(b, 30, static_cast<std::uint32_t>(2 * size));
+    PutU16(b, 34, 1);
+    PutU16(b, 36, 32);
+    for (std::size_t i = 62; i < 62 + static_cast<std::size_t>(size * size * 4); ++i) {
+        b[i] = static_cast<std::uint8_t>(i * 7);
+    }
+    return b;
+}
+
+Bytes Cursor(int size, int colorCount, int hotspot) {
+    Surface mask = test::MakeMask(size);
+    Surface color = test::MakePicture(size, colorCount);
+    test::BlackenTransparent(mask, color);
+    CodecState state;
+    state.HotSpotX = state.HotSpotY = static_cast<std::int16_t>(hotspot);
+    return EncodeCursorFile(state, mask, color, colorCount);
+}
+
+void ExpectOneLineFailure(const GloraRun& r) {
+    EXPECT_EQ(r.code, 1);
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+class BuilderCommandsTest : public ::testing::Test {
+  protected:
+    std::string File(const std::string& name, const Bytes& bytes) {
+        test::WriteAll(m_dir / name, bytes);
+        return Path(name);
+    }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+
+    test::TempDir m_dir;
+};
+
+TEST_F(BuilderCommandsTest, PackPutsEachImageInItsSlot) {
+    const Bytes mono16 = TierIcon(16, 2);
+    const Bytes true48 = TierIcon(48, -1);
+    const GloraRun r =
+        Glora({"pack", Path("out.ico"), File("a.ico", mono16), File("b.ico", true48)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
+    ASSERT_EQ(out.size(), 7550u);
+    EXPECT_EQ(U32At(out, 18), 38u);
+    EXPECT_EQ(U32At(out, 34), 7374u);
+    EXPECT_EQ(Bytes(out.begin() + 7374, out.end()), Bytes(mono16.begin() + 22, mono16.end()));
+}
+
+TEST_F(BuilderCommandsTest, PackSharedSlotsNeedReplace) {
+    const std::string first = File("a.ico", TierIcon(32, 16, 1));
+    const Bytes later = TierIcon(32, 16, 2);
+    const std::string second = File("b.ico", later);
+    ExpectOneLineFailure(Glora({"pack", Path("out.ico"), first, second}));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out.ico"));
+
+    ASSERT_EQ(Glora({"pack", "--replace", Path("out.ico"), first, second}).code, 0);
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
+    ASSERT_EQ(out.size(), later.size());  // one image: the later one, data unchanged
+    EXPECT_EQ(Bytes(out.begin() + 22, out.end()), Bytes(later.begin() + 22, later.end()));
+}
+
+TEST_F(BuilderCommandsTest, PackRefusals) {
+    const std::pair<int, int> kinds[] = {{16, 2},   {32, 2},  {48, 2},   {16, 16},
+                                         {32, 16},  {48, 16}, {16, 256}, {32, 256},
+                                         {48, 256}, {16, -1}, {32, -1}};
+    std::vector<std::string> eleven = {"pack", Path("out.ico")};
+    int n = 0;
+    for (auto [size, colors] : kinds) {
+        eleven.push_back(File("i" + std::to_string(n++) + ".ico", TierIcon(size, colors)));
+    }
+    const GloraRun full = Glora(eleven);
+    ExpectOneLineFailure(full);
+    EXPECT_THAT(full.err, ::testing::HasSubstr("at most 10"));
+
+    Bytes odd = TierIcon(32, 16);
+    PutU32(odd, 22 + 4, 24);
+    PutU32(odd, 22 + 8, 48);
+    ExpectOneLineFailure(Glora({"pack", Path("out.ico"), File("odd.ico", odd)}));
+    ExpectOneLineFailure(Glora({"pack", Path("out.ico"), Path("missing.ico")}));
+    ExpectOneLineFailure(Glora({"pack", Path("no/out.ico"), File("a.ico", TierIcon(16, 2))}));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out.ico"));
+    EXPECT_EQ(Glora({"pack", Path("out.ico")}).code, 2);
+    EXPECT_EQ(Glora({"pack", "--bogus", "1", Path("out.ico"), Path("a.ico")}).code, 2);
+}
+
+TEST_F(BuilderCommandsTest, PackTakes32BitImagesBeyondTheSlots) {
+    const GloraRun r =
+        Glora({"pack", Path("out.ico"), File("a.ico", TierIcon(16, 16)),
+               File("big.ico", Icon32(64, true)), File("nomask.ico", Icon32(32, false))});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
+    IconGroup group;
+    ASSERT_TRUE(ParseIconFile(ByteView(out), group));
+    ASSERT_EQ(group.entries.size(), 3u);
+    EXPECT_EQ(group.entries[0].width, 64);
+    EXPECT_EQ(group.entries[0].bitCount, 32);
+    EXPECT_EQ(group.entries[1].width, 32);
+    EXPECT_EQ(group.entries[1].data.size(), 40u + 32 * 32 * 4 + 128);  // the mask added
+    EXPECT_EQ(group.entries[2].bitCount, 4);
+}
+
+TEST_F(BuilderCommandsTest, AniWritesEveryFrameWithSequenceAndRates) {
+    const Bytes a = Cursor(32, 2, 1);
+    const Bytes b = Cursor(32, 16, 7);
+    const std::string pa = File("a.cur", a), pb = File("b.cur", b);
+    const GloraRun r = Glora({"ani", Path("spin.ani"), "--interval", "100", "--sequence", "1,2,2,1",
+                              "--rates", "50,100,200,1000", pa, pb});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Bytes out = test::ReadAll(m_dir / "spin.ani");
+    AniFile ani;
+    ASSERT_TRUE(ParseAniFile(ByteView(out), ani));
+    EXPECT_EQ(ani.frames.size(), 2u);
+    EXPECT_EQ(ani.displayRate, 6);
+    EXPECT_EQ(ani.title, "spin");
+    ASSERT_EQ(ani.steps.size(), 4u);
+    const int frames[] = {0, 1, 1, 0}, jiffies[] = {3, 6, 12, 60};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(ani.steps[i].frame, frames[i]);
+        EXPECT_EQ(ani.steps[i].jiffies, jiffies[i]);
+    }
+}
+
+TEST_F(BuilderCommandsTest, AniTargetMayBeAFrame) {
+    const Bytes a = Cursor(16, 2, 0);
+    const std::string pa = File("a.cur", a);
+    ASSERT_EQ(Glora({"ani", pa, pa, pa}).code, 0);
+    AniFile ani;
+    const Bytes out = test::ReadAll(pa);
+    ASSERT_TRUE(ParseAniFile(ByteView(out), ani));
+    EXPECT_EQ(ani.frames.size(), 2u);
+    EXPECT_EQ(Bytes(out.begin() + 180, out.begin() + 180 + static_cast<long>(a.size())), a);
+}
+
+TEST_F(BuilderCommandsTest, AniRefusals) {
+    const std::string pa = File("a.cur", Cursor(16, 2, 0));
+    const std::string ico = File("b.ico", TierIcon(16, 2));
+    for (const char* interval : {"abc", "1e12", "-50", "0"}) {
+        EXPECT_EQ(Glora({"ani", Path("o.ani"), "--interval", interval, pa}).code, 2) << interval;
+    }
+    EXPECT_EQ(Glora({"ani", Path("o.ani"), "--sequence", "1,3", pa, pa}).code, 2);
+    EXPECT_EQ(Glora({"ani", Path("o.ani"), "--rates", "10", pa, pa}).code, 2);
+    EXPECT_EQ(Glora({"ani", Path("o.ani")}).code, 2);
+    ExpectOneLineFailure(Glora({"ani", Path("o.ani"), pa, ico}));
+    ExpectOneLineFailure(Glora({"ani", Path("o.ani"), Path("gone.cur")}));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "o.ani"));
+    EXPECT_EQ(Glora({"ani", "--help"}).code, 0);
+    EXPECT_THAT(Glora({"--help"}).out, ::testing::HasSubstr("pack"));
+}
+
+}  // namespace
+}  // namespace glora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace glora {
+
+// What the open dialog's preview knows of the file under the cursor: its length and the size of
+// the picture it holds.
+struct PreviewFacts {
+    std::uint64_t FileBytes = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The preview's three lines, size, height and width, in a fixed-pitch font: "Size :     01 Kb"
+// (kilobytes rounded, halves to even, at least two digits), "Height :   32 Pixels" and
+// "Width :    32 Pixels". Without facts (no file, or one that cannot be read) each line ends in
+// "N/A".
+std::array<std::string, 3> PreviewLines(const std::optional<PreviewFacts>& facts);
+
+// The size a width x height picture is drawn at to fit a square of `box` pixels with its
+// proportions kept (the longer side becomes `box`).
+struct PreviewSize {
+    int Width = 0;
+    int Height = 0;
+};
+PreviewSize FitPreview(int width, int height, int box);
+
+}  // namespace glora
