@@ -16,16 +16,16 @@ FrameListView::FrameListView(QWidget* parent) : QListWidget(parent) {
 }
 
 QMimeData* FrameListView::mimeData(const QList<QListWidgetItem*>& items) const {
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     QList<QUrl> urls;
     QStringList paths;
     for (const QListWidgetItem* item : items) {
         urls.push_back(QUrl::fromLocalFile(item->text()));
         paths.push_back(item->text());
     }
-    data->setUrls(urls);
-    data->setText(paths.join('\n'));
-    return data;
+    mime->setUrls(urls);
+    mime->setText(paths.join('\n'));
+    return mime;
 }
 
 // Drops are always copies: a file manager told "moved" would remove the user's file, and the

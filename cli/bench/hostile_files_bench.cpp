@@ -85,7 +85,7 @@ Run RunTool(const std::string& tool, const std::vector<std::string>& words, cons
     posix_spawn_file_actions_destroy(&actions);
     run.peakKiB = usage.ru_maxrss;
     run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.printed = fs::file_size(out) + fs::file_size(work / "stderr");
     run.written = FolderBytes(outDir);
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         for (const auto& [label, words] : commands) {
             const Run r = RunTool(tool, words, work);
             std::printf("%-11s %-17s %8.2f %8.2f %9.1f %12llu %12llu %4d\n", c.name, label,
-                        r.seconds, r.cpuSeconds, r.peakKiB / 1024.0,
+                        r.seconds, r.cpuSeconds, static_cast<double>(r.peakKiB) / 1024.0,
                         static_cast<unsigned long long>(r.printed),
                         static_cast<unsigned long long>(r.written), r.code);
         }

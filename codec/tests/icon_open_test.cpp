@@ -40,7 +40,9 @@ TEST(ReadIconFile, SaysWhyAFileCannotBeOpened) {
         std::vector<std::uint8_t> bytes{1, 2};
         const Status st = ReadIconFile(dir / c.name, bytes);
         EXPECT_EQ(st.Code(), c.code) << c.name << ": " << st.reason;
-        if (c.code == StatusCode::kOk) EXPECT_EQ(bytes, icon);
+        if (c.code == StatusCode::kOk) {
+            EXPECT_EQ(bytes, icon);
+        }
     }
 }
 
