@@ -1,6 +1,12 @@
 // tierpack: the tierset builder. Wires its window and the open dialog with preview to the
 // suite's program shell.
+#include <iostream>
+#include <string>
+
 #include <QApplication>
+
+#include "common/suite_links.h"
+#include "common/version_option.h"
 
 #include "common/widgets/program_shell.h"
 #include "common/widgets/qt_open_image_prompt.h"
@@ -8,8 +14,9 @@
 #include "tierset/ui/qt_tier_image_chooser.h"
 
 int main(int argc, char** argv) {
+    if (glora::AnswerVersionOption(argc, argv, glora::kTierpack, std::cout)) return 0;
     QApplication app(argc, argv);
-    glora::ProgramShell shell(glora::ProgramInfo{"Tierpack", {}});
+    glora::ProgramShell shell(glora::ProgramInfo{"Tierpack", {}, std::string(glora::kTierpack)});
     if (!shell.CheckDisplay()) return 1;
 
     glora::QtOpenImagePrompt open(shell.Language(), "Windows Icon (*.ico)");
@@ -17,6 +24,7 @@ int main(int argc, char** argv) {
     glora::FrmTierpack window(shell.Language(), {open, shell.Files(), shell.Questions()}, chooser,
                               shell.Sink());
     shell.SetMainWindow(&window);
+    window.SetHelpHandler([&shell] { shell.Links().ShowHelp(shell.Language().LangFile); });
     open.SetParent(&window);
     chooser.SetParent(&window);
     window.show();
