@@ -39,7 +39,7 @@ install_missing() {
 
 build() {
     local options=()
-    [ "$mode" = test ] && options+=(-DGLORA_WERROR=ON)
+    [[ $mode == test || $mode == package ]] && options+=(-DGLORA_WERROR=ON)
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
@@ -59,8 +59,9 @@ run)
     ;;
 test)
     export QT_QPA_PLATFORM=offscreen
-    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    # The fuzzers' short runs first, so the test summary is the last thing printed.
     bash scripts/fuzz_briefly.sh 30
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
 build) ;;
 package)
