@@ -157,7 +157,7 @@ void FrmPalette::Change() {
 void FrmPalette::Save() {
     const Status saved = m_editor.Save(m_folder);
     if (!saved) {
-        m_messages.Show("The palette could not be saved to " + PaletteFilePath(m_folder).string() +
+        m_messages.Show(LangText(m_language, 289) + " " + PaletteFilePath(m_folder).string() +
                             ": " + saved.reason,
                         windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
         return;

@@ -56,7 +56,8 @@ FrmPrint::FrmPrint(const LanguageState& language, UserMessages& messages, const 
     m_cboUnit = new QComboBox(this);
     m_cboUnit->setObjectName("cboUnit");
     m_cboUnit->setGeometry(8, 54, 170, 22);
-    m_cboUnit->addItems({"Printer pixels", "Screen size (96 dpi)"});
+    m_cboUnit->addItems({QString::fromStdString(LangText(m_language, 290)),
+                         QString::fromStdString(LangText(m_language, 291))});
     m_label2 = new QLabel(this);
     m_label2->setGeometry(8, 90, 170, 18);
     m_option1 = new QRadioButton(this);
@@ -126,12 +127,9 @@ bool FrmPrint::PrintPage(QPrinter& printer) {
     if (!painter.begin(&printer)) {
         const QString where =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        m_messages.Show(
-            "The icon could not be printed: " +
-                (where.isEmpty() ? std::string("no printer is available")
-                                 : "printing to " + where.toStdString() + " could not start") +
-                ".",
-            windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
+        m_messages.Show(where.isEmpty() ? LangText(m_language, 292)
+                                        : LangText(m_language, 293) + "\n\n" + where.toStdString(),
+                        windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
         return false;
     }
     const int side =

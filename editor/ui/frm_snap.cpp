@@ -103,10 +103,8 @@ std::optional<Surface> QtScreenGrabber::GrabSquare(int n) {
     std::optional<Surface> result;
     if (shot.isNull() || shot.width() < n + 2 || shot.height() < n + 2) {
         if (wasVisible) m_window->show();
-        m_messages.Show(
-            "The screen could not be read: this desktop session does not let programs take "
-            "pictures of the screen.",
-            "Screen Capture", MessageIcon::kWarning, MessageButtons::kOk);
+        m_messages.Show(LangText(m_language, 294), m_window->windowTitle().toStdString(),
+                        MessageIcon::kWarning, MessageButtons::kOk);
         return std::nullopt;
     }
     {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "common/lang_text.h"
 #include "editor/model/effect_dialogs.h"
 
 class QEventLoop;
@@ -50,11 +51,12 @@ class FrmSnap : public QWidget {
 // user is told so and nothing changes.
 class QtScreenGrabber : public ScreenGrabber {
   public:
-    QtScreenGrabber(UserMessages& messages, QWidget* window)
-        : m_messages(messages), m_window(window) {}
+    QtScreenGrabber(const LanguageState& language, UserMessages& messages, QWidget* window)
+        : m_language(language), m_messages(messages), m_window(window) {}
     std::optional<Surface> GrabSquare(int n) override;
 
   private:
+    const LanguageState& m_language;
     UserMessages& m_messages;
     QWidget* m_window;
 };

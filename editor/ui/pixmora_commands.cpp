@@ -63,7 +63,7 @@ PixmoraCommands::PixmoraCommands(Editor& editor, FrmPixmora& window, PixmoraMenu
       m_ownAdjust(std::make_unique<QtColorAdjustDialog>(language, &window)),
       m_ownGradient(std::make_unique<QtGradientDialog>(language, &window)),
       m_ownText(std::make_unique<QtTextDialog>(language, &window)),
-      m_ownGrabber(std::make_unique<QtScreenGrabber>(messages, &window)),
+      m_ownGrabber(std::make_unique<QtScreenGrabber>(language, messages, &window)),
       m_clipboard(m_ownClipboard.get()),
       m_pasteOptions(m_ownPasteOptions.get()),
       m_edit(std::make_unique<EditCommands>(editor, *m_clipboard, *m_pasteOptions)),
