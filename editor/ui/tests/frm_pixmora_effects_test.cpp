@@ -270,7 +270,8 @@ TEST_F(EffectsWindowTest, PrintsToAPdfAndReportsAPrintThatCannotStart) {
     EXPECT_EQ(asked, 2);
     EXPECT_GT(std::filesystem::file_size(pdf), 100u);
     ASSERT_EQ(m_messages.shown.size(), 1u);
-    EXPECT_NE(m_messages.shown[0].text.find("could not"), std::string::npos);
+    // The failure names where the printout was to go.
+    EXPECT_NE(m_messages.shown[0].text.find("/nonexistent-folder/x/icon.pdf"), std::string::npos);
     std::filesystem::remove(pdf);
 }
 
