@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glora {
@@ -23,6 +24,20 @@ struct FileDialogOptions {
     bool PathMustExist = false;
     bool AskBeforeOverwrite = false;
 };
+
+// A save dialog for one kind of file: a new name is the usual answer, and an existing file is
+// replaced only when the user agrees.
+inline FileDialogOptions SaveOneKindOptions(int titleText, FileFilter filter,
+                                            std::string defaultExtension) {
+    FileDialogOptions options;
+    options.Save = true;
+    options.TitleText = titleText;
+    options.Filters = {std::move(filter)};
+    options.DefaultExtension = std::move(defaultExtension);
+    options.PathMustExist = true;
+    options.AskBeforeOverwrite = true;
+    return options;
+}
 
 struct FileDialogResult {
     bool Ok = false;      // true only when the user confirmed

@@ -16,15 +16,8 @@ bool EndsInCur(std::string_view path) {
 }  // namespace
 
 FileDialogOptions SaveAniDialogOptions() {
-    FileDialogOptions options;
-    options.Save = true;
-    options.TitleText = kTextSaveAniTitle;
-    options.Filters = {{"Windows Animated Cursor (*.ani)", "*.ani"}};
-    options.DefaultExtension = ".ani";
-    // A new name is the usual answer; an existing file is replaced only when the user agrees.
-    options.PathMustExist = true;
-    options.AskBeforeOverwrite = true;
-    return options;
+    return SaveOneKindOptions(kTextSaveAniTitle, {"Windows Animated Cursor (*.ani)", "*.ani"},
+                              ".ani");
 }
 
 void Reelpack::AddFrame() {

@@ -8,15 +8,7 @@
 namespace glora {
 
 FileDialogOptions SaveTiersetDialogOptions() {
-    FileDialogOptions options;
-    options.Save = true;
-    options.TitleText = kTextSaveTiersetTitle;
-    options.Filters = {{"Windows Icon (*.ico)", "*.ico"}};
-    options.DefaultExtension = ".ico";
-    // A new name is the usual answer; an existing file is replaced only when the user agrees.
-    options.PathMustExist = true;
-    options.AskBeforeOverwrite = true;
-    return options;
+    return SaveOneKindOptions(kTextSaveTiersetTitle, {"Windows Icon (*.ico)", "*.ico"}, ".ico");
 }
 
 bool Tierpack::Add() {
