@@ -5,6 +5,7 @@
 
 #include "ani/model/ani_writer.h"
 #include "ani/model/cursor_frame.h"
+#include "ani/model/frame_shapes.h"
 #include "cli/arg_parser.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
@@ -75,13 +76,24 @@ int RunAni(std::span<const std::string_view> args, CliOutput& io) {
     const std::filesystem::path target(parsed.positional[0]);
     content.title = AniTitleForPath(parsed.positional[0]);
     // Every frame is read before the target is written, so the target may be one of them.
+    std::vector<std::string> paths;
+    std::vector<CursorShape> shapes;
     for (std::size_t i = 1; i < parsed.positional.size(); ++i) {
         const std::string path(parsed.positional[i]);
         std::vector<std::uint8_t> bytes;
-        if (Status st = ReadCursorFrame(path, bytes); !st) {
+        CursorShape shape;
+        if (Status st = ReadCursorFrame(path, bytes, &shape); !st) {
             return fail(path + ": " + CliText(kTextNotACursor) + " " + st.reason);
         }
         content.frames.push_back(std::move(bytes));
+        paths.push_back(path);
+        shapes.push_back(shape);
+    }
+    // Frames that differ are written as asked: a build may mean them so. The warning goes first
+    // so that it is seen even when the write then fails.
+    if (const auto unlike = DescribeUnlikeFrames(paths, shapes); !unlike.empty()) {
+        io.err << "glora ani: warning: " << OneLine(CliText(kTextFramesDiffer)) << '\n';
+        for (const std::string& line : unlike) io.err << "  " << line << '\n';
     }
     const std::vector<std::uint8_t> bytes = EncodeAniFile(content);
     if (bytes.empty()) {
@@ -103,7 +115,8 @@ const Command& AniCommand() {
         "glora ani OUT.ani [--interval MS] [--rates MS,...] [--sequence N,...] FRAME.cur...",
         "Writes OUT.ani, as reelpack does: each FRAME.cur (a cursor file, copied unchanged) is\n"
         "one frame, shown in the order given; a file given twice is two frames. OUT.ani is\n"
-        "replaced in one piece and may be one of the frames.\n"
+        "replaced in one piece and may be one of the frames. Frames that differ in size or hot\n"
+        "spot are written with a warning on the error stream (some loaders refuse such files).\n"
         "\n"
         "Options:\n"
         "  --interval MS    time each step is shown, 1 to 32767 milliseconds (default 100);\n"

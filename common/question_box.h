@@ -12,6 +12,12 @@ class QuestionBox {
   public:
     virtual ~QuestionBox() = default;
     virtual QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) = 0;
+    // The same with Yes and No only. Boxes that have no such form ask the three-button question
+    // and take anything but Yes as No.
+    virtual QuestionAnswer AskYesNo(int textNumber, std::string_view suffix) {
+        return AskYesNoCancel(textNumber, suffix) == QuestionAnswer::kYes ? QuestionAnswer::kYes
+                                                                          : QuestionAnswer::kNo;
+    }
 };
 
 }  // namespace glora

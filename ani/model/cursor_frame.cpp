@@ -1,5 +1,7 @@
 #include "ani/model/cursor_frame.h"
 
+#include <string>
+
 #include "platform/icons/icon_file.h"
 #include "platform/icons/picture_loader.h"
 #include "platform/io/byte_view.h"
@@ -7,7 +9,8 @@
 
 namespace glora {
 
-Status ReadCursorFrame(const std::filesystem::path& path, std::vector<std::uint8_t>& out) {
+Status ReadCursorFrame(const std::filesystem::path& path, std::vector<std::uint8_t>& out,
+                       CursorShape* shape) {
     if (Status st = ReadFileBytes(path, out, kMaxFrameFileBytes); !st) return st;
     const ByteView bytes(out);
     IconGroup group;
@@ -17,9 +20,14 @@ Status ReadCursorFrame(const std::filesystem::path& path, std::vector<std::uint8
         return Status::Error("not a cursor file");
     }
     LoadedIcon picture;
-    if (Status st = LoadPictureBytes(bytes, picture); !st) {
+    if (Status st = LoadPictureBytes(bytes, picture); !st || picture.IsEmpty()) {
         out.clear();
-        return Status::Error("the cursor's image cannot be read: " + st.reason);
+        return Status::Error("the cursor's image cannot be read" +
+                             (st ? std::string() : ": " + st.reason));
+    }
+    if (shape != nullptr) {
+        const LoadedFrame& shown = picture.frames.front();
+        *shape = {picture.Width(), picture.Height(), shown.hotspotX, shown.hotspotY};
     }
     return Status::Ok();
 }

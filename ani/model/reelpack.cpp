@@ -4,6 +4,7 @@
 
 #include "ani/model/ani_writer.h"
 #include "ani/model/cursor_frame.h"
+#include "ani/model/frame_shapes.h"
 #include "platform/io/atomic_file.h"
 
 namespace glora {
@@ -86,26 +87,45 @@ bool Reelpack::Save() {
         m_messages.ShowMessage(kTextBadInterval, "", MessageIcon::kWarning);
         return false;
     }
-    const FileDialogResult chosen = m_dialogs.Files.Show(SaveAniDialogOptions());
-    if (!chosen.Ok || chosen.Path.empty()) return false;
-    const std::string& target = chosen.Path;
-
     auto fail = [&](const std::string& why) {
         m_messages.ShowMessage(kTextSaveAniFailed, " " + why, MessageIcon::kStop);
         return false;
     };
-    // Every frame is in memory before the target is touched, so the target may be a frame.
+    // Every frame is in memory before the target is chosen, so the target may be a frame, and
+    // frames that differ are known before the user picks a name.
     AniContent content;
     content.displayRate = DisplayRateForInterval(*interval);
-    content.title = AniTitleForPath(target);
+    std::vector<CursorShape> shapes;
     for (const std::string& path : m_frames) {
         std::vector<std::uint8_t> bytes;
-        if (Status st = ReadCursorFrame(path, bytes); !st) return fail(path + ": " + st.reason);
+        CursorShape shape;
+        if (Status st = ReadCursorFrame(path, bytes, &shape); !st) {
+            return fail(path + ": " + st.reason);
+        }
         content.frames.push_back(std::move(bytes));
+        shapes.push_back(shape);
     }
+    if (const auto unlike = DescribeUnlikeFrames(m_frames, shapes); !unlike.empty()) {
+        std::string list = "\n";
+        for (const std::string& line : unlike) list += "\n" + line;
+        if (m_dialogs.Questions.AskYesNo(kTextFramesDifferQuestion, list) != QuestionAnswer::kYes) {
+            return false;
+        }
+    }
+
+    const FileDialogResult chosen = m_dialogs.Files.Show(SaveAniDialogOptions());
+    if (!chosen.Ok || chosen.Path.empty()) return false;
+    const std::string& target = chosen.Path;
+    content.title = AniTitleForPath(target);
     const std::vector<std::uint8_t> bytes = EncodeAniFile(content);
     if (bytes.empty()) return fail(target + ": the frames together are too large for one file");
-    if (Status st = WriteFileAtomically(target, bytes); !st) return fail(target + ": " + st.reason);
+    if (Status st = WriteFileAtomically(target, bytes); !st) {
+        if (st.Code() == StatusCode::kReadOnly) {
+            m_messages.ShowMessage(kTextFileReadOnly, "\n\n" + target, MessageIcon::kStop);
+            return false;
+        }
+        return fail(target + ": " + st.reason);
+    }
     m_dirty = false;
     return true;
 }

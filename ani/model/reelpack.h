@@ -28,6 +28,7 @@ constexpr int kTextSaveAniFailed = 248;
 constexpr int kTextAddFrameTitle = 249;
 constexpr int kTextLeaveUnsavedAni = 250;
 constexpr int kTextNotACursor = 140;
+constexpr int kTextFileReadOnly = 139;
 
 // The save dialog of an animated cursor.
 FileDialogOptions SaveAniDialogOptions();
@@ -61,8 +62,9 @@ class Reelpack {
     void MoveDown();
     void SetIntervalText(std::string text);
 
-    // Checks the interval, asks for the target, reads every frame and writes the file in one
-    // piece. False when anything stopped it; the reason has been shown, the target is untouched.
+    // Checks the interval, reads every frame, asks whether to go on when the frames differ in
+    // size or hot spot, asks for the target and writes the file in one piece. False when
+    // anything stopped it; the reason has been shown, the target is untouched.
     bool Save();
     // The question on leaving: true when the window may close (saved, nothing to save, or No).
     bool MayExit();

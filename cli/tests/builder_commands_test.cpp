@@ -17,33 +17,12 @@ namespace glora {
 namespace {
 
 using test::Bytes;
+using test::Icon32;
 using test::PutU16;
 using test::PutU32;
 using test::TierIcon;
 using test::U16At;
 using test::U32At;
-
-// A one-image icon of a 32-bit bitmap, with or without its AND mask.
-Bytes Icon32(int size, bool withMask) {
-    Bytes b(22, 0);
-    PutU16(b, 2, 1);
-    PutU16(b, 4, 1);
-    b[6] = b[7] = static_cast<std::uint8_t>(size);
-    const std::size_t mask = withMask ? static_cast<std::size_t>((size + 31) / 32 * 4 * size) : 0;
-    const std::size_t data = 40 + static_cast<std::size_t>(size * size * 4) + mask;
-    PutU32(b, 14, static_cast<std::uint32_t>(data));
-    PutU32(b, 18, 22);
-    b.resize(22 + data, 0);
-    PutU32(b, 22, 40);
-    PutU32(b, 26, static_cast<std::uint32_t>(size));
-    PutU32(b, 30, static_cast<std::uint32_t>(2 * size));
-    PutU16(b, 34, 1);
-    PutU16(b, 36, 32);
-    for (std::size_t i = 62; i < 62 + static_cast<std::size_t>(size * size * 4); ++i) {
-        b[i] = static_cast<std::uint8_t>(i * 7);
-    }
-    return b;
-}
 
 Bytes Cursor(int size, int colorCount, int hotspot) {
     Surface mask = test::MakeMask(size);
@@ -144,6 +123,10 @@ TEST_F(BuilderCommandsTest, AniWritesEveryFrameWithSequenceAndRates) {
     const GloraRun r = Glora({"ani", Path("spin.ani"), "--interval", "100", "--sequence", "1,2,2,1",
                               "--rates", "50,100,200,1000", pa, pb});
     ASSERT_EQ(r.code, 0) << r.err;
+    // The hot spots differ: written, with a warning that names both frames.
+    EXPECT_THAT(r.err, ::testing::StartsWith("glora ani: warning: "));
+    EXPECT_THAT(r.err,
+                ::testing::HasSubstr("\n  1. a.cur: 32 x 32 (1, 1)\n  2. b.cur: 32 x 32 (7, 7)\n"));
     const Bytes out = test::ReadAll(m_dir / "spin.ani");
     AniFile ani;
     ASSERT_TRUE(ParseAniFile(ByteView(out), ani));
@@ -161,7 +144,9 @@ TEST_F(BuilderCommandsTest, AniWritesEveryFrameWithSequenceAndRates) {
 TEST_F(BuilderCommandsTest, AniTargetMayBeAFrame) {
     const Bytes a = Cursor(16, 2, 0);
     const std::string pa = File("a.cur", a);
-    ASSERT_EQ(Glora({"ani", pa, pa, pa}).code, 0);
+    const GloraRun r = Glora({"ani", pa, pa, pa});
+    ASSERT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "") << "frames alike are written without a word";
     AniFile ani;
     const Bytes out = test::ReadAll(pa);
     ASSERT_TRUE(ParseAniFile(ByteView(out), ani));

@@ -16,6 +16,7 @@ class ScriptedPrompts : public OpenImagePrompt, public FileDialog, public Questi
     std::deque<std::string> saves;
     std::deque<QuestionAnswer> answers;
     std::vector<int> asked;  // the title or question text of every prompt, in order
+    std::string lastSuffix;  // what followed the last question's text
     std::vector<FileDialogOptions> saveOptions;
 
     BuilderDialogs Dialogs() { return {*this, *this, *this}; }
@@ -28,8 +29,9 @@ class ScriptedPrompts : public OpenImagePrompt, public FileDialog, public Questi
         r.Ok = !r.Path.empty();
         return r;
     }
-    QuestionAnswer AskYesNoCancel(int textNumber, std::string_view) override {
+    QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) override {
         asked.push_back(textNumber);
+        lastSuffix = suffix;
         if (answers.empty()) return QuestionAnswer::kCancel;
         const QuestionAnswer a = answers.front();
         answers.pop_front();

@@ -8,15 +8,25 @@
 namespace glora {
 
 QuestionAnswer MessageBoxQuestion::AskYesNoCancel(int textNumber, std::string_view suffix) {
+    return Ask(textNumber, suffix, MessageButtons::kYesNoCancel);
+}
+
+QuestionAnswer MessageBoxQuestion::AskYesNo(int textNumber, std::string_view suffix) {
+    return Ask(textNumber, suffix, MessageButtons::kYesNo);
+}
+
+QuestionAnswer MessageBoxQuestion::Ask(int textNumber, std::string_view suffix,
+                                       MessageButtons buttons) {
     std::string text = LangText(m_language, textNumber);
     text += suffix;
-    switch (m_messages.Show(text, m_title, MessageIcon::kQuestion, MessageButtons::kYesNoCancel)) {
+    switch (m_messages.Show(text, m_title, MessageIcon::kQuestion, buttons)) {
         case MessageAnswer::kYes:
             return QuestionAnswer::kYes;
         case MessageAnswer::kNo:
             return QuestionAnswer::kNo;
         default:
-            return QuestionAnswer::kCancel;
+            return buttons == MessageButtons::kYesNo ? QuestionAnswer::kNo
+                                                     : QuestionAnswer::kCancel;
     }
 }
 

@@ -23,10 +23,11 @@ MessageAnswer QtUserMessages::Show(const std::string& text, const std::string& t
             qtIcon = QMessageBox::Information;
             break;
     }
-    const QMessageBox::StandardButtons qtButtons =
-        buttons == MessageButtons::kYesNoCancel
-            ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-            : QMessageBox::Ok;
+    QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
+    if (buttons == MessageButtons::kYesNo) qtButtons = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == MessageButtons::kYesNoCancel) {
+        qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
     QMessageBox box(qtIcon, QString::fromStdString(title), QString::fromStdString(text), qtButtons,
                     m_parent);
     switch (box.exec()) {
@@ -37,8 +38,9 @@ MessageAnswer QtUserMessages::Show(const std::string& text, const std::string& t
         case QMessageBox::Cancel:
             return MessageAnswer::kCancel;
         default:
-            return buttons == MessageButtons::kYesNoCancel ? MessageAnswer::kCancel
-                                                           : MessageAnswer::kOk;
+            // A box closed without a button: Cancel where there is one, else the safe answer.
+            if (buttons == MessageButtons::kYesNoCancel) return MessageAnswer::kCancel;
+            return buttons == MessageButtons::kYesNo ? MessageAnswer::kNo : MessageAnswer::kOk;
     }
 }
 

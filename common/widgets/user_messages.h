@@ -8,7 +8,7 @@ class QWidget;
 
 namespace glora {
 
-enum class MessageButtons { kOk, kYesNoCancel };
+enum class MessageButtons { kOk, kYesNo, kYesNoCancel };
 enum class MessageAnswer { kOk, kYes, kNo, kCancel };
 
 // Message boxes as the editor's commands need them; tests answer them without a window. The

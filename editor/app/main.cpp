@@ -7,12 +7,12 @@
 
 #include "common/suite_links.h"
 #include "common/version_option.h"
+#include "common/widgets/frm_multi_icon_dialog.h"
 #include "common/widgets/program_shell.h"
 #include "editor/model/editor.h"
 #include "editor/model/editor_state.h"
 #include "editor/model/file_commands.h"
 #include "editor/model/ico_association.h"
-#include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/pixmora_links.h"
 

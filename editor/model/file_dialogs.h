@@ -2,11 +2,10 @@
 
 #include <filesystem>
 
-#include "codec/image_list.h"
+#include "codec/image_chooser.h"
 #include "common/file_dialog.h"
 #include "common/hot_spot_dialog.h"
 #include "common/question_box.h"
-#include "platform/raster/surface.h"
 
 namespace glora {
 
@@ -22,31 +21,5 @@ constexpr int kTextExportTitle = 137;
 // The editor's three file dialogs: what each shows and enforces, opening in `folder`.
 enum class FileDialogMode { kOpenIcon, kSaveIcon, kExport };
 FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::path folder = {});
-
-// A decoded image of the list, for the chooser's preview.
-struct ChooserPreviewPlanes {
-    Surface Mask;   // monochrome, white = transparent
-    Surface Color;  // the colour plane
-};
-
-// Decodes list items for the chooser's preview; a false answer means no preview (an image the
-// editor cannot open gives none and says nothing; a failed decode has shown why).
-class ChooserPreviewSource {
-  public:
-    virtual ~ChooserPreviewSource() = default;
-    virtual bool DecodePreview(int item, ChooserPreviewPlanes& out) = 0;
-    // Asked when the user opens `item`: false, after saying why, for an image the editor cannot
-    // open; the chooser then stays.
-    virtual bool ConfirmOpen(int item) = 0;
-};
-
-// The image chooser: shown modally with the list of a multi-image file (its first editable
-// line selected; lines the editor cannot open shown but not opened). It asks `preview` for each
-// selected line and answers the line the user opened, or -1 when nothing was picked.
-class ImageChooser {
-  public:
-    virtual ~ImageChooser() = default;
-    virtual int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) = 0;
-};
 
 }  // namespace glora

@@ -63,21 +63,13 @@ std::filesystem::path EditFileName(const std::filesystem::path& folder, const Ic
 
 namespace {
 
-// The saves replace a file by renaming a new one over it: that would drop a read-only mark and
-// put a file where a link stood, so both are refused.
+// The writers follow a link at the target and replace the file it names; a save of a found icon
+// is never meant to reach elsewhere, so a link is refused here. A read-only file, a folder and
+// the like are refused by the atomic writer itself.
 Status CheckTarget(const std::filesystem::path& path) {
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(path, ec);
-    if (std::filesystem::is_symlink(status)) return Status::Error("the name is a link");
-    if (!std::filesystem::exists(status)) return Status::Ok();
-    if (!std::filesystem::is_regular_file(status)) return Status::Error("not a regular file");
-    // The mode bits as well as access(): a process of the superuser may write anything.
-    const auto perms = status.permissions();
-    const auto writeBits = std::filesystem::perms::owner_write |
-                           std::filesystem::perms::group_write |
-                           std::filesystem::perms::others_write;
-    if ((perms & writeBits) == std::filesystem::perms::none || ::access(path.c_str(), W_OK) != 0) {
-        return Status::Error("the file is read-only");
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+        return Status::Error("the name is a link");
     }
     return Status::Ok();
 }

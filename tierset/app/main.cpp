@@ -7,11 +7,11 @@
 
 #include "common/suite_links.h"
 #include "common/version_option.h"
-
+#include "common/widgets/frm_multi_icon_dialog.h"
 #include "common/widgets/program_shell.h"
 #include "common/widgets/qt_open_image_prompt.h"
+#include "tierset/model/tierpack.h"
 #include "tierset/ui/frm_tierpack.h"
-#include "tierset/ui/qt_tier_image_chooser.h"
 
 int main(int argc, char** argv) {
     if (glora::AnswerVersionOption(argc, argv, glora::kTierpack, std::cout)) return 0;
@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     if (!shell.CheckDisplay()) return 1;
 
     glora::QtOpenImagePrompt open(shell.Language(), "Windows Icon (*.ico)");
-    glora::QtTierImageChooser chooser(shell.Language());
+    glora::QtImageChooser chooser(shell.Language(),
+                                  {glora::kTextChooseImageToAdd, glora::kTextChooserAdd});
     glora::FrmTierpack window(shell.Language(), {open, shell.Files(), shell.Questions()}, chooser,
                               shell.Sink());
     shell.SetMainWindow(&window);

@@ -1,11 +1,65 @@
 #include "tierset/model/tierpack.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "codec/codec_state.h"
+#include "codec/icon_reader.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
+namespace {
+
+using Refuse = std::function<void(const SlotRefusal&)>;
+
+// The chooser's view of a multi-image file: the images that fit a slot are the ones it offers
+// (the others are greyed and have no preview), and opening another says why it does not fit.
+class SlotChooserPreview final : public ChooserPreviewSource {
+  public:
+    SlotChooserPreview(ByteView file, const IconImageList& list, Refuse refuse)
+        : m_file(file), m_list(list), m_refuse(std::move(refuse)) {}
+
+    bool DecodePreview(int item, ChooserPreviewPlanes& out) override {
+        if (!m_list.IsEditable(item)) return false;
+        CodecState codec;
+        codec.ChosenFormat = FormatOfListedImage(m_list, item);
+        // A preview that cannot be drawn is left empty: the reason comes if the image is taken.
+        RecordingMessageSink quiet;
+        if (!DecodeIconImage(codec, m_file, quiet)) return false;
+        out.Mask = std::move(*codec.DecodedMask);
+        out.Color = std::move(*codec.DecodedColor);
+        return true;
+    }
+
+    bool ConfirmOpen(int item) override {
+        SlotImage image;
+        if (auto refusal = ReadSlotImage(m_file, item, image)) {
+            m_refuse(*refusal);
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    ByteView m_file;
+    const IconImageList& m_list;
+    Refuse m_refuse;
+};
+
+// Marks as editable exactly the images a slot takes, and selects the first of them.
+void OfferSlotImages(ByteView file, IconImageList& list) {
+    list.Selected = -1;
+    for (std::size_t i = 0; i < list.Images.size(); ++i) {
+        SlotImage image;
+        const bool fits = !ReadSlotImage(file, static_cast<int>(i), image).has_value();
+        list.Images[i].Editable = fits;
+        if (fits && list.Selected < 0) list.Selected = static_cast<int>(i);
+    }
+}
+
+}  // namespace
 
 FileDialogOptions SaveTiersetDialogOptions() {
     return SaveOneKindOptions(kTextSaveTiersetTitle, {"Windows Icon (*.ico)", "*.ico"}, ".ico");
@@ -30,6 +84,7 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
         m_messages.ShowMessage(text, "\n\n" + path + ": " + why, MessageIcon::kStop);
         return false;
     };
+    auto refuseImage = [&](const SlotRefusal& r) { refuse(r.TextNumber, r.Reason); };
     std::vector<std::uint8_t> bytes;
     if (Status st = ReadFileBytes(path, bytes, kMaxTierSourceBytes); !st) {
         return refuse(140, st.reason);
@@ -45,7 +100,10 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
             if (!ListIconImages(file, *count, list)) {
                 return refuse(140, "an image of the file lies outside it");
             }
-            index = m_chooser.ChooseImage(list);
+            OfferSlotImages(file, list);
+            SlotChooserPreview preview(file, list, refuseImage);
+            index = m_chooser.ChooseImage(list, preview);
+            // A chooser lets only a fitting image through; one that did not ask is checked below.
             if (index < 0) return false;
         }
     }
@@ -83,8 +141,12 @@ bool Tierpack::Save() {
     if (!chosen.Ok || chosen.Path.empty()) return false;
     const std::string& target = chosen.Path;
     if (Status st = WriteFileAtomically(target, m_tierset.Encode()); !st) {
-        m_messages.ShowMessage(kTextTiersetWriteFailed, "\n\n" + target + ": " + st.reason,
-                               MessageIcon::kStop);
+        if (st.Code() == StatusCode::kReadOnly) {
+            m_messages.ShowMessage(kTextFileReadOnly, "\n\n" + target, MessageIcon::kStop);
+        } else {
+            m_messages.ShowMessage(kTextTiersetWriteFailed, "\n\n" + target + ": " + st.reason,
+                                   MessageIcon::kStop);
+        }
         return false;
     }
     m_saveEnabled = false;

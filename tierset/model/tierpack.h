@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "codec/image_list.h"
+#include "codec/image_chooser.h"
 #include "codec/message_sink.h"
 #include "common/builder_dialogs.h"
 #include "tierset/model/tierset.h"
@@ -23,14 +23,11 @@ constexpr int kTextLeaveTierset = 179;
 constexpr int kTextAddIconTitle = 180;
 constexpr int kTextTiersetFull = 188;
 constexpr int kTextTiersetWriteFailed = 136;
+constexpr int kTextFileReadOnly = 139;
 
-// Which image of a multi-image file to take: the chosen item of the file's image list, or -1
-// when the user cancelled.
-class TierImageChooser {
-  public:
-    virtual ~TierImageChooser() = default;
-    virtual int ChooseImage(const IconImageList& list) = 0;
-};
+// The image chooser's texts in the tierset builder: what picking an image does is adding it.
+constexpr int kTextChooseImageToAdd = 297;
+constexpr int kTextChooserAdd = 298;
 
 // The save dialog of a tierset.
 FileDialogOptions SaveTiersetDialogOptions();
@@ -41,7 +38,7 @@ enum class SlotButton { kLeft, kRight };
 // Save and Delete commands. The window draws this state and forwards its events here.
 class Tierpack {
   public:
-    Tierpack(BuilderDialogs dialogs, TierImageChooser& chooser, MessageSink& messages)
+    Tierpack(BuilderDialogs dialogs, ImageChooser& chooser, MessageSink& messages)
         : m_dialogs(dialogs), m_chooser(chooser), m_messages(messages) {}
 
     const Tierset& Slots() const { return m_tierset; }
@@ -52,8 +49,9 @@ class Tierpack {
     bool SaveEnabled() const { return m_saveEnabled; }
     bool DeleteEnabled() const { return m_tierset.UsedCount() > 0; }
 
-    // Asks for an icon file (and, when it holds several images, for the image) and puts the
-    // image into its slot. False when nothing was added; a refusal has been shown.
+    // Asks for an icon file (and, when it holds several images, for the image through the
+    // chooser, where the images that fit no slot are greyed) and puts the image into its slot.
+    // False when nothing was added; a refusal has been shown.
     bool Add();
     // Adds image `index` of a file without asking; the same checks and messages as Add.
     bool AddImageFile(const std::string& path, int index);
@@ -69,7 +67,7 @@ class Tierpack {
 
   private:
     BuilderDialogs m_dialogs;
-    TierImageChooser& m_chooser;
+    ImageChooser& m_chooser;
     MessageSink& m_messages;
     Tierset m_tierset;
     int m_selected = 0;

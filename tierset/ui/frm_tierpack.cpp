@@ -29,7 +29,7 @@ QString Text(const LanguageState& language, int number) {
 }  // namespace
 
 FrmTierpack::FrmTierpack(const LanguageState& language, BuilderDialogs dialogs,
-                         TierImageChooser& chooser, MessageSink& messages, QWidget* parent)
+                         ImageChooser& chooser, MessageSink& messages, QWidget* parent)
     : QWidget(parent),
       m_language(language),
       m_model(dialogs, chooser, messages),

@@ -23,7 +23,7 @@ class SlotView;
 class FrmTierpack : public QWidget {
     Q_OBJECT
   public:
-    FrmTierpack(const LanguageState& language, BuilderDialogs dialogs, TierImageChooser& chooser,
+    FrmTierpack(const LanguageState& language, BuilderDialogs dialogs, ImageChooser& chooser,
                 MessageSink& messages, QWidget* parent = nullptr);
 
     Tierpack& Model() { return m_model; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ani/model/frame_shapes.h"
 #include "ani/model/reelpack.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
@@ -26,8 +27,9 @@ Bytes CursorFile(int size, int colorCount, int hotspot) {
 class ReelpackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Three different cursors; the second has an odd length to exercise the pad byte.
-        m_cursors = {CursorFile(32, 2, 1), CursorFile(16, 16, 2), CursorFile(32, 256, 3)};
+        // Three different cursors of one size and hot spot; the second has an odd length to
+        // exercise the pad byte.
+        m_cursors = {CursorFile(32, 2, 1), CursorFile(32, 16, 1), CursorFile(32, 256, 1)};
         m_cursors[1].push_back(0);
         for (std::size_t i = 0; i < m_cursors.size(); ++i) {
             m_paths.push_back((m_dir / ("f" + std::to_string(i) + ".cur")).string());
@@ -79,7 +81,7 @@ TEST_F(ReelpackTest, FramesAreSavedInListOrderWithTheirOwnBytes) {
         ASSERT_TRUE(ParseIconFile(ByteView(m_cursors[order[i]]), expected));
         ASSERT_EQ(ani.frames[i].entries.size(), 1u);
         EXPECT_EQ(ani.frames[i].entries[0].data, expected.entries[0].data) << i;
-        EXPECT_EQ(ani.frames[i].entries[0].hotspotX, order[i] + 1) << i;
+        EXPECT_EQ(ani.frames[i].entries[0].hotspotX, 1) << i;
     }
     EXPECT_EQ(m_prompts.asked, (std::vector<int>{249, 249, 249, 247}));
 }
@@ -172,6 +174,66 @@ TEST_F(ReelpackTest, ABadIntervalOrAVanishedFrameWritesNothing) {
     EXPECT_EQ(m_messages.Messages()[0].icon, MessageIcon::kWarning);
     EXPECT_EQ(m_messages.Messages()[1].textNumber, 248);
     EXPECT_EQ(m_messages.Messages()[1].text.rfind(" " + m_paths[2], 0), 0u);
+}
+
+TEST_F(ReelpackTest, AReadOnlyTargetIsReportedAsSuchAndKept) {
+    AddThree();
+    const std::string target = (m_dir / "locked.ani").string();
+    test::WriteAll(target, Bytes{1, 2, 3});
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read);
+    m_prompts.saves.push_back(target);
+    EXPECT_FALSE(m_reelpack.Save());
+    EXPECT_EQ(test::ReadAll(target), (Bytes{1, 2, 3}));
+    ASSERT_EQ(m_messages.Messages().size(), 1u);
+    EXPECT_EQ(m_messages.Messages()[0].textNumber, kTextFileReadOnly);
+    EXPECT_EQ(m_messages.Messages()[0].text, "\n\n" + target);
+    EXPECT_TRUE(m_reelpack.SaveEnabled());
+}
+
+// Frames unlike the first are listed in a question before the save dialog; No writes nothing.
+TEST_F(ReelpackTest, FramesThatDifferAreAskedAboutBeforeTheTargetIsChosen) {
+    const std::string small = (m_dir / "small.cur").string();
+    const std::string moved = (m_dir / "moved.cur").string();
+    test::WriteAll(small, CursorFile(16, 2, 1));
+    test::WriteAll(moved, CursorFile(32, 2, 5));
+    for (const auto& p : {m_paths[0], small, m_paths[1], moved})
+        ASSERT_TRUE(m_reelpack.AddFramePath(p));
+    const std::string target = (m_dir / "out.ani").string();
+
+    m_prompts.answers = {QuestionAnswer::kNo};
+    m_prompts.saves.push_back(target);
+    EXPECT_FALSE(m_reelpack.Save());
+    EXPECT_EQ(m_prompts.asked, std::vector<int>{kTextFramesDifferQuestion});
+    EXPECT_EQ(m_prompts.lastSuffix,
+              "\n\n1. f0.cur: 32 x 32 (1, 1)\n2. small.cur: 16 x 16 (1, 1)\n4. moved.cur: 32 x 32 "
+              "(5, 5)");
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(m_reelpack.SaveEnabled());
+
+    m_prompts.answers = {QuestionAnswer::kYes};
+    EXPECT_EQ(SaveAndRead(target).frames.size(), 4u);
+    EXPECT_TRUE(m_messages.Messages().empty());
+
+    // Leaving with Yes and then No to the frames keeps the window.
+    m_reelpack.Select(3);
+    m_reelpack.MoveUp();
+    m_prompts.answers = {QuestionAnswer::kYes, QuestionAnswer::kNo};
+    EXPECT_FALSE(m_reelpack.MayExit());
+}
+
+TEST(FrameShapesTest, ListsTheFirstFrameAndEveryFrameUnlikeIt) {
+    const CursorShape a{32, 32, 1, 1};
+    EXPECT_TRUE(DescribeUnlikeFrames({"a.cur", "b.cur"}, {a, a}).empty());
+    EXPECT_TRUE(DescribeUnlikeFrames({"a.cur"}, {{16, 16, 0, 0}}).empty());
+    EXPECT_EQ(DescribeUnlikeFrames({"/x/a.cur", "/y/a.cur", "b.cur"}, {a, a, {32, 32, 1, 2}}),
+              (std::vector<std::string>{"1. a.cur: 32 x 32 (1, 1)", "3. b.cur: 32 x 32 (1, 2)"}));
+    // A long list is cut after kMaxListedFrames lines.
+    std::vector<CursorShape> many(20, CursorShape{16, 16, 0, 0});
+    many[0] = a;
+    const auto lines = DescribeUnlikeFrames(std::vector<std::string>(20, "f.cur"), many);
+    ASSERT_EQ(lines.size(), kMaxListedFrames + 1);
+    EXPECT_EQ(lines[kMaxListedFrames - 1], "8. f.cur: 16 x 16 (0, 0)");
+    EXPECT_EQ(lines.back(), "...");
 }
 
 TEST_F(ReelpackTest, LeavingAsksOnlyWithUnsavedFrames) {

@@ -169,25 +169,32 @@ TEST_F(FoundIconCommandsTest, CursorHotSpotIsAskedLimitedAndRemembered) {
 
 TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
     FoundIconCommands commands = Commands();
-    // A read-only file and a link are not replaced.
-    WriteAll(dir / "locked.ico", {1, 2, 3});
-    fs::permissions(dir / "locked.ico", fs::perms::owner_read);
+    // A read-only file (of any kind the dialog offers) and a link are not replaced.
+    for (const char* name : {"locked.ico", "locked.bmp"}) {
+        WriteAll(dir / name, {1, 2, 3});
+        fs::permissions(dir / name, fs::perms::owner_read);
+    }
     fs::create_symlink(dir / "elsewhere.ico", dir / "link.ico");
-    for (const char* name : {"locked.ico", "link.ico", "missing/x.ico"}) {
+    for (const char* name : {"locked.ico", "locked.bmp", "link.ico", "missing/x.ico"}) {
         dialog.answer = dir / name;
         EXPECT_FALSE(commands.SaveIcon(tag, 32)) << name;
     }
     EXPECT_EQ(ReadAll(dir / "locked.ico"), (test::Bytes{1, 2, 3}));
+    EXPECT_EQ(ReadAll(dir / "locked.bmp"), (test::Bytes{1, 2, 3}));
     EXPECT_FALSE(fs::exists(dir / "elsewhere.ico"));
-    ASSERT_EQ(messages.Messages().size(), 3u);
+    ASSERT_EQ(messages.Messages().size(), 4u);
     for (const auto& m : messages.Messages()) EXPECT_EQ(m.textNumber, kTextSaveFailed);
+    EXPECT_EQ(messages.Messages()[0].text,
+              "\n\n" + (dir / "locked.ico").string() + ": the file is read-only");
+    EXPECT_EQ(messages.Messages()[1].text,
+              "\n\n" + (dir / "locked.bmp").string() + ": the file is read-only");
 
     // A source that changed since it was listed is reported before any dialog.
     WriteAll(source, explorertest::IconFileOf(explorertest::kGreen, 16));
     const int asked = dialog.asked;
     EXPECT_FALSE(commands.SaveIcon(tag, 32));
     EXPECT_EQ(dialog.asked, asked);
-    EXPECT_EQ(messages.Messages().size(), 4u);
+    EXPECT_EQ(messages.Messages().size(), 5u);
 }
 
 TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPath) {

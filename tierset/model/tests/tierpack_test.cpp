@@ -15,17 +15,23 @@ using test::Bytes;
 using test::TierIcon;
 using Message = RecordingMessageSink::Message;
 
-class TierPrompts : public test::ScriptedPrompts, public TierImageChooser {
+// Picks the queued lines as the chooser does: with the line's preview, and only when the
+// program accepts it (else it gives up, as a user closing the chooser would).
+class TierPrompts : public test::ScriptedPrompts, public ImageChooser {
   public:
     std::deque<int> choices;
-    std::vector<int> listedCounts;
+    std::vector<IconImageList> lists;
+    std::vector<int> previewWidths;
 
-    int ChooseImage(const IconImageList& list) override {
-        listedCounts.push_back(static_cast<int>(list.Lines.size()));
+    int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override {
+        lists.push_back(list);
         if (choices.empty()) return -1;
         const int c = choices.front();
         choices.pop_front();
-        return c;
+        if (c < 0) return c;
+        ChooserPreviewPlanes planes;
+        previewWidths.push_back(preview.DecodePreview(c, planes) ? planes.Color.Width() : 0);
+        return preview.ConfirmOpen(c) ? c : -1;
     }
 };
 
@@ -103,15 +109,30 @@ TEST_F(TierpackTest, RefusedFilesAreReportedAndChangeNothing) {
 }
 
 TEST_F(TierpackTest, AMultiImageFileAsksWhichImage) {
-    const std::string multi =
-        File("m.ico", test::JoinIconFiles({TierIcon(16, 2), TierIcon(48, 256)}));
-    m_prompts.choices = {-1, 1};
+    const std::string multi = File(
+        "m.ico", test::JoinIconFiles({test::Icon32(16, true), TierIcon(16, 2), TierIcon(48, 256)}));
+    m_prompts.choices = {-1, 0, 2};
     EXPECT_FALSE(AddFile(multi));  // chooser cancelled
     EXPECT_EQ(m_tierpack.Slots().UsedCount(), 0);
+    ASSERT_EQ(m_prompts.lists.size(), 1u);
+    // The 32-bit image fits no slot: greyed, and the first that fits is selected.
+    const IconImageList& offered = m_prompts.lists[0];
+    ASSERT_EQ(offered.Lines.size(), 3u);
+    EXPECT_FALSE(offered.IsEditable(0));
+    EXPECT_TRUE(offered.IsEditable(1));
+    EXPECT_TRUE(offered.IsEditable(2));
+    EXPECT_EQ(offered.Selected, 1);
+
+    // Opening the 32-bit image says why and adds nothing; the 48-pixel one fills slot 8.
+    EXPECT_FALSE(AddFile(multi));
+    ASSERT_EQ(m_messages.Messages().size(), 1u);
+    EXPECT_EQ(m_messages.Messages()[0].textNumber, 140);
+    EXPECT_NE(m_messages.Messages()[0].text.find(multi), std::string::npos);
     ASSERT_TRUE(AddFile(multi));
-    EXPECT_EQ(m_prompts.listedCounts, (std::vector<int>{2, 2}));
+    EXPECT_EQ(m_prompts.previewWidths, (std::vector<int>{0, 48}));
     EXPECT_TRUE(m_tierpack.Slots().IsUsed(8));
     EXPECT_EQ(m_tierpack.Slots().UsedCount(), 1);
+    EXPECT_EQ(m_messages.Messages().size(), 1u);
 }
 
 TEST_F(TierpackTest, PressingAndDeleting) {
@@ -135,12 +156,26 @@ TEST_F(TierpackTest, PressingAndDeleting) {
 TEST_F(TierpackTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
     ASSERT_TRUE(AddFile(File("a.ico", TierIcon(16, 2))));
     const std::string blocker = File("plain", Bytes{1, 2, 3});
-    m_prompts.saves.push_back(blocker + "/set.ico");
-    EXPECT_FALSE(m_tierpack.Save());
-    EXPECT_TRUE(m_tierpack.SaveEnabled());
-    ASSERT_EQ(m_messages.Messages().size(), 1u);
-    EXPECT_EQ(m_messages.Messages()[0].textNumber, 136);
-    EXPECT_EQ(test::ReadAll(blocker), (Bytes{1, 2, 3}));
+    const std::string locked = File("locked.ico", Bytes{4, 5});
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    struct Case {
+        std::string target;
+        std::string kept;
+        int text;
+    };
+    // A read-only target says so and nothing more; any other failure gives the reason.
+    for (const Case& c : {Case{blocker + "/set.ico", blocker, 136}, Case{locked, locked, 139}}) {
+        const Bytes before = test::ReadAll(c.kept);
+        m_messages.Clear();
+        m_prompts.saves.push_back(c.target);
+        EXPECT_FALSE(m_tierpack.Save()) << c.target;
+        EXPECT_TRUE(m_tierpack.SaveEnabled());
+        ASSERT_EQ(m_messages.Messages().size(), 1u);
+        EXPECT_EQ(m_messages.Messages()[0].textNumber, c.text);
+        EXPECT_EQ(m_messages.Messages()[0].text.rfind("\n\n" + c.target, 0), 0u);
+        EXPECT_EQ(m_messages.Messages()[0].text == "\n\n" + c.target, c.text == 139);
+        EXPECT_EQ(test::ReadAll(c.kept), before);
+    }
 }
 
 TEST_F(TierpackTest, LeavingAsksWhileSlotsAreUsed) {

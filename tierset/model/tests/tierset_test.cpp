@@ -92,8 +92,7 @@ TEST(Tierset, PutReplacesTheImageOfItsSlot) {
 
 TEST(SlotImage, SizeDepthAndDataComeFromTheChosenEntry) {
     // A file of three images; the third is taken whole, whatever the others are.
-    const Bytes file =
-        test::JoinIconFiles({TierIcon(16, 2), TierIcon(48, 256), TierIcon(32, 16)});
+    const Bytes file = test::JoinIconFiles({TierIcon(16, 2), TierIcon(48, 256), TierIcon(32, 16)});
     const SlotImage image = SlotOf(file, 2);
     EXPECT_EQ(image.Slot, 4);
     EXPECT_EQ(image.Data.size(), 744u);

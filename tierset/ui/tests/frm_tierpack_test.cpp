@@ -2,12 +2,16 @@
 
 #include <deque>
 
+#include <QApplication>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "codec/tests/codec_fixtures.h"
 #include "common/lang_text.h"
 #include "common/tests/scripted_prompts.h"
 #include "common/widgets/command_panel.h"
+#include "common/widgets/frm_multi_icon_dialog.h"
 #include "common/widgets/link_label.h"
 #include "platform/icons/icon_file.h"
 #include "tierset/model/tests/tier_fixtures.h"
@@ -18,11 +22,6 @@ namespace glora {
 namespace {
 
 using test::Bytes;
-
-class FirstImage : public TierImageChooser {
-  public:
-    int ChooseImage(const IconImageList&) override { return 0; }
-};
 
 class FrmTierpackTest : public ::testing::Test {
   protected:
@@ -35,14 +34,13 @@ class FrmTierpackTest : public ::testing::Test {
     test::TempDir m_dir;
     LanguageState m_language;
     test::ScriptedPrompts m_prompts;
-    FirstImage m_chooser;
+    QtImageChooser m_chooser{m_language, {kTextChooseImageToAdd, kTextChooserAdd}};
     RecordingMessageSink m_messages;
     FrmTierpack m_window{m_language, m_prompts.Dialogs(), m_chooser, m_messages};
 };
 
 TEST_F(FrmTierpackTest, AddTwoImagesSaveAndReadBack) {
-    m_prompts.opens = {File("a.ico", test::TierIcon(16, 2)),
-                       File("b.ico", test::TierIcon(48, -1))};
+    m_prompts.opens = {File("a.ico", test::TierIcon(16, 2)), File("b.ico", test::TierIcon(48, -1))};
     EXPECT_FALSE(m_window.SaveLabel()->isEnabled());
     Click(m_window.AddLabel());
     Click(m_window.AddLabel());
@@ -93,6 +91,27 @@ TEST_F(FrmTierpackTest, ClosingAsksWhileSlotsAreUsedAndCancelKeepsTheWindow) {
     Click(m_window.ExitLabel());
     EXPECT_FALSE(m_window.isVisible());
     EXPECT_EQ(m_prompts.asked, (std::vector<int>{180, 179, 179}));
+}
+
+// A file of several images opens the chooser with its preview; the image that fits no slot is
+// greyed and the first that fits is taken with Enter.
+TEST_F(FrmTierpackTest, AMultiImageFileIsChosenFromWithAPreview) {
+    m_prompts.opens = {
+        File("m.ico", test::JoinIconFiles({test::Icon32(32, true), test::TierIcon(32, 16)}))};
+    int row = -1;
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<FrmMultiIconDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        row = chooser->LstIcons()->currentRow();
+        previewed = !chooser->PicPreview().isNull();
+        QTest::keyClick(chooser->LstIcons(), Qt::Key_Return);
+    });
+    Click(m_window.AddLabel());
+    EXPECT_EQ(row, 1);
+    EXPECT_TRUE(previewed);
+    EXPECT_FALSE(m_window.Slot(4)->Picture().isNull());
+    EXPECT_TRUE(m_messages.Messages().empty());
 }
 
 TEST_F(FrmTierpackTest, TheHeadingFoldsThePanel) {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include "editor/model/file_dialogs.h"
+#include "codec/image_chooser.h"
 
 class QLabel;
 class QListWidget;
@@ -14,6 +14,13 @@ namespace glora {
 class LinkLabel;
 struct LanguageState;
 
+// The language texts that say what taking the chosen image does: the prompt above the list and
+// the open link. The editor opens the image; a builder adds it.
+struct ImageChooserTexts {
+    int Prompt = 183;
+    int Open = 185;
+};
+
 // The image chooser of a multi-image file: the list of its images (`LstIcons`, the first
 // editable line selected, the others greyed), a preview of the selected line decoded through the
 // caller, and the open link `CmdOk` (also Enter and a double click). It has no close button: Open
@@ -22,7 +29,8 @@ class FrmMultiIconDialog : public QDialog {
     Q_OBJECT
   public:
     FrmMultiIconDialog(const LanguageState& language, const IconImageList& list,
-                       ChooserPreviewSource& preview, QWidget* parent = nullptr);
+                       ChooserPreviewSource& preview, QWidget* parent = nullptr,
+                       ImageChooserTexts texts = {});
 
     // Sets every caption from the current language.
     void Form_Activate();
@@ -46,6 +54,7 @@ class FrmMultiIconDialog : public QDialog {
 
     const LanguageState& m_language;
     ChooserPreviewSource& m_source;
+    ImageChooserTexts m_texts;
     QLabel* m_lbl = nullptr;
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;
@@ -57,17 +66,19 @@ class FrmMultiIconDialog : public QDialog {
     int m_chosen = -1;
 };
 
-// The file commands' image chooser: FrmMultiIconDialog shown modally.
+// The programs' image chooser: FrmMultiIconDialog shown modally.
 class QtImageChooser final : public ImageChooser {
   public:
-    explicit QtImageChooser(const LanguageState& language, QWidget* parent = nullptr)
-        : m_language(language), m_parent(parent) {}
+    explicit QtImageChooser(const LanguageState& language, ImageChooserTexts texts = {},
+                            QWidget* parent = nullptr)
+        : m_language(language), m_texts(texts), m_parent(parent) {}
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override;
 
   private:
     const LanguageState& m_language;
+    ImageChooserTexts m_texts;
     QWidget* m_parent;
 };
 

@@ -1,4 +1,4 @@
-#include "editor/ui/frm_multi_icon_dialog.h"
+#include "common/widgets/frm_multi_icon_dialog.h"
 
 #include <algorithm>
 
@@ -21,11 +21,9 @@ namespace {
 
 constexpr int kTextCaption = 181;
 constexpr int kTextLbl = 182;
-constexpr int kTextLabel1 = 183;
 constexpr int kTextLabel2 = 184;
-constexpr int kTextOpen = 185;
 
-// The preview box: large enough for the biggest image the editor opens.
+// The preview box: large enough for the biggest image a program takes from the list.
 constexpr int kPictureSide = 64;
 
 Color ColorOf(const QColor& c) {
@@ -36,10 +34,12 @@ Color ColorOf(const QColor& c) {
 }  // namespace
 
 FrmMultiIconDialog::FrmMultiIconDialog(const LanguageState& language, const IconImageList& list,
-                                       ChooserPreviewSource& preview, QWidget* parent)
+                                       ChooserPreviewSource& preview, QWidget* parent,
+                                       ImageChooserTexts texts)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_language(language),
-      m_source(preview) {
+      m_source(preview),
+      m_texts(texts) {
     setObjectName("FrmMultiIconDialog");
 
     m_lbl = new QLabel(this);
@@ -69,7 +69,7 @@ FrmMultiIconDialog::FrmMultiIconDialog(const LanguageState& language, const Icon
     connect(m_cmdOk, &LinkLabel::Click, this, &FrmMultiIconDialog::Open);
 
     // Filling the list selects its first editable line, which shows the first preview. Lines
-    // the editor cannot open are shown greyed; moving onto them shows no preview and no message.
+    // the program cannot take are shown greyed; moving onto them shows no preview and no message.
     connect(m_list, &QListWidget::currentRowChanged, this, &FrmMultiIconDialog::ShowPreview);
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
     for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
@@ -119,9 +119,9 @@ void FrmMultiIconDialog::Form_Activate() {
     auto text = [this](int number) { return QString::fromStdString(LangText(m_language, number)); };
     setWindowTitle(text(kTextCaption));
     m_lbl->setText(text(kTextLbl));
-    m_label1->setText(text(kTextLabel1));
+    m_label1->setText(text(m_texts.Prompt));
     m_label2->setText(text(kTextLabel2));
-    m_cmdOk->setText(text(kTextOpen));
+    m_cmdOk->setText(text(m_texts.Open));
     Place();
 }
 
@@ -168,14 +168,14 @@ void FrmMultiIconDialog::ShowPreview(int row) {
 void FrmMultiIconDialog::Open() {
     const int row = m_list->currentRow();
     if (row < 0) return;
-    // A line the editor cannot open says why, and the chooser stays for another choice.
+    // A line the program cannot take says why, and the chooser stays for another choice.
     if (!m_source.ConfirmOpen(row)) return;
     m_chosen = row;
     accept();
 }
 
 int QtImageChooser::ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) {
-    FrmMultiIconDialog dialog(m_language, list, preview, m_parent);
+    FrmMultiIconDialog dialog(m_language, list, preview, m_parent, m_texts);
     dialog.exec();
     return dialog.Chosen();
 }
