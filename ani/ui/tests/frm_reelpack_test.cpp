@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "ani/model/frame_shapes.h"
 #include "ani/ui/frame_list_view.h"
 #include "ani/ui/frm_reelpack.h"
 #include "codec/codec_state.h"
@@ -72,9 +73,17 @@ TEST_F(FrmReelpackTest, AddThreeFramesMoveOneSaveAndReadBack) {
     EXPECT_EQ(m_window.FrameList()->currentRow(), 1);
     EXPECT_EQ(m_window.FrameList()->item(1)->text().toStdString(), m_paths[0]);
 
+    // The hot spots differ: No keeps the frames unsaved, Yes goes on to the save dialog.
     const std::string target = (m_dir / "walk.ani").string();
     m_prompts.saves = {target};
+    m_prompts.answers = {QuestionAnswer::kNo, QuestionAnswer::kYes};
+    m_prompts.asked.clear();
     Click(m_window.SaveLabel());
+    EXPECT_TRUE(m_window.SaveLabel()->isEnabled());
+    EXPECT_FALSE(std::filesystem::exists(target));
+    Click(m_window.SaveLabel());
+    EXPECT_EQ(m_prompts.asked,
+              (std::vector<int>{kTextFramesDifferQuestion, kTextFramesDifferQuestion, 247}));
     EXPECT_FALSE(m_window.SaveLabel()->isEnabled());
     const Bytes saved = test::ReadAll(target);
     AniFile ani;
