@@ -1,5 +1,7 @@
 #include "ani/ui/frm_reelpack.h"
 
+#include <algorithm>
+
 #include <qdrawutil.h>
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,11 +24,9 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kPanelOpenHeight = 153;
-constexpr int kListLeft = 150 + 2 * kMargin;
 constexpr int kListWidth = 270;
 constexpr int kListHeight = 170;
 constexpr int kPreviewSize = 48;
-const QRect kPreviewRect(kListLeft + kListWidth + 50, 34, kPreviewSize, kPreviewSize);
 
 QString Text(const LanguageState& language, int number) {
     return QString::fromStdString(LangText(language, number));
@@ -57,31 +57,18 @@ FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
     m_helpLabel = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogHelpButton));
     m_exit = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogCloseButton), true);
 
-    m_list->setGeometry(kListLeft, kMargin, kListWidth, kListHeight);
-    const int buttonLeft = kListLeft + kListWidth + 6;
-    m_up->setGeometry(buttonLeft, kMargin, 28, 28);
-    m_down->setGeometry(buttonLeft, kMargin + 32, 28, 28);
     m_up->SetCaptionTitle(QString());
     m_down->SetCaptionTitle(QString());
     m_up->SetButtonIcon(s->standardIcon(QStyle::SP_ArrowUp).pixmap(16, 16));
     m_down->SetButtonIcon(s->standardIcon(QStyle::SP_ArrowDown).pixmap(16, 16));
-    m_previewHeading->setGeometry(kPreviewRect.left() - 10, kMargin, kPreviewSize + 40, 20);
     m_previewHeading->setAlignment(Qt::AlignHCenter);
-
-    const int belowList = kMargin + kListHeight + 8;
-    m_intervalLabel->setGeometry(kListLeft, belowList, kListWidth, 18);
-    m_interval->setGeometry(kListLeft, belowList + 22, 70, 24);
     m_interval->setText(QString::fromStdString(m_model.IntervalText()));
     // The bar runs from 32767 at its top to 1 at its bottom, so that the upper arrow adds one:
     // its value is the interval negated (a scroll bar's upper arrow always steps down).
-    m_scroll->setGeometry(kListLeft + 72, belowList + 21, 17, 26);
     m_scroll->setRange(-kMaxIntervalMs, -kMinIntervalMs);
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(10);
     m_scroll->setValue(-100);
-    m_msec->setGeometry(kListLeft + 94, belowList + 25, 40, 18);
-    m_count->setGeometry(kListLeft + 150, belowList + 25, 150, 18);
-    setFixedSize(kPreviewRect.right() + 40, belowList + 56);
 
     connect(m_add, &LinkLabel::Click, this, [this] {
         m_model.AddFrame();
@@ -139,6 +126,31 @@ void FrmReelpack::ApplyTexts() {
     m_down->setToolTip(Text(m_language, kTextMoveDown));
     m_count->setText(Text(m_language, kTextFrameCount) + " " +
                      QString::number(m_model.Frames().size()));
+    Place();
+}
+
+void FrmReelpack::Place() {
+    // Everything right of the panel moves over when the panel needs more room for its texts.
+    m_panel->FitTexts();
+    const int listLeft = m_panel->width() + 2 * kMargin;
+    m_list->setGeometry(listLeft, kMargin, kListWidth, kListHeight);
+    const int buttonLeft = listLeft + kListWidth + 6;
+    m_up->setGeometry(buttonLeft, kMargin, 28, 28);
+    m_down->setGeometry(buttonLeft, kMargin + 32, 28, 28);
+    m_previewRect = QRect(listLeft + kListWidth + 50, 34, kPreviewSize, kPreviewSize);
+    const int headingWidth = std::max(kPreviewSize + 40, m_previewHeading->sizeHint().width());
+    m_previewHeading->setGeometry(m_previewRect.center().x() - headingWidth / 2, kMargin,
+                                  headingWidth, 20);
+
+    const int belowList = kMargin + kListHeight + 8;
+    m_intervalLabel->setGeometry(listLeft, belowList, kListWidth, 18);
+    m_interval->setGeometry(listLeft, belowList + 22, 70, 24);
+    m_scroll->setGeometry(listLeft + 72, belowList + 21, 17, 26);
+    m_msec->setGeometry(listLeft + 94, belowList + 25, 40, 18);
+    m_count->setGeometry(listLeft + 150, belowList + 25, 150, 18);
+    const int right =
+        std::max(m_previewRect.right() + 40, m_previewHeading->geometry().right() + kMargin);
+    setFixedSize(right, belowList + 56);
 }
 
 void FrmReelpack::DropFiles(const QStringList& paths) {
@@ -164,9 +176,9 @@ void FrmReelpack::closeEvent(QCloseEvent* event) {
 
 void FrmReelpack::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    qDrawShadeRect(&painter, kPreviewRect.adjusted(-2, -2, 2, 2), palette(), true, 1, 0);
-    painter.fillRect(kPreviewRect, palette().color(QPalette::Base));
-    if (!m_preview.isNull()) painter.drawImage(kPreviewRect, m_preview);
+    qDrawShadeRect(&painter, m_previewRect.adjusted(-2, -2, 2, 2), palette(), true, 1, 0);
+    painter.fillRect(m_previewRect, palette().color(QPalette::Base));
+    if (!m_preview.isNull()) painter.drawImage(m_previewRect, m_preview);
 }
 
 void FrmReelpack::Refresh() {
@@ -206,7 +218,7 @@ void FrmReelpack::ShowSelectedFrame() {
     const std::string& path = frames[static_cast<std::size_t>(m_playing)];
     if (const auto it = m_pictures.find(path); it != m_pictures.end()) {
         if (!it->second.isNull()) m_preview = it->second;
-        update(kPreviewRect);
+        update(m_previewRect);
         return;
     }
     LoadedIcon icon;
@@ -223,7 +235,7 @@ void FrmReelpack::ShowSelectedFrame() {
     DrawIconEx(surface, 0, 0, icon, 0, kPreviewSize, kPreviewSize, kDiNormal);
     m_preview = ToQImage(surface);
     m_pictures[path] = m_preview;
-    update(kPreviewRect);
+    update(m_previewRect);
 }
 
 void FrmReelpack::PlayNextFrame() {

@@ -58,6 +58,7 @@ class FrmReelpack : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Place();
     void Refresh();
     void ShowSelectedFrame();
     void PlayNextFrame();
@@ -81,6 +82,7 @@ class FrmReelpack : public QWidget {
     QLabel* m_msec;
     QLabel* m_count;
     QImage m_preview;
+    QRect m_previewRect;
     // Each frame's preview picture, read once while the player runs; emptied on every command.
     std::map<std::string, QImage> m_pictures;
     QTimer m_player;

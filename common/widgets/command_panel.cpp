@@ -1,5 +1,8 @@
 #include "common/widgets/command_panel.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -10,6 +13,8 @@ constexpr int kPanelWidth = 150;
 constexpr int kHeadingHeight = 25;
 constexpr int kRowHeight = 22;
 constexpr int kPictureSize = 16;
+constexpr int kLabelLeft = 8 + kPictureSize + 6;
+constexpr int kLabelRightMargin = 4;
 // The heading's text colour, &H00BBGGRR.
 constexpr std::int32_t kHeadingTextColor = 14253415;
 
@@ -46,7 +51,7 @@ LinkLabel* CommandPanel::AddCommand(const QIcon& picture, bool exitCommand) {
     icon->setCursor(Qt::PointingHandCursor);
     icon->installEventFilter(this);
     auto* label = new LinkLabel(QString(), this);
-    label->setGeometry(8 + kPictureSize + 6, y, kPanelWidth - 8 - kPictureSize - 10, kPictureSize);
+    label->setGeometry(kLabelLeft, y, kPanelWidth - kLabelLeft - kLabelRightMargin, kPictureSize);
     QPalette p = label->palette();
     if (exitCommand) {
         QFont f = label->font();
@@ -59,6 +64,22 @@ LinkLabel* CommandPanel::AddCommand(const QIcon& picture, bool exitCommand) {
     label->setPalette(p);
     m_rows.push_back({label, icon});
     return label;
+}
+
+void CommandPanel::FitTexts() {
+    int width = kPanelWidth;
+    for (const Row& row : m_rows) {
+        width = std::max(width, kLabelLeft + row.label->sizeHint().width() + kLabelRightMargin);
+    }
+    // The heading's caption starts near its left edge and leaves room for the fold picture.
+    const QFontMetrics heading(m_heading->FONT());
+    width = std::max(width, heading.horizontalAdvance(m_heading->CaptionTitle()) + 48);
+    setFixedWidth(width);
+    m_heading->setGeometry(0, 0, width, kHeadingHeight);
+    for (const Row& row : m_rows) {
+        row.label->setGeometry(kLabelLeft, row.label->y(), width - kLabelLeft - kLabelRightMargin,
+                               kPictureSize);
+    }
 }
 
 void CommandPanel::SetCommandEnabled(LinkLabel* command, bool enabled) {

@@ -23,6 +23,9 @@ class CommandPanel : public QWidget {
     TavelCoolButton* Heading() const { return m_heading; }
     // Adds a command row; the exit command is green and bold. Its Click is the command.
     LinkLabel* AddCommand(const QIcon& picture, bool exitCommand = false);
+    // Widens the panel (never below its design width) so that the heading and every command's
+    // text show whole in the current language; call after setting the texts.
+    void FitTexts();
     // Enables or disables a command's label and picture together.
     void SetCommandEnabled(LinkLabel* command, bool enabled);
     bool IsFolded() const { return height() != m_openHeight; }

@@ -1,5 +1,7 @@
 #include "tierset/ui/frm_tierpack.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QStyle>
@@ -16,8 +18,7 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kPanelOpenHeight = 145;
-constexpr int kGridLeft = 150 + 2 * kMargin;
-constexpr int kColumnWidth = 90;
+constexpr int kColumnWidth = 90;  // at least; wider when a column's heading needs it
 constexpr int kHeadingHeight = 24;
 constexpr int kRowTops[] = {kMargin + kHeadingHeight, kMargin + kHeadingHeight + 32,
                             kMargin + kHeadingHeight + 32 + 48};
@@ -64,7 +65,6 @@ FrmTierpack::FrmTierpack(const LanguageState& language, BuilderDialogs dialogs,
     connect(m_exit, &LinkLabel::Click, this, &QWidget::close);
 
     BuildGrid();
-    setFixedSize(kGridLeft + 4 * kColumnWidth, kRowTops[2] + 48 + 6 + 2 * kMargin + 10);
     ApplyTexts();
     Refresh();
 }
@@ -72,21 +72,36 @@ FrmTierpack::FrmTierpack(const LanguageState& language, BuilderDialogs dialogs,
 void FrmTierpack::BuildGrid() {
     for (int column = 0; column < 4; ++column) {
         auto* heading = new QLabel(this);
-        heading->setGeometry(kGridLeft + column * kColumnWidth, kMargin, kColumnWidth,
-                             kHeadingHeight - 4);
         heading->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         m_columns[static_cast<std::size_t>(column)] = heading;
     }
     for (int slot = 0; slot < kTierSlotCount; ++slot) {
-        const int size = TierSlotSize(slot);
-        auto* view = new SlotView(slot, size, this);
-        const int column = slot / 3;
-        const int row = slot % 3;
-        view->move(kGridLeft + column * kColumnWidth + (kColumnWidth - view->width()) / 2,
-                   kRowTops[row]);
+        auto* view = new SlotView(slot, TierSlotSize(slot), this);
         connect(view, &SlotView::Pressed, this, &FrmTierpack::PressSlot);
         m_slots[static_cast<std::size_t>(slot)] = view;
     }
+}
+
+void FrmTierpack::Place() {
+    // The panel and the columns take the width their texts need in the current language.
+    m_panel->FitTexts();
+    const int gridLeft = m_panel->width() + 2 * kMargin;
+    int columnWidth = kColumnWidth;
+    for (const QLabel* heading : m_columns) {
+        columnWidth = std::max(columnWidth, heading->sizeHint().width() + 8);
+    }
+    for (int column = 0; column < 4; ++column) {
+        m_columns[static_cast<std::size_t>(column)]->setGeometry(
+            gridLeft + column * columnWidth, kMargin, columnWidth, kHeadingHeight - 4);
+    }
+    for (int slot = 0; slot < kTierSlotCount; ++slot) {
+        SlotView* view = m_slots[static_cast<std::size_t>(slot)];
+        const int column = slot / 3;
+        const int row = slot % 3;
+        view->move(gridLeft + column * columnWidth + (columnWidth - view->width()) / 2,
+                   kRowTops[row]);
+    }
+    setFixedSize(gridLeft + 4 * columnWidth + kMargin, kRowTops[2] + 48 + 6 + 2 * kMargin + 10);
 }
 
 void FrmTierpack::ApplyTexts() {
@@ -102,6 +117,7 @@ void FrmTierpack::ApplyTexts() {
         m_columns[static_cast<std::size_t>(column)]->setText(
             Text(m_language, kTextColumnMono + column));
     }
+    Place();
 }
 
 void FrmTierpack::changeEvent(QEvent* event) {

@@ -48,6 +48,7 @@ class FrmTierpack : public QWidget {
 
   private:
     void BuildGrid();
+    void Place();
     void PressSlot(int slot, Qt::MouseButton button);
     // Shows the model's state: pictures, raised slot, enabled commands.
     void Refresh();

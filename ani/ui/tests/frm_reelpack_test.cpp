@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -119,6 +121,22 @@ TEST_F(FrmReelpackTest, DroppedCursorFilesAreAdded) {
     ASSERT_EQ(m_window.FrameList()->count(), 1);
     EXPECT_EQ(m_window.FrameList()->currentRow(), 0);
     EXPECT_TRUE(m_window.SaveLabel()->isEnabled());
+}
+
+// A longer language widens the panel, and the list and preview move over instead of covering it.
+TEST_F(FrmReelpackTest, EveryTextShowsWholeInALongerLanguage) {
+    std::ofstream(m_dir / "long.lng") << "[main]\n238=Сохранить анимированный курсор...\n"
+                                         "243=Просмотр выбранного кадра\n";
+    m_language.LangFile = "long.lng";
+    m_language.Folders = {m_dir.Path()};
+    m_window.ApplyTexts();
+    EXPECT_GE(m_window.SaveLabel()->width(), m_window.SaveLabel()->sizeHint().width());
+    EXPECT_GT(m_window.FrameList()->x(),
+              m_window.SaveLabel()->mapTo(&m_window, QPoint(m_window.SaveLabel()->width(), 0)).x());
+    for (auto* label : m_window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().right(), m_window.width()) << label->text().toStdString();
+    }
 }
 
 TEST_F(FrmReelpackTest, ClosingAsksOnlyWithUnsavedFrames) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -112,6 +114,26 @@ TEST_F(FrmTierpackTest, AMultiImageFileIsChosenFromWithAPreview) {
     EXPECT_TRUE(previewed);
     EXPECT_FALSE(m_window.Slot(4)->Picture().isNull());
     EXPECT_TRUE(m_messages.Messages().empty());
+}
+
+// Long texts widen the panel and the columns; nothing is cut or covered.
+TEST_F(FrmTierpackTest, EveryTextShowsWholeInALongerLanguage) {
+    std::ofstream(m_dir / "long.lng") << "[main]\n170=Добавить значок из файла...\n"
+                                         "177=Полноцветные изображения\n";
+    m_language.LangFile = "long.lng";
+    m_language.Folders = {m_dir.Path()};
+    m_window.ApplyTexts();
+    const CommandPanel* panel = m_window.Panel();
+    EXPECT_GE(m_window.AddLabel()->width(), m_window.AddLabel()->sizeHint().width());
+    EXPECT_LE(m_window.AddLabel()->geometry().right(), panel->width());
+    for (int slot : {0, 11}) {
+        EXPECT_GT(m_window.Slot(slot)->x(), panel->geometry().right()) << slot;
+        EXPECT_LE(m_window.Slot(slot)->geometry().right(), m_window.width()) << slot;
+    }
+    for (auto* heading : m_window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_GE(heading->width(), heading->sizeHint().width()) << heading->text().toStdString();
+        EXPECT_LE(heading->geometry().right(), m_window.width());
+    }
 }
 
 TEST_F(FrmTierpackTest, TheHeadingFoldsThePanel) {
