@@ -14,6 +14,7 @@
 #include "common/widgets/message_box_question.h"
 #include "common/widgets/message_box_sink.h"
 #include "common/widgets/qt_file_dialog.h"
+#include "editor/model/file_dialogs.h"
 #include "editor/ui/frm_paste.h"
 #include "editor/ui/frm_settings.h"
 #include "editor/ui/tests/ui_test_support.h"
