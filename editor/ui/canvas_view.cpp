@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/widgets/focus_mark.h"
 #include "common/widgets/mouse_buttons.h"
 #include "common/widgets/surface_image.h"
 #include "editor/model/canvas.h"
@@ -47,15 +49,30 @@ void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!Fractional()) {
         painter.drawImage(0, 0, m_image);
-        return;
+    } else {
+        // Drawn at device resolution with equal cells; what the cells leave is window background.
+        const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(),
+                                devicePixelRatioF());
+        QImage device = ToQImage(ScaleCanvas(m_composed, scale));
+        device.setDevicePixelRatio(devicePixelRatioF());
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.drawImage(0, 0, device);
     }
-    // Drawn at device resolution with equal cells; what the cells leave is window background.
-    const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(),
-                            devicePixelRatioF());
-    QImage device = ToQImage(ScaleCanvas(m_composed, scale));
-    device.setDevicePixelRatio(devicePixelRatioF());
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.drawImage(0, 0, device);
+    // Along the edge: over the outer grid line and one pixel of the border cells at every size.
+    if (m_keyboardFocus && hasFocus())
+        DrawFocusMark(painter, rect(), palette().color(QPalette::Highlight));
+}
+
+void CanvasView::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CanvasView::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 QPointF CanvasView::ToCanvas(QPointF pos) const {

@@ -36,6 +36,8 @@ class CanvasView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void AfterEvent(QMouseEvent* event);
@@ -49,6 +51,8 @@ class CanvasView : public QWidget {
     QImage m_image;
     std::array<QCursor, 6> m_cursors;
     int m_shownPointer = -1;
+    // The focus came from the keyboard: the focus mark runs along the canvas's edge.
+    bool m_keyboardFocus = false;
 };
 
 }  // namespace glora

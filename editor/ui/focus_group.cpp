@@ -1,0 +1,85 @@
+#include "editor/ui/focus_group.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace glora {
+
+namespace {
+
+bool IsArrow(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+bool IsActivation(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The keys the group answers: plain arrows, and Space or Enter with or without Shift. (The
+// number pad's arrows and Enter carry the keypad modifier.)
+bool GroupKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (IsArrow(event.key())) return mods == Qt::NoModifier;
+    if (IsActivation(event.key())) return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+    return false;
+}
+
+}  // namespace
+
+FocusGroup::FocusGroup(std::vector<QWidget*> members, FocusGroupRules rules, QObject* parent)
+    : QObject(parent), m_members(std::move(members)), m_rules(std::move(rules)) {
+    for (QWidget* member : m_members) {
+        // Tab and the arrows reach the members; a click leaves the focus where it is.
+        member->setFocusPolicy(Qt::TabFocus);
+        member->installEventFilter(this);
+    }
+}
+
+int FocusGroup::IndexOf(const QWidget* widget) const {
+    for (std::size_t i = 0; i < m_members.size(); ++i) {
+        if (m_members[i] == widget) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool FocusGroup::CanEnter() const {
+    const int entry = m_rules.entry();
+    if (entry < 0 || entry >= static_cast<int>(m_members.size())) return false;
+    const QWidget* member = m_members[static_cast<std::size_t>(entry)];
+    // A member scrolled out of its panel is brought into view on entry.
+    return member->isVisibleTo(member->window()) && member->isEnabled();
+}
+
+void FocusGroup::Enter(Qt::FocusReason reason) {
+    Focus(m_rules.entry(), reason);
+}
+
+void FocusGroup::Focus(int index, Qt::FocusReason reason) {
+    if (index < 0 || index >= static_cast<int>(m_members.size())) return;
+    if (m_rules.reveal) m_rules.reveal(index);
+    m_members[static_cast<std::size_t>(index)]->setFocus(reason);
+}
+
+bool FocusGroup::eventFilter(QObject* watched, QEvent* event) {
+    const int index = IndexOf(qobject_cast<QWidget*>(watched));
+    if (index < 0) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (!GroupKey(*static_cast<QKeyEvent*>(event))) return false;
+        // Taken here, the key arrives as a key press instead of running a shortcut.
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!GroupKey(key)) return false;
+    if (IsArrow(key.key())) {
+        const int next = m_rules.neighbour(index, key.key());
+        // Moving with the arrows is keyboard navigation like Tab: the focus mark follows.
+        if (next != index) Focus(next, Qt::TabFocusReason);
+    } else if (!key.isAutoRepeat()) {
+        m_rules.activate(index, (key.modifiers() & Qt::ShiftModifier) != 0);
+    }
+    return true;
+}
+
+}  // namespace glora
