@@ -51,17 +51,17 @@ class PixmoraKeysTest : public ::testing::Test {
     static QWidget* Focused() { return QApplication::focusWidget(); }
 
     // A key as a user types it: to the widget with the focus, through the window's shortcuts.
-    static void Type(Key k) {
+    static void Type(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QWidget* target = Focused();
         ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, static_cast<Qt::Key>(k.key), k.mods);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
     }
-    static void Type(const std::vector<Key>& keys) {
-        for (Key k : keys) Type(k);
+    static void TypeAll(const std::vector<Key>& keys) {
+        for (Key k : keys) Type(k.key, k.mods);
     }
     // Presses Tab until `target` has the focus (at most once round the window).
     static void TabTo(const QWidget* target) {
-        for (int i = 0; i < 8 && Focused() != target; ++i) Type({Qt::Key_Tab});
+        for (int i = 0; i < 8 && Focused() != target; ++i) Type(Qt::Key_Tab);
         ASSERT_EQ(Focused(), target);
     }
     void ClickMainPartOfEraser() {
@@ -83,28 +83,28 @@ TEST_F(PixmoraKeysTest, TabGoesRoundToolsPaletteCanvasAndSideButtons) {
                                            m_window->PicMain()};
     ASSERT_EQ(Focused(), m_window->PicMain());
     for (QWidget* next : forward) {
-        Type({Qt::Key_Tab});
+        Type(Qt::Key_Tab);
         EXPECT_EQ(Focused(), next) << next->objectName().toStdString();
     }
     for (auto it = forward.rbegin() + 1; it != forward.rend(); ++it) {
-        Type({Qt::Key_Tab, Qt::ShiftModifier});
+        Type(Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(Focused(), *it) << (*it)->objectName().toStdString();
     }
     // Without the rulers the corner button is gone from the round too.
     m_window->Menus().Item(MenuItem::kMnuRul)->trigger();
     TabTo(m_window->PicMain());
-    Type({Qt::Key_Tab});
+    Type(Qt::Key_Tab);
     EXPECT_EQ(Focused(), Panel()->ExpandButton());
 }
 
 TEST_F(PixmoraKeysTest, TabEntersTheToolsAtTheCurrentToolAndThePaletteAtThePressedSwatch) {
     ClickMainPartOfEraser();
-    Type({Qt::Key_Tab});  // off the form the click left the focus on: the first stop
+    Type(Qt::Key_Tab);  // off the form the click left the focus on: the first stop
     EXPECT_EQ(Focused(), m_window->BrBt(2));
     test::Press(Panel()->Swatch(45), {5, 5});
     test::Release(Panel()->Swatch(45), {5, 5});
     EXPECT_EQ(Focused(), m_window->BrBt(2)) << "a swatch click leaves the focus where it was";
-    Type({Qt::Key_Tab});
+    Type(Qt::Key_Tab);
     EXPECT_EQ(Focused(), Panel()->Swatch(45));
 }
 
@@ -112,14 +112,37 @@ TEST_F(PixmoraKeysTest, KeysOnThePaletteDoNotMoveASelectionButOnTheCanvasTheyDo)
     m_window->Menus().Item(MenuItem::kMnuEditAction10)->trigger();  // Select All
     ASSERT_TRUE(State().bDrawnSel);
     TabTo(Panel()->Swatch(0));
-    Type({{Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_Return}});
+    TypeAll({{Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_Return}});
     EXPECT_FALSE(State().bFloatingSel);
     EXPECT_EQ(State().SelLeft, 0);
     EXPECT_EQ(State().ToolColor[0], m_editor.Palette().Swatches()[22]);
     TabTo(m_window->PicMain());
-    Type({Qt::Key_Right});
+    Type(Qt::Key_Right);
     EXPECT_TRUE(State().bFloatingSel);
     EXPECT_EQ(State().SelLeft, State().CellSize);
+}
+
+TEST_F(PixmoraKeysTest, OnTheCanvasTheArrowsMoveTheKeyCellAndSpaceClicksIt) {
+    auto opaque = [this](int x, int y, Color c) {
+        return State().PicMask.GetPixel(x, y) == kBlack && State().PicImage.GetPixel(x, y) == c;
+    };
+    ASSERT_EQ(Focused(), m_window->PicMain());
+    // The edge holds the cell at (0, 0); then two right and one down.
+    TypeAll({{Qt::Key_Left}, {Qt::Key_Up}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down},
+          {Qt::Key_Space}});
+    EXPECT_EQ(m_window->PicMain()->KeyCell(), QPoint(2, 1));
+    EXPECT_TRUE(opaque(2, 1, kBlack));
+    EXPECT_EQ(State().PicMask.GetPixel(0, 0), kWhite);
+    TypeAll({{Qt::Key_Down}, {Qt::Key_Space, Qt::ShiftModifier}});
+    EXPECT_TRUE(opaque(2, 2, kWhite)) << "Shift+Space paints with the right button's colour";
+    // Each key click is one undo step, like a click of the mouse.
+    m_window->Menus().Item(MenuItem::kMnuEditAction0)->trigger();
+    EXPECT_EQ(State().PicMask.GetPixel(2, 2), kWhite);
+    EXPECT_TRUE(opaque(2, 1, kBlack));
+    // A smaller icon keeps the cell inside it.
+    TypeAll(std::vector<Key>(40, Key{Qt::Key_Right}));
+    m_window->Menus().Item(MenuItem::kMnuIconSize0)->trigger();
+    EXPECT_EQ(m_window->PicMain()->KeyCell(), QPoint(15, 2));
 }
 
 // The mark shows when the keyboard brings the focus, on any colour, and goes with the focus; a
@@ -145,7 +168,7 @@ TEST_F(PixmoraKeysTest, TheFocusMarkFollowsTheKeyboard) {
         for (int x = m.inset + 1; x < m.widget->width() - m.inset - 1; ++x)
             white += marked.pixelColor(x, m.inset + 1) == Qt::white ? 1 : 0;
         EXPECT_GT(white, 0) << "the dotted ring shows on a dark face";
-        Type({Qt::Key_Tab});
+        Type(Qt::Key_Tab);
         EXPECT_EQ(m.widget->grab().toImage(), before);
     }
     QTest::mouseClick(m_window->PicMain(), Qt::LeftButton, {}, {240, 240});
@@ -173,7 +196,7 @@ class PixmoraKeyTable : public PixmoraKeysTest, public ::testing::WithParamInter
 TEST_P(PixmoraKeyTable, ArrowsMoveAndSpaceOrEnterPicks) {
     const KeyCase& c = GetParam();
     TabTo(c.palette ? static_cast<QWidget*>(Panel()->Swatch(0)) : m_window->BrBt(1));
-    Type(c.keys);
+    TypeAll(c.keys);
     QWidget* expected =
         c.palette ? static_cast<QWidget*>(Panel()->Swatch(c.focused)) : m_window->BrBt(c.focused);
     EXPECT_EQ(Focused(), expected);
