@@ -1,5 +1,7 @@
 #include "editor/ui/focus_group.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -63,6 +65,14 @@ void FocusGroup::Focus(int index, Qt::FocusReason reason) {
 bool FocusGroup::eventFilter(QObject* watched, QEvent* event) {
     const int index = IndexOf(qobject_cast<QWidget*>(watched));
     if (index < 0) return false;
+    if (event->type() == QEvent::FocusOut && m_rules.leave) {
+        // The focus widget is already the new one; a window going to the back is no leaving.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            IndexOf(QApplication::focusWidget()) < 0)
+            m_rules.leave();
+        return false;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         if (!GroupKey(*static_cast<QKeyEvent*>(event))) return false;
         // Taken here, the key arrives as a key press instead of running a shortcut.

@@ -20,6 +20,8 @@ struct FocusGroupRules {
     std::function<void(int index, bool shift)> activate;
     // Optional: brings member `index` into view before it takes the focus.
     std::function<void(int index)> reveal;
+    // Optional: the focus went from the group to another control of the window.
+    std::function<void()> leave;
 };
 
 // Hand-drawn buttons the keyboard reaches as a single Tab stop: the arrow keys move the focus

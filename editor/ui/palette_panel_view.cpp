@@ -95,6 +95,12 @@ PalettePanelView::PalettePanelView(Editor& editor, QWidget* parent)
         m_editor.Palette().ShowSwatch(i);
         Place();
     };
+    // The collapsed panel shows the pressed swatch's column again once the keyboard is gone.
+    keys.leave = [this] {
+        const int pressed = m_editor.Palette().SelSwatch();
+        m_editor.Palette().ShowSwatch(pressed < kTransparentSwatch ? pressed : 0);
+        Place();
+    };
     m_keyboard = new FocusGroup(std::vector<QWidget*>(m_swatches.begin(), m_swatches.end()),
                                 std::move(keys), this);
     Refresh();

@@ -106,6 +106,11 @@ TEST_F(PixmoraKeysTest, TabEntersTheToolsAtTheCurrentToolAndThePaletteAtThePress
     EXPECT_EQ(Focused(), m_window->BrBt(2)) << "a swatch click leaves the focus where it was";
     Type(Qt::Key_Tab);
     EXPECT_EQ(Focused(), Panel()->Swatch(45));
+    // The arrows show another column for a while; leaving shows the pressed swatch's again.
+    Type(Qt::Key_Left);
+    EXPECT_EQ(Panel()->Swatch(24)->parentWidget()->x(), -20);
+    Type(Qt::Key_Tab);
+    EXPECT_EQ(Panel()->Swatch(45)->parentWidget()->x(), -40);
 }
 
 TEST_F(PixmoraKeysTest, KeysOnThePaletteDoNotMoveASelectionButOnTheCanvasTheyDo) {
@@ -128,8 +133,12 @@ TEST_F(PixmoraKeysTest, OnTheCanvasTheArrowsMoveTheKeyCellAndSpaceClicksIt) {
     };
     ASSERT_EQ(Focused(), m_window->PicMain());
     // The edge holds the cell at (0, 0); then two right and one down.
-    TypeAll({{Qt::Key_Left}, {Qt::Key_Up}, {Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Down},
-          {Qt::Key_Space}});
+    TypeAll({{Qt::Key_Left},
+             {Qt::Key_Up},
+             {Qt::Key_Right},
+             {Qt::Key_Right},
+             {Qt::Key_Down},
+             {Qt::Key_Space}});
     EXPECT_EQ(m_window->PicMain()->KeyCell(), QPoint(2, 1));
     EXPECT_TRUE(opaque(2, 1, kBlack));
     EXPECT_EQ(State().PicMask.GetPixel(0, 0), kWhite);
