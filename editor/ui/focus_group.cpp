@@ -17,15 +17,6 @@ bool IsActivation(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The keys the group answers: plain arrows, and Space or Enter with or without Shift. (The
-// number pad's arrows and Enter carry the keypad modifier.)
-bool GroupKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-    if (IsArrow(event.key())) return mods == Qt::NoModifier;
-    if (IsActivation(event.key())) return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
-    return false;
-}
-
 }  // namespace
 
 FocusGroup::FocusGroup(std::vector<QWidget*> members, FocusGroupRules rules, QObject* parent)
@@ -35,6 +26,15 @@ FocusGroup::FocusGroup(std::vector<QWidget*> members, FocusGroupRules rules, QOb
         member->setFocusPolicy(Qt::TabFocus);
         member->installEventFilter(this);
     }
+}
+
+bool FocusGroup::GroupKey(const QKeyEvent& event) const {
+    // The number pad's arrows and Enter carry the keypad modifier.
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_Down && mods == Qt::AltModifier) return bool(m_rules.dropDown);
+    if (IsArrow(event.key())) return mods == Qt::NoModifier;
+    if (IsActivation(event.key())) return mods == Qt::NoModifier || mods == Qt::ShiftModifier;
+    return false;
 }
 
 int FocusGroup::IndexOf(const QWidget* widget) const {
@@ -82,7 +82,9 @@ bool FocusGroup::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = *static_cast<QKeyEvent*>(event);
     if (!GroupKey(key)) return false;
-    if (IsArrow(key.key())) {
+    if ((key.modifiers() & Qt::AltModifier) != 0) {
+        m_rules.dropDown(index);
+    } else if (IsArrow(key.key())) {
         const int next = m_rules.neighbour(index, key.key());
         // Moving with the arrows is keyboard navigation like Tab: the focus mark follows.
         if (next != index) Focus(next, Qt::TabFocusReason);

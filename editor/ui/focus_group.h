@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QWidget;
 
 namespace glora {
@@ -22,10 +23,13 @@ struct FocusGroupRules {
     std::function<void(int index)> reveal;
     // Optional: the focus went from the group to another control of the window.
     std::function<void()> leave;
+    // Optional: Alt+Down on member `index` opens its drop-down, if it has one.
+    std::function<void(int index)> dropDown;
 };
 
 // Hand-drawn buttons the keyboard reaches as a single Tab stop: the arrow keys move the focus
-// among the members, and Space or Enter, alone or with Shift, activates the member that has it.
+// among the members, Space or Enter, alone or with Shift, activates the member that has it, and
+// Alt+Down opens its drop-down.
 // While a member has the focus these keys go to the group, not to the window's shortcuts for
 // them (a selection's nudge and commit).
 class FocusGroup : public QObject {
@@ -45,6 +49,9 @@ class FocusGroup : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Whether the group answers this key (plain arrows, Space or Enter with or without Shift,
+    // Alt+Down when there are drop-downs).
+    bool GroupKey(const QKeyEvent& event) const;
     // Gives member `index` the focus, revealing it first.
     void Focus(int index, Qt::FocusReason reason);
 

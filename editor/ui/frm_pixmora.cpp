@@ -266,6 +266,11 @@ void FrmPixmora::BuildFocusOrder() {
         m_editor.SelectTool(m_BrBt[static_cast<std::size_t>(i)]->Ind() - 1);
         ShowState();
     };
+    keys.dropDown = [this](int i) {
+        // Only the shape button has a drop-down: the shape chooser.
+        if (m_BrBt[static_cast<std::size_t>(i)]->DropDown())
+            OpenChooserFor(ChooserId::kFrmRectMenu, m_BrBt[static_cast<std::size_t>(i)]);
+    };
     m_toolKeys = new FocusGroup(std::move(tools), std::move(keys), this);
 
     m_canvas->setFocusPolicy(Qt::StrongFocus);

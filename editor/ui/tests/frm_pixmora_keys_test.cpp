@@ -52,7 +52,10 @@ class PixmoraKeysTest : public ::testing::Test {
 
     // A key as a user types it: to the widget with the focus, through the window's shortcuts.
     static void Type(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = Focused();
+        // An open pop-up (a chooser) takes the keyboard.
+        QWidget* target = QApplication::activePopupWidget() != nullptr
+                              ? QApplication::activePopupWidget()
+                              : Focused();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
     }
@@ -111,6 +114,26 @@ TEST_F(PixmoraKeysTest, TabEntersTheToolsAtTheCurrentToolAndThePaletteAtThePress
     EXPECT_EQ(Panel()->Swatch(24)->parentWidget()->x(), -20);
     Type(Qt::Key_Tab);
     EXPECT_EQ(Panel()->Swatch(45)->parentWidget()->x(), -40);
+}
+
+TEST_F(PixmoraKeysTest, AltDownOpensTheShapeChooserWhereTheArrowsAndEnterChoose) {
+    TabTo(m_window->BrBt(1));
+    TypeAll({{Qt::Key_Up}, {Qt::Key_Down, Qt::AltModifier}});
+    EXPECT_EQ(m_window->OpenChooser(), nullptr) << "the selection button has no drop-down";
+    TypeAll(std::vector<Key>(6, Key{Qt::Key_Down}));
+    Type(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(m_window->OpenChooser(), nullptr);
+    Type(Qt::Key_Escape);
+    EXPECT_TRUE(test::WaitFor([this] { return m_window->OpenChooser() == nullptr; }));
+    EXPECT_EQ(State().CurTool, kToolPencil);
+    Type(Qt::Key_Down, Qt::AltModifier);
+    // Past the last row (5) the frame stays on it; one up is row 4, the filled ellipse.
+    TypeAll(std::vector<Key>(7, Key{Qt::Key_Down}));
+    TypeAll({{Qt::Key_Up}, {Qt::Key_Return}});
+    EXPECT_EQ(State().CurTool, kToolFilledEllipse);
+    EXPECT_TRUE(m_window->BrBt(6)->value());
+    EXPECT_TRUE(test::WaitFor([this] { return m_window->OpenChooser() == nullptr; }));
+    EXPECT_EQ(Focused(), m_window->BrBt(6)) << "the focus comes back to the shape button";
 }
 
 TEST_F(PixmoraKeysTest, KeysOnThePaletteDoNotMoveASelectionButOnTheCanvasTheyDo) {
