@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -133,7 +134,8 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Space && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
         // A click at the cell's centre: the same stroke, undo step and read-out as the mouse's.
-        if (!event->isAutoRepeat()) {
+        // Not in the middle of a stroke of the mouse.
+        if (!event->isAutoRepeat() && QApplication::mouseButtons() == Qt::NoButton) {
             const int button = mods == Qt::ShiftModifier ? 2 : 1;
             const int cell = m_editor.State().CellSize;
             const QPoint at = KeyCell() * cell + QPoint(cell / 2, cell / 2);

@@ -331,7 +331,8 @@ void FrmPixmora::FinishStartUp(const std::string& commandLine) {
         swatch0->DRAWDOWN();
     }
     ShowState();
-    // The keyboard starts on the canvas, where the arrows move a selection; Tab goes on from it.
+    // The keyboard starts on the canvas, where the arrows move its framed cell or a selection;
+    // Tab goes on from it.
     // (After an open from the command line the canvas takes it once it is on again.)
     if (m_canvas->isEnabled()) {
         m_canvas->setFocus(Qt::OtherFocusReason);
