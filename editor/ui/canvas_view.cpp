@@ -126,7 +126,7 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
     const QPoint step = ArrowStep(event->key());
     if (!step.isNull() && Plain(*event) && !m_editor.State().HasSelection()) {
         m_keyCell = KeyCell() + step;
-        m_keyCell = KeyCell();
+        m_keyCell = KeyCell();  // an arrow at the icon's edge leaves the cell where it is
         m_keyboardFocus = true;
         update();
         return;
