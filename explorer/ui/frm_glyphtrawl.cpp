@@ -661,8 +661,8 @@ void FrmGlyphtrawl::RunSearch() {
     SetBusy(true);
 }
 
-void FrmGlyphtrawl::OnIconsFound(std::uint64_t, std::vector<FoundIcon> icons) {
-    m_icons->Add(std::move(icons));
+void FrmGlyphtrawl::OnIconsFound(std::uint64_t, const FoundIconBatch& icons) {
+    m_icons->Add(std::move(*icons));
     // Icons show as they arrive: the grey cover goes with the first.
     if (m_cover->CurrentMode() == CoverPanel::Mode::kSearching && m_icons->rowCount() > 0) {
         m_cover->SetMode(CoverPanel::Mode::kHidden);

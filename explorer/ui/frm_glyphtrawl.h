@@ -121,7 +121,7 @@ class FrmGlyphtrawl : public QMainWindow {
     void PlaceCover();
     void ShowNothingFound();
     const IconTag* SelectedTag() const;
-    void OnIconsFound(std::uint64_t job, std::vector<FoundIcon> icons);
+    void OnIconsFound(std::uint64_t job, const FoundIconBatch& icons);
     void OnProgress(std::uint64_t job, const SearchProgress& progress);
     void OnFinished(std::uint64_t job, bool stopped, const Status& status);
     QString Text(int number) const;

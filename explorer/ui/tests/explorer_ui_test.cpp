@@ -167,8 +167,8 @@ TEST_F(ExplorerWindowTest, ANewJobDropsTheResultsOfTheOneItReplaced) {
     SearchRunner runner;
     std::vector<std::string> delivered;
     QObject::connect(&runner, &SearchRunner::IconsFound,
-                     [&](std::uint64_t, const std::vector<FoundIcon>& icons) {
-                         for (const FoundIcon& i : icons)
+                     [&](std::uint64_t, const FoundIconBatch& icons) {
+                         for (const FoundIcon& i : *icons)
                              delivered.push_back(i.tag.path.filename());
                      });
     QSignalSpy finished(&runner, &SearchRunner::Finished);
