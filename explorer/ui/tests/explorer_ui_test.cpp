@@ -78,21 +78,29 @@ class RecordingLauncher : public ProgramLauncher {
 };
 
 // Answers the modal windows that show, in order: each step gets the modal window and answers
-// true once it has dealt with it.
+// true once it has dealt with it. A modal window no step takes is rejected and counted, so a
+// wrong dialog fails the test instead of hanging it.
 class ModalAnswers {
   public:
     explicit ModalAnswers(std::deque<std::function<bool(QWidget*)>> steps)
         : m_steps(std::move(steps)) {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && modal->isVisible() && !m_steps.empty() &&
-                m_steps.front()(modal)) {
+            if (modal == nullptr || !modal->isVisible()) return;
+            if (!m_steps.empty() && m_steps.front()(modal)) {
                 m_steps.pop_front();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                unexpected.push_back(dialog->windowTitle() + QLatin1Char(' ') +
+                                     (qobject_cast<QMessageBox*>(modal) != nullptr
+                                          ? qobject_cast<QMessageBox*>(modal)->text()
+                                          : QString()));
+                dialog->reject();
             }
         });
         m_timer.start(10);
     }
     bool Done() const { return m_steps.empty(); }
+    QStringList unexpected;
 
   private:
     std::deque<std::function<bool(QWidget*)>> m_steps;
@@ -425,7 +433,9 @@ TEST_F(ExplorerWindowTest, TheFolderBrowserAnswersTheRealFolderAndRefusesAnAmbig
             EXPECT_EQ(files->fileMode(), QFileDialog::Directory);
             files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
                 ->setText(ShownPath(folder));
-            static_cast<QDialog*>(files)->accept();
+            // Queued: Qt's own refusals open message boxes of their own.
+            QMetaObject::invokeMethod(
+                files, [files] { static_cast<QDialog*>(files)->accept(); }, Qt::QueuedConnection);
             return true;
         };
     };
@@ -433,6 +443,7 @@ TEST_F(ExplorerWindowTest, TheFolderBrowserAnswersTheRealFolderAndRefusesAnAmbig
         ModalAnswers answers({typeAndChoose(odd)});
         window->Browse();
         EXPECT_TRUE(answers.Done());
+        EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('|').toStdString();
     }
     EXPECT_EQ(window->Folder(), odd);
 
@@ -455,6 +466,7 @@ TEST_F(ExplorerWindowTest, TheFolderBrowserAnswersTheRealFolderAndRefusesAnAmbig
                               }});
         window->Browse();
         EXPECT_TRUE(answers.Done());
+        EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('|').toStdString();
     }
     EXPECT_TRUE(refusal.endsWith(QLatin1Char('\n') + ShownPath(dir.Path())))
         << refusal.toStdString();
