@@ -138,10 +138,20 @@ int main(int argc, char** argv) {
     }
     const int stopAfter = argc > 2 ? std::atoi(argv[2]) : 500;
     glora::LanguageState language;
+    // GLORA_LANGUAGE_DIR and GLORA_LANGUAGE_FILE: the texts to show (to look at the window).
+    if (const char* folder = std::getenv("GLORA_LANGUAGE_DIR")) language.Folders = {folder};
+    if (const char* file = std::getenv("GLORA_LANGUAGE_FILE")) language.LangFile = file;
     glora::ExplorerServices services;
     services.language = &language;
     glora::FrmGlyphtrawl window(services);
     window.show();
+    window.Form_Activate();
+    // GLORA_START_DELAY_MS: the window shows its roots this long before the folder is chosen.
+    if (const char* delay = std::getenv("GLORA_START_DELAY_MS")) {
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < std::atoi(delay)) app.processEvents(QEventLoop::AllEvents, 50);
+    }
     if (std::getenv("GLORA_HIDE_LIST") != nullptr) window.IconList()->setVisible(false);
     if (std::getenv("GLORA_TABLE_VIEW") != nullptr) window.SetIconView(false);
     window.SelectFolder(argv[1]);
