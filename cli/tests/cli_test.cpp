@@ -14,8 +14,8 @@
 #include "codec/export_picture.h"
 #include "codec/gif_writer.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
 #include "platform/raster/bmp_file.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {
@@ -139,8 +139,8 @@ TEST_F(CliTest, ConvertReadsATiersetImageAsItReadsItAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes alone = test::OneEntryFile(
-            test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown), 32);
+        const Bytes alone =
+            test::OneEntryFile(test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown), 32);
         WriteAll(Path("alone.ico"), alone);
         WriteAll(Path("set.ico"), test::JoinIconFiles({IconOf(m_images[0], 16), alone}));
         ASSERT_EQ(Glora({"convert", Path("alone.ico"), Path("a.bmp")}).code, 0);

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/tests/codec_fixtures.h"
 #include "common/widgets/frm_hot_spot.h"
 #include "common/widgets/link_label.h"
 #include "common/widgets/message_box_question.h"
@@ -18,7 +17,8 @@
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_paste.h"
 #include "editor/ui/frm_settings.h"
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/codec_fixtures.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
