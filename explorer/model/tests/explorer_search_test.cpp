@@ -200,7 +200,7 @@ TEST(FolderEntries, ListsFoldersAndKindFilesByTheirBytes) {
     TempDir dir;
     for (const char* name :
          {"b.ico", "A.ICO", ".hidden.ico", "lib.dll", "name\xFF.exe", "notes.txt", "mexico"}) {
-        WriteAll(dir / name, IconFileOf(explorertest::kRed));
+        WriteAll(dir / name, IconFileOf(test::kRedRgb));
     }
     for (const char* name : {"sub", "Sub2", "y.dll",
                              "\xFF"

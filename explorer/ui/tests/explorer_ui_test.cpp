@@ -378,7 +378,7 @@ TEST_F(ExplorerWindowTest, TreeRootsAreTheSystemHomeAndVolumes) {
 TEST_F(ExplorerWindowTest, AFolderNamedInBytesThatAreNotUtf8IsReachedEveryWay) {
     const fs::path odd = dir / "odd\xFF";
     fs::create_directories(odd / "inner");
-    WriteAll(odd / "red.ico", IconFileOf(explorertest::kRed));
+    WriteAll(odd / "red.ico", IconFileOf(test::kRedRgb));
     ASSERT_TRUE(ShownPath(odd).contains(QChar(0xFFFD)));
 
     // Chosen (here by the start path): the tree opens its way to it, the file list lists it.
