@@ -101,6 +101,10 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
                 return refuse(140, "an image of the file lies outside it");
             }
             OfferSlotImages(file, list);
+            if (!list.AnyEditable()) {
+                m_messages.ShowMessage(kTextNoImageFits, "\n\n" + path, MessageIcon::kStop);
+                return false;
+            }
             SlotChooserPreview preview(file, list, refuseImage);
             index = m_chooser.ChooseImage(list, preview);
             // A chooser lets only a fitting image through; one that did not ask is checked below.

@@ -28,6 +28,8 @@ constexpr int kTextFileReadOnly = 139;
 // The image chooser's texts in the tierset builder: what picking an image does is adding it.
 constexpr int kTextChooseImageToAdd = 297;
 constexpr int kTextChooserAdd = 298;
+// A file of several images none of which fits a slot.
+constexpr int kTextNoImageFits = 299;
 
 // The save dialog of a tierset.
 FileDialogOptions SaveTiersetDialogOptions();

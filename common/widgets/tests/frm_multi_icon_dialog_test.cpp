@@ -1,8 +1,5 @@
 // The image chooser of a multi-image file on its own: the preview of the selected line, the
 // greyed lines, the ways out, and the texts a program gives it.
-#include <filesystem>
-#include <fstream>
-
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -11,28 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/tests/codec_fixtures.h"
-#include "common/lang_text.h"
 #include "common/widgets/frm_multi_icon_dialog.h"
 #include "common/widgets/link_label.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
-
-// A language file of its own in a fresh folder.
-class ChooserLanguage {
-  public:
-    explicit ChooserLanguage(const std::string& body) {
-        std::ofstream(m_dir / "test.lng") << "[main]\n" << body;
-        m_state.LangFile = "test.lng";
-        m_state.Folders = {m_dir.Path()};
-    }
-    const LanguageState& State() const { return m_state; }
-
-  private:
-    test::TempDir m_dir;
-    LanguageState m_state;
-};
 
 constexpr Color kRed = 0x0000FF;
 
@@ -73,7 +54,7 @@ IconImageList ListOf(std::vector<std::string> lines, std::vector<int> data,
 }
 
 TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
-    ChooserLanguage language("181=Choose\n185=Open\n");
+    test::TestLanguage language("181=Choose\n185=Open\n");
     const IconImageList list =
         ListOf({"001: 16 x 16 - 16 Color", "002: 64 x 64 - 256 Color"}, {4, 8}, {true, true});
     PreviewDouble source;
@@ -101,7 +82,7 @@ TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
 
 // The modal chooser answers -1 when closed by Escape, and shows the texts its program gives it.
 TEST(ImageChooserTest, EscapePicksNothingAndTheProgramNamesTheAction) {
-    ChooserLanguage language(
+    test::TestLanguage language(
         "183=Choose the image to open:\n297=Choose the image to add:\n298=Add\n");
     const IconImageList list = ListOf({"001: 16 x 16 - 16 Color"}, {4}, {true});
     PreviewDouble source;
@@ -122,7 +103,7 @@ TEST(ImageChooserTest, EscapePicksNothingAndTheProgramNamesTheAction) {
 // Lines the program cannot take are greyed and previewed by nobody; Enter opens the selected line,
 // and one that cannot be opened keeps the chooser up after saying why.
 TEST(ImageChooserTest, GreysWhatCannotBeOpenedAndEnterOpens) {
-    ChooserLanguage language("");
+    test::TestLanguage language("");
     const IconImageList list =
         ListOf({"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color", "003: 64 x 64 - True Color"},
                {24, 4, 24}, {false, true, false});

@@ -3,9 +3,9 @@
 #include <deque>
 #include <filesystem>
 
-#include "codec/tests/codec_fixtures.h"
-#include "common/tests/scripted_prompts.h"
-#include "tierset/model/tests/tier_fixtures.h"
+#include "testing/codec_fixtures.h"
+#include "testing/scripted_prompts.h"
+#include "testing/tier_fixtures.h"
 #include "tierset/model/tierpack.h"
 
 namespace glora {
@@ -133,6 +133,15 @@ TEST_F(TierpackTest, AMultiImageFileAsksWhichImage) {
     EXPECT_TRUE(m_tierpack.Slots().IsUsed(8));
     EXPECT_EQ(m_tierpack.Slots().UsedCount(), 1);
     EXPECT_EQ(m_messages.Messages().size(), 1u);
+
+    // A file where nothing fits is refused without the chooser.
+    const std::string none =
+        File("n.ico", test::JoinIconFiles({test::Icon32(16, true), test::Icon32(32, true)}));
+    EXPECT_FALSE(AddFile(none));
+    EXPECT_EQ(m_prompts.lists.size(), 3u);
+    ASSERT_EQ(m_messages.Messages().size(), 2u);
+    EXPECT_EQ(m_messages.Messages()[1].textNumber, kTextNoImageFits);
+    EXPECT_EQ(m_messages.Messages()[1].text, "\n\n" + none);
 }
 
 TEST_F(TierpackTest, PressingAndDeleting) {
