@@ -128,8 +128,11 @@ class TreeWalker {
         std::uint8_t lengthBytes[2];
         if (!Read(offset, 2, lengthBytes)) return;
         const std::size_t units = lengthBytes[0] | (lengthBytes[1] << 8);
+        // The length is the file's word: nothing is set aside for more than the data holds.
+        const std::uint64_t textAt = static_cast<std::uint64_t>(offset) + 2;
+        if (!Fits(textAt, units * 2)) return;
         std::vector<std::uint8_t> raw(units * 2);
-        if (!Read(static_cast<std::uint64_t>(offset) + 2, raw.size(), raw.data())) return;
+        if (!Read(textAt, raw.size(), raw.data())) return;
         for (std::size_t i = 0; i < units; ++i) {
             std::uint32_t cp = raw[2 * i] | (raw[2 * i + 1] << 8);
             if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units) {
@@ -175,9 +178,11 @@ class TreeWalker {
     }
 
   private:
+    bool Fits(std::uint64_t offset, std::uint64_t n) const {
+        return offset <= m_available && n <= m_available - offset;
+    }
     bool Read(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
-        if (offset > m_available || n > m_available - offset) return false;
-        return m_bytes.ReadAt(m_base + offset, n, out);
+        return Fits(offset, n) && m_bytes.ReadAt(m_base + offset, n, out);
     }
 
     const ResourceBytes& m_bytes;
