@@ -35,9 +35,11 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
         image = &scaled;
     }
 
-    Surface color, mask;
-    SplitIconPlanes(*image, color, mask);
-    const bool blend = (flags & kDiNormal) == kDiNormal && image->HasAlpha();
+    // Colour and mask are read per pixel drawn, as SplitIconPlanes would give them: copying the
+    // planes first would cost the whole image even when little of it lands on the surface.
+    const bool hasAlpha =
+        image->HasAlpha() && image->alpha.size() >= static_cast<std::size_t>(w) * h;
+    const bool blend = (flags & kDiNormal) == kDiNormal && hasAlpha;
     // 64-bit so that no position, however far off the surface, overflows.
     const std::int64_t px = x, py = y;
     const int x0 = static_cast<int>(std::clamp<std::int64_t>(-px, 0, w));
@@ -47,12 +49,13 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
     for (int sy = y0; sy < y1; ++sy) {
         for (int sx = x0; sx < x1; ++sx) {
             const int dx = x + sx, dy = y + sy;
-            const Color c = color.GetPixel(sx, sy);
-            const Color m = mask.GetPixel(sx, sy);
+            const Color src = image->color.GetPixel(sx, sy);
+            const unsigned a = hasAlpha ? image->alpha[static_cast<std::size_t>(sy) * w + sx] : 0;
+            const bool opaque = a >= 128;
+            const Color c = hasAlpha && !opaque ? kBlack : src;
+            const Color m = hasAlpha ? (opaque ? kBlack : kWhite) : image->mask.GetPixel(sx, sy);
             Color out;
             if (blend) {
-                const unsigned a = image->alpha[static_cast<std::size_t>(sy) * w + sx];
-                const Color src = image->color.GetPixel(sx, sy);
                 const Color d = dst.GetPixel(dx, dy);
                 auto mix = [a](unsigned s, unsigned t) {
                     return static_cast<std::uint8_t>((s * a + t * (255 - a) + 127) / 255);
