@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each one for a short time over
 # its seeds: its minimized seeds in the repository plus the matching folders of the shared corpus
-# when it is there (../shared/corpus, or GLORA_CORPUS). Any crash, leak or sanitizer report fails the run.
+# when it is there (../shared/corpus, or GLORA_CORPUS). Any crash, leak or sanitizer report fails
+# the run.
 #   scripts/fuzz_briefly.sh [seconds per fuzzer, default 30]
 set -euo pipefail
 cd "$(dirname "$0")/.."
