@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {
