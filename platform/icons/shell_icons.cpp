@@ -37,15 +37,14 @@ const char* IconFileKindName(IconFileKind kind) {
     return "unknown";
 }
 
-IconFileKind DetectIconFileKind(const ResourceBytes& bytes) {
+IconFileKind DetectIconFileKind(const ByteSource& bytes) {
     const auto head = bytes.ReadClipped(0, 64);
     const ByteView view(head.data(), head.size());
     if (head.size() >= 2 && head[0] == 'M' && head[1] == 'Z') {
-        std::uint32_t next = 0, signature = 0;
-        if (!bytes.U32(0x3C, next)) return IconFileKind::kDos;
-        if (bytes.U32(next, signature) && signature == 0x00004550) return IconFileKind::kPe;
-        std::uint16_t ne = 0;
-        if (bytes.U16(next, ne) && ne == 0x454E) return IconFileKind::kNe;
+        const auto next = bytes.U32(0x3C);
+        if (!next) return IconFileKind::kDos;
+        if (bytes.U32(*next) == 0x00004550u) return IconFileKind::kPe;
+        if (bytes.U16(*next) == 0x454E) return IconFileKind::kNe;
         return IconFileKind::kDos;
     }
     if (LooksLikeAniFile(view)) return IconFileKind::kAnimatedCursor;
@@ -58,7 +57,7 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
     Status status;
     m_file = RandomAccessFile::Open(path, status);
     if (!m_file) return status;
-    m_bytes = std::make_unique<FileResourceBytes>(*m_file);
+    m_bytes = std::make_unique<FileByteSource>(*m_file);
     StartAllowances(m_file->Size());
     if (m_file->Size() <= kReadAtOnceBytes) m_bytes->Prefetch(0, m_file->Size());
     m_kind = DetectIconFileKind(*m_bytes);
@@ -75,7 +74,7 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
 Status ShellIconFile::OpenBytes(ByteView bytes) {
     *this = ShellIconFile{};
     m_view = bytes;
-    m_bytes = std::make_unique<MemoryResourceBytes>(bytes);
+    m_bytes = std::make_unique<MemoryByteSource>(bytes);
     StartAllowances(bytes.Size());
     m_kind = DetectIconFileKind(*m_bytes);
     return Index();

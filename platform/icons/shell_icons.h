@@ -32,7 +32,7 @@ enum class IconFileKind {
 const char* IconFileKindName(IconFileKind kind);
 
 // The kind of the bytes (the MZ header's e_lfanew is followed to tell PE from NE).
-IconFileKind DetectIconFileKind(const ResourceBytes& bytes);
+IconFileKind DetectIconFileKind(const ByteSource& bytes);
 
 // Everything a file holds for native extraction and listing.
 struct IconResources {
@@ -83,7 +83,7 @@ class ShellIconFile {
 
     IconFileKind m_kind = IconFileKind::kUnknown;
     std::unique_ptr<RandomAccessFile> m_file;
-    std::unique_ptr<ResourceBytes> m_bytes;
+    std::unique_ptr<ByteSource> m_bytes;
     std::vector<std::uint8_t> m_whole;  // .ico, .cur and .ani files are read whole
     ByteView m_view;
     bool m_usable = false;

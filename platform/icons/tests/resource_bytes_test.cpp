@@ -22,7 +22,7 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
 
 // Reads through a prefetched window give the file's bytes wherever they start and end: inside
 // it, across either edge, in the pages around it, and not at all past the file.
-TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
+TEST(FileByteSource, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
     glora::test::TempFolder dir;
     Bytes file(20000);
     for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 + 3);
@@ -47,7 +47,7 @@ TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
         {30000, 10, 0, 16, true},          // a window past the file is not held
     };
     for (const auto& c : cases) {
-        FileResourceBytes bytes(*raf);
+        FileByteSource bytes(*raf);
         bytes.Prefetch(c.windowAt, c.windowBytes);
         std::vector<std::uint8_t> got(c.readBytes);
         ASSERT_EQ(bytes.ReadAt(c.readAt, got.size(), got.data()), c.ok) << c.readAt;
@@ -55,7 +55,7 @@ TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
         EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin() + c.readAt)) << c.readAt;
         EXPECT_EQ(bytes.ReadClipped(c.readAt, c.readBytes), got) << c.readAt;
     }
-    FileResourceBytes bytes(*raf);
+    FileByteSource bytes(*raf);
     bytes.Prefetch(100, 50);
     ASSERT_NE(bytes.Peek(120, 30), nullptr);
     EXPECT_EQ(*bytes.Peek(120, 30), file[120]);
@@ -65,7 +65,7 @@ TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
 
 // A program read from disk (large enough to be read piecewise, icons close together or spread
 // far apart) gives what the same bytes in memory give: every group, image and hot spot.
-TEST(FileResourceBytes, ProgramsFromDiskMatchTheSameBytesInMemory) {
+TEST(FileByteSource, ProgramsFromDiskMatchTheSameBytesInMemory) {
     glora::test::TempFolder dir;
     for (const bool spread : {false, true}) {
         test::PeBuilder pe;
