@@ -118,8 +118,70 @@ Status ReadDibLayout(ByteView p, DibLayout& d) {
     return Status::Ok();
 }
 
+namespace {
+
+// One row of palette indices: `bits` per pixel, the first pixel in the high bits of each byte.
+template <int kBits>
+void IndexRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette, Color* dst) {
+    constexpr int kPerByte = 8 / kBits;
+    constexpr unsigned kMask = (1u << kBits) - 1;
+    int x = 0;
+    for (; x + kPerByte <= w; x += kPerByte) {
+        const unsigned byte = *src++;
+        for (int i = 0; i < kPerByte; ++i)
+            dst[x + i] = palette[(byte >> (8 - kBits * (i + 1))) & kMask];
+    }
+    if (x < w) {
+        const unsigned byte = *src;
+        for (int i = 0; x < w; ++x, ++i) dst[x] = palette[(byte >> (8 - kBits * (i + 1))) & kMask];
+    }
+}
+
+// A channel whose mask is one whole byte reads straight from its byte.
+bool IsByteChannel(const DibChannel& c) {
+    return c.mask != 0 && c.max == 0xFF && c.shift % 8 == 0;
+}
+
+// One row of 16- or 32-bit pixels. Returns true when any alpha in the row was non-zero.
+bool PackedRow(const std::uint8_t* src, const DibLayout& d, Color* dst, std::uint8_t* alpha) {
+    const int w = d.width;
+    bool anyAlpha = false;
+    if (d.bitCount == 32 && IsByteChannel(d.red) && IsByteChannel(d.green) &&
+        IsByteChannel(d.blue) && (d.alpha.mask == 0 || IsByteChannel(d.alpha))) {
+        const int r = d.red.shift / 8, g = d.green.shift / 8, b = d.blue.shift / 8;
+        for (int x = 0; x < w; ++x, src += 4) dst[x] = Rgb(src[r], src[g], src[b]);
+        if (alpha != nullptr) {
+            src -= 4 * static_cast<std::ptrdiff_t>(w);
+            const int a = d.alpha.shift / 8;
+            std::uint8_t seen = 0;
+            for (int x = 0; x < w; ++x) {
+                alpha[x] = src[4 * x + a];
+                seen |= alpha[x];
+            }
+            anyAlpha = seen != 0;
+        }
+        return anyAlpha;
+    }
+    for (int x = 0; x < w; ++x) {
+        const std::uint32_t px = d.bitCount == 16 ? LoadLe16(src + 2 * x) : LoadLe32(src + 4 * x);
+        dst[x] = Rgb(d.red.Of(px), d.green.Of(px), d.blue.Of(px));
+        if (alpha != nullptr) {
+            alpha[x] = d.alpha.Of(px);
+            anyAlpha = anyAlpha || alpha[x] != 0;
+        }
+    }
+    return anyAlpha;
+}
+
+// One row of AND mask bits into a monochrome plane: 1 is transparent (white).
+void MaskRow(const std::uint8_t* src, int w, Color* dst) {
+    for (int x = 0; x < w; ++x) dst[x] = (src[x >> 3] >> (7 - (x & 7))) & 1 ? kWhite : kBlack;
+}
+
+}  // namespace
+
 Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
-    const std::uint64_t xorBytes = d.xorRowBytes * static_cast<std::uint64_t>(d.height);
+    const std::uint64_t xorBytes = d.XorBytes();
     if (!p.Has(d.paletteOffset, d.xorOffset - d.paletteOffset))
         return Status::Error("palette truncated");
     if (!p.Has(d.xorOffset, xorBytes)) return Status::Error("image data truncated");
@@ -145,70 +207,51 @@ Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
     const bool wantAlpha = d.alpha.mask != 0;
     if (wantAlpha) alpha.assign(static_cast<std::size_t>(w) * h, 0);
 
+    // Whole rows at a time; every span below lies inside the ranges checked above.
+    const std::uint8_t* base = p.Data();
     for (int r = 0; r < h; ++r) {
         const int y = d.topDown ? r : h - 1 - r;
-        const std::size_t row = static_cast<std::size_t>(d.xorOffset + d.xorRowBytes * r);
+        const std::uint8_t* src =
+            base + d.xorOffset + d.xorRowBytes * static_cast<std::uint64_t>(r);
         Color* dst = out.color.Row(y);
-        for (int x = 0; x < w; ++x) {
-            Color c = kBlack;
-            switch (d.bitCount) {
-                case 1:
-                    c = palette[(p[row + x / 8] >> (7 - x % 8)) & 1];
-                    break;
-                case 4:
-                    c = palette[(p[row + x / 2] >> (x % 2 ? 0 : 4)) & 0xF];
-                    break;
-                case 8:
-                    c = palette[p[row + x]];
-                    break;
-                case 24: {
-                    const std::size_t at = row + 3 * static_cast<std::size_t>(x);
-                    c = Rgb(p[at + 2], p[at + 1], p[at]);
-                    break;
-                }
-                case 16:
-                case 32: {
-                    std::uint32_t px = 0;
-                    if (d.bitCount == 16) {
-                        const std::size_t at = row + 2 * static_cast<std::size_t>(x);
-                        px = p[at] | (p[at + 1] << 8);
-                    } else {
-                        const std::size_t at = row + 4 * static_cast<std::size_t>(x);
-                        px = p[at] | (p[at + 1] << 8) | (p[at + 2] << 16) |
-                             (static_cast<std::uint32_t>(p[at + 3]) << 24);
-                    }
-                    c = Rgb(d.red.Of(px), d.green.Of(px), d.blue.Of(px));
-                    if (wantAlpha) {
-                        const std::uint8_t a = d.alpha.Of(px);
-                        alpha[static_cast<std::size_t>(y) * w + x] = a;
-                        anyAlpha = anyAlpha || a != 0;
-                    }
-                    break;
-                }
-            }
-            dst[x] = c;
+        switch (d.bitCount) {
+            case 1:
+                IndexRow<1>(src, w, palette, dst);
+                break;
+            case 4:
+                IndexRow<4>(src, w, palette, dst);
+                break;
+            case 8:
+                for (int x = 0; x < w; ++x) dst[x] = palette[src[x]];
+                break;
+            case 24:
+                for (int x = 0; x < w; ++x, src += 3) dst[x] = Rgb(src[2], src[1], src[0]);
+                break;
+            default:
+                anyAlpha |=
+                    PackedRow(src, d, dst,
+                              wantAlpha ? alpha.data() + static_cast<std::size_t>(y) * w : nullptr);
+                break;
         }
     }
 
     if (anyAlpha) {
         // Alpha decides transparency; the AND mask is ignored.
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (alpha[static_cast<std::size_t>(y) * w + x] < 128)
-                    out.mask.SetPixel(x, y, kWhite);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+            Color* dst = out.mask.Row(y);
+            for (int x = 0; x < w; ++x) dst[x] = a[x] < 128 ? kWhite : kBlack;
+        }
         out.alpha = std::move(alpha);
         return Status::Ok();
     }
 
     // The AND mask follows the colour rows. A missing or cut-off mask leaves its rows opaque.
-    const std::uint64_t andOffset = d.xorOffset + xorBytes;
+    const std::uint64_t andOffset = d.AndOffset();
     for (int r = 0; r < h; ++r) {
         const std::uint64_t row = andOffset + d.andRowBytes * static_cast<std::uint64_t>(r);
         if (!p.Has(row, d.andRowBytes)) break;
-        const int y = d.topDown ? r : h - 1 - r;
-        Color* dst = out.mask.Row(y);
-        for (int x = 0; x < w; ++x)
-            if ((p[static_cast<std::size_t>(row) + x / 8] >> (7 - x % 8)) & 1) dst[x] = kWhite;
+        MaskRow(base + row, w, out.mask.Row(d.topDown ? r : h - 1 - r));
     }
     return Status::Ok();
 }
