@@ -65,10 +65,21 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
         m_kind == IconFileKind::kAnimatedCursor) {
         if (m_file->Size() > kMaxWholeFileBytes) return Status::Error("file too large");
         m_whole = m_bytes->ReadClipped(0, m_file->Size());
+        if (Status s = ShrinkStatus(); !s) return s;
         if (m_whole.size() != m_file->Size()) return Status::Error("file could not be read");
         m_view = ByteView(m_whole.data(), m_whole.size());
     }
-    return Index();
+    status = Index();
+    if (Status s = ShrinkStatus(); !s) return s;
+    return status;
+}
+
+Status ShellIconFile::ShrinkStatus() const {
+    if (m_file && m_file->Shrank()) {
+        m_usable = false;
+        return Status::Error(StatusCode::kUnreadable, kFileShrankReason);
+    }
+    return Status::Ok();
 }
 
 Status ShellIconFile::OpenBytes(ByteView bytes) {
@@ -170,9 +181,14 @@ Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) co
             IconGroup group;
             Status status = LoadResourceGroup(*m_bytes, m_index, *ref, false, m_allowance, group,
                                               /*onePerImage=*/true);
+            if (Status s = ShrinkStatus(); !s) return s;
             if (!status) return status;
             if (group.entries.empty()) return Status::Error("icon group holds no readable images");
             status = LoadIconFromGroup(group, cx, cy, out, m_pixels);
+            if (Status s = ShrinkStatus(); !s) {
+                out = LoadedIcon{};
+                return s;
+            }
             if (status) Remember(key, out);
             return status;
         }
@@ -213,6 +229,11 @@ Status ShellIconFile::ReadAll(IconResources& out) const {
         case IconFileKind::kNe: {
             ProgramIcons icons;
             LoadAllResourceGroups(*m_bytes, m_index, icons, m_allowance);
+            if (Status s = ShrinkStatus(); !s) {
+                out = IconResources{};
+                out.kind = m_kind;
+                return s;
+            }
             out.iconGroups = std::move(icons.iconGroups);
             out.cursorGroups = std::move(icons.cursorGroups);
             out.aniCursors = std::move(icons.aniCursors);

@@ -17,6 +17,9 @@
 
 namespace glora {
 
+// The reason given when a file became shorter while it was read.
+inline constexpr const char* kFileShrankReason = "the file became shorter while it was read";
+
 // What a file is, judged by its content, never by its name.
 enum class IconFileKind {
     kUnknown,
@@ -78,6 +81,9 @@ class ShellIconFile {
   private:
     struct LoadedKey;
     Status Index();
+    // A kUnreadable failure (and the file no longer usable) once a read found the file shorter
+    // than when it was opened.
+    Status ShrinkStatus() const;
     void StartAllowances(std::uint64_t size);
     void Remember(const LoadedKey& key, const LoadedIcon& icon) const;
 
@@ -86,7 +92,7 @@ class ShellIconFile {
     std::unique_ptr<ByteSource> m_bytes;
     std::vector<std::uint8_t> m_whole;  // .ico, .cur and .ani files are read whole
     ByteView m_view;
-    bool m_usable = false;
+    mutable bool m_usable = false;
     ResourceIndex m_index;
     IconGroup m_iconFile;
     AniFile m_ani;

@@ -101,5 +101,38 @@ TEST(FileByteSource, ProgramsFromDiskMatchTheSameBytesInMemory) {
     }
 }
 
+// A program cut short after it was opened (another program truncating it while it is read)
+// fails with a clear reason; nothing read from the missing part is passed on as an icon.
+TEST(FileByteSource, AFileThatShrinksWhileReadFailsCleanly) {
+    glora::test::TempFolder dir;
+    test::PeBuilder pe;
+    pe.Add(10, 1, Bytes(300000, 0x5A));  // the icons lie far past the headers
+    pe.Add(kRtIcon, 1, test::SolidDib(32, 0xFF0000));
+    pe.Add(kRtGroupIcon, 1, test::IconGroupData({{32, 32, 32, 0, 1}}));
+    const Bytes program = pe.Build();
+    WriteBytes(dir / "p.dll", program);
+
+    for (const bool extractOne : {false, true}) {
+        ShellIconFile shell;
+        ASSERT_TRUE(shell.Open(dir / "p.dll").ok);
+        ASSERT_EQ(shell.IconCount(), 1);
+        std::filesystem::resize_file(dir / "p.dll", 200000);
+        Status status;
+        if (extractOne) {
+            LoadedIcon icon;
+            status = shell.ExtractIcon(0, 32, 32, icon);
+            EXPECT_TRUE(icon.IsEmpty());
+        } else {
+            IconResources all;
+            status = shell.ReadAll(all);
+            EXPECT_TRUE(all.iconGroups.empty());
+        }
+        EXPECT_FALSE(status.ok);
+        EXPECT_EQ(status.Code(), StatusCode::kUnreadable);
+        EXPECT_EQ(status.reason, kFileShrankReason);
+        WriteBytes(dir / "p.dll", program);
+    }
+}
+
 }  // namespace
 }  // namespace glora
