@@ -7,11 +7,11 @@
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
 #include "cli/icon_input.h"
-#include "common/terminal_text.h"
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
+#include "common/terminal_text.h"
 
 namespace glora {
 namespace {

@@ -4,21 +4,14 @@
 #include <vector>
 
 #include "cli/cli_messages.h"
+#include "codec/icon_open.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
 #include "codec/normalise_planes.h"
 #include "platform/io/byte_view.h"
-#include "platform/io/file_bytes.h"
 
 namespace glora {
 namespace {
-
-// Icon files of the suite are at most a few hundred KiB; this leaves room for odd large ones
-// without reading arbitrary big files whole.
-constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
-
-// Texts the editor's open shows.
-constexpr int kTextNoIcons = 134;
 
 Status Fail(const std::filesystem::path& path, const std::string& why) {
     return Status::Error(path.string() + ": " + why);
@@ -26,16 +19,32 @@ Status Fail(const std::filesystem::path& path, const std::string& why) {
 
 }  // namespace
 
+Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                     int& count) {
+    count = 0;
+    if (Status opened = ReadIconFile(path, bytes); !opened) {
+        switch (opened.Code()) {
+            case StatusCode::kEmpty:
+                return Status::Error(opened.Code(), CliText(kTextFileEmpty));
+            case StatusCode::kNotAnIcon:
+                return Status::Error(opened.Code(), CliText(kTextBadIconSize));
+            default:
+                return Status::Error(opened.Code(),
+                                     CliText(kTextCannotReadFile) + " (" + opened.reason + ")");
+        }
+    }
+    count = GetIconCount(ByteView(bytes));
+    if (count == 0) return Status::Error(StatusCode::kNotAnIcon, CliText(kTextNoIcons));
+    return Status::Ok();
+}
+
 Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int number,
                      OpenedIcon& out) {
     std::vector<std::uint8_t> bytes;
-    if (Status st = ReadFileBytes(path, bytes, kMaxIconFileBytes); !st) {
-        return Fail(path, st.reason);
+    if (Status st = ReadIconInput(path, bytes, out.count); !st) {
+        return Status::Error(st.Code(), path.string() + ": " + st.reason);
     }
     const ByteView file(bytes);
-    if (!IsIconFile(file)) return Fail(path, CliText(kTextBadIconSize));
-    out.count = GetIconCount(file);
-    if (out.count == 0) return Fail(path, CliText(kTextNoIcons));
     if (number < 0 || number > out.count) {
         return Fail(path, "there is no image " + std::to_string(number) + " (the file holds " +
                               std::to_string(out.count) + ")");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "codec/codec_state.h"
 #include "codec/image_format.h"
@@ -18,6 +20,13 @@ struct OpenedIcon {
     bool fromTierset = false;
     ImageFormat format{};
 };
+
+// Reads a whole icon file for a command through the codec's open (ReadIconFile) and counts its
+// images. On failure the status keeps the open's code and its reason is one line, without the
+// file's name, in the words the editor's open uses: the file is empty, could not be read (with
+// the system's reason), is not an icon, or holds no images.
+Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                     int& count);
 
 // Reads image `number` (counted from 1, as `glora list` numbers its lines; 0 for the first image
 // the editor can open, the one its chooser selects first) of an icon file: a

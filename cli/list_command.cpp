@@ -5,16 +5,14 @@
 #include "cli/arg_parser.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
-#include "common/terminal_text.h"
+#include "cli/icon_input.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
+#include "common/terminal_text.h"
 #include "platform/io/byte_view.h"
-#include "platform/io/file_bytes.h"
 
 namespace glora {
 namespace {
-
-constexpr int kTextNoIcons = 134;
 
 int RunList(std::span<const std::string_view> args, CliOutput& io) {
     const ParsedArgs parsed = ParseArgs(args, {});
@@ -29,13 +27,11 @@ int RunList(std::span<const std::string_view> args, CliOutput& io) {
         io.err << "glora list: " << TerminalPath(path) << ": " << TerminalText(why) << '\n';
         return kExitFailure;
     };
-    std::vector<std::uint8_t> bytes;
-    if (Status st = ReadFileBytes(path, bytes, 64ull << 20); !st) return fail(st.reason);
-    const ByteView file(bytes);
     // The editor's open refuses what fails the icon check before it lists anything.
-    if (!IsIconFile(file)) return fail(CliText(kTextBadIconSize));
-    const int count = GetIconCount(file);
-    if (count == 0) return fail(CliText(kTextNoIcons));
+    std::vector<std::uint8_t> bytes;
+    int count = 0;
+    if (Status st = ReadIconInput(path, bytes, count); !st) return fail(st.reason);
+    const ByteView file(bytes);
     IconImageList list;
     if (!ListIconImages(file, count, list)) return fail(CliText(kTextBadIconSize));
     for (const std::string& line : list.Lines) io.out << line << '\n';

@@ -6,18 +6,15 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/icon_input.h"
-#include "common/terminal_text.h"
 #include "codec/codec_state.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
 #include "codec/palettes.h"
-#include "platform/io/file_bytes.h"
+#include "common/terminal_text.h"
 
 namespace glora {
 namespace {
-
-constexpr int kTextNoIcons = 134;
 
 int Usage(CliOutput& io, std::string_view why) {
     io.err << "glora replace: " << TerminalText(why) << " (usage: " << ReplaceCommand().usage
@@ -67,13 +64,11 @@ int RunReplace(std::span<const std::string_view> args, CliOutput& io) {
 
     // The entry it replaces, named the way the chooser names it.
     std::vector<std::uint8_t> bytes;
-    if (Status st = ReadFileBytes(source, bytes, 64ull << 20); !st) {
+    int count = 0;
+    if (Status st = ReadIconInput(source, bytes, count); !st) {
         return fail(source.string() + ": " + st.reason);
     }
     const ByteView file(bytes);
-    if (!IsIconFile(file)) return fail(source.string() + ": " + CliText(kTextBadIconSize));
-    const int count = GetIconCount(file);
-    if (count == 0) return fail(source.string() + ": " + CliText(kTextNoIcons));
     if (*number > count) {
         return fail(source.string() + ": there is no image " + std::to_string(*number) +
                     " (the file holds " + std::to_string(count) + ")");

@@ -52,8 +52,11 @@ endfunction()
 
 if(GLORA_SANITIZE AND NOT GLORA_FUZZ)
     # A whole build under the sanitizers: every test then checks memory and undefined behaviour.
+    # -O1 (after the build type's own level, so it wins) keeps reports exact and compiles the
+    # large test functions in a fraction of the time -O2 takes under instrumentation; -g1 gives
+    # the reports their lines.
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                        -fno-sanitize-recover=undefined)
+                        -fno-sanitize-recover=undefined -O1 -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -12,7 +12,8 @@ and may state a narrower rule for one of its subfolders in a line
 The sentence after "may include:" lists folders (paths from the repository root) and "Qt"; a
 following sentence that starts with "Never" lists folders (and "Qt") that stay forbidden even
 below an allowed one. A file follows the rule of the deepest folder that has one. Every file may
-include its own rule's folder. Quoted includes must name an allowed folder; angle includes of Qt
+include its own rule's folder, and tests and benchmarks (files below a `tests/` or `bench/`
+folder) may include the shared test support in `testing/`. Quoted includes must name an allowed folder; angle includes of Qt
 headers need "Qt" in the rule. Exit status 1 lists each include that breaks its rule.
 """
 
@@ -24,6 +25,7 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 SKIPPED_TOP = {"build", "language", ".git"}
 RULE_LINE = re.compile(r"^(?:`([\w/]+?)/?`\s+m|M)ay include:\s*(.*)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+TEST_FOLDERS = {"tests", "bench"}
 PATH_TOKEN = re.compile(r"[A-Za-z_][\w]*(?:/[\w]+)*/?")
 
 
@@ -94,6 +96,10 @@ def read_rules(root, top_folders):
     return rules
 
 
+def is_test_code(path):
+    return any(part in TEST_FOLDERS for part in path.split("/")[:-1])
+
+
 def rule_for(path, rules):
     best = None
     for rule in rules:
@@ -128,6 +134,8 @@ def main():
                 checked += 1
                 kind, header = match.groups()
                 if kind == '"':
+                    if under(header, "testing") and is_test_code(rel):
+                        continue
                     if header.split("/")[0] in top_folders and not rule.permits(header):
                         broken.append(f"{rel}:{number}: {header} (rule {rule.source})")
                 elif re.match(r"Q[A-Za-z]*(?:/|$)", header) and not rule.qt:

@@ -5,6 +5,11 @@
 #                                   (pixwright, glyphtrawl) directly
 #   scripts/setup.sh test   install, build with warnings as errors, run every test through
 #                           ctest, then run each fuzzer for 30 s (when clang is there)
+#   scripts/setup.sh sanitize  install, build everything under AddressSanitizer and
+#                           UndefinedBehaviorSanitizer in build-asan (no benchmarks), run every
+#                           test through ctest there; any memory error, leak or undefined
+#                           behaviour fails its test. Not part of CI's run: it takes a few times
+#                           as long as the plain test run.
 #   scripts/setup.sh build  install and build only
 #   scripts/setup.sh package  install, build, make the Debian package and check it (lintian)
 set -euo pipefail
@@ -12,6 +17,7 @@ cd "$(dirname "$0")/.."
 
 mode=${1:-build}
 build_dir=${GLORA_BUILD_DIR:-build}
+[[ $mode == sanitize ]] && build_dir=${GLORA_BUILD_DIR:-build-asan}
 
 packages=(
     build-essential cmake ninja-build pkg-config clang ccache
@@ -40,6 +46,7 @@ install_missing() {
 build() {
     local options=()
     [[ $mode == test || $mode == package ]] && options+=(-DGLORA_WERROR=ON)
+    [[ $mode == sanitize ]] && options+=(-DGLORA_SANITIZE=ON -DGLORA_BENCH=OFF)
     cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
     cmake --build "$build_dir" --parallel "$(nproc)"
 }
@@ -63,6 +70,13 @@ test)
     bash scripts/fuzz_briefly.sh 30
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
     ;;
+sanitize)
+    export QT_QPA_PLATFORM=offscreen
+    # A report ends the test that made it; leaks are reported at each test program's exit.
+    export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+    ;;
 build) ;;
 package)
     # The package of the build above; its contents and control data are printed for the log.
@@ -74,7 +88,7 @@ package)
     lintian --fail-on error --display-info "$deb"
     ;;
 *)
-    echo "usage: $0 run [PROGRAM]|test|build|package" >&2
+    echo "usage: $0 run [PROGRAM]|test|sanitize|build|package" >&2
     exit 2
     ;;
 esac

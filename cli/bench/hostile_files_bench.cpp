@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/icons/tests/resource_tree_fixtures.h"
+#include "testing/resource_tree_fixtures.h"
 
 extern char** environ;
 

@@ -8,10 +8,10 @@
 #include "cli/tests/glora_run.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_file.h"
-#include "tierset/model/tests/tier_fixtures.h"
+#include "testing/tier_fixtures.h"
 
 namespace glora {
 namespace {

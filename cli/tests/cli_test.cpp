@@ -8,14 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/command_table.h"
 #include "cli/tests/glora_run.h"
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/gif_writer.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "codec/message_sink.h"
 #include "platform/raster/bmp_file.h"
+#include "testing/codec_fixtures.h"
+#include "testing/resource_tree_fixtures.h"
 
 namespace glora {
 namespace {
@@ -24,6 +27,7 @@ using test::Bytes;
 using test::ReadAll;
 using test::WriteAll;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A failure is exit 1 and exactly one line on the error stream.
 void ExpectOneLineFailure(const GloraRun& r) {
@@ -139,8 +143,8 @@ TEST_F(CliTest, ConvertReadsATiersetImageAsItReadsItAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bytes alone = test::OneEntryFile(
-            test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown), 32);
+        const Bytes alone =
+            test::OneEntryFile(test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown), 32);
         WriteAll(Path("alone.ico"), alone);
         WriteAll(Path("set.ico"), test::JoinIconFiles({IconOf(m_images[0], 16), alone}));
         ASSERT_EQ(Glora({"convert", Path("alone.ico"), Path("a.bmp")}).code, 0);
@@ -194,6 +198,54 @@ TEST_F(CliTest, FailuresAreOneLine) {
         Glora({"convert", Path("tier.ico"), Path("o.cur"), "--hotspot", "16,0"}));  // 16 x 16
     EXPECT_FALSE(std::filesystem::exists(m_dir / "o.ico"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "o.cur"));
+}
+
+// Every command that opens an icon names the file and says why it cannot: the words of the
+// editor's open for an empty file, an unreadable one, one that is no icon and an icon of a size
+// the editor does not take. An empty file is not called "not an icon".
+TEST_F(CliTest, AFailedOpenNamesTheFileAndItsReason) {
+    WriteAll(Path("empty.ico"), {});
+    WriteAll(Path("junk.ico"), Bytes{1, 2, 3});
+    WriteAll(Path("big.ico"), test::IcoFile(test::SolidDib(64, 0xFF0000), 64));
+    std::filesystem::create_directory(m_dir / "folder.ico");
+    const struct {
+        const char* name;
+        std::string reason;
+        std::string alsoSays;
+    } cases[] = {
+        {"empty.ico", CliText(kTextFileEmpty), ""},
+        {"missing.ico", CliText(kTextCannotReadFile), ""},
+        {"folder.ico", CliText(kTextCannotReadFile), ""},
+        {"junk.ico", CliText(kTextBadIconSize), ""},
+        {"big.ico", CliText(kTextBadIconSize), "64 x 64"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Path(c.name);
+        const std::vector<std::vector<std::string>> runs = {
+            {"list", file},
+            {"convert", file, Path("o.ico")},
+            {"replace", Path("tier.ico"), file, "--image", "1"},
+            {"replace", file, Path("one.ico"), "--image", "1"},
+        };
+        for (const auto& words : runs) {
+            // list reads only the directory, so a size it cannot edit is no failure there.
+            if (words[0] == "list" && !c.alsoSays.empty()) continue;
+            // The picture replace takes is read before the file it goes into.
+            if (words[1] == file && words[0] == "replace" && !c.alsoSays.empty()) continue;
+            SCOPED_TRACE(::testing::PrintToString(words));
+            const GloraRun r = Glora(words);
+            ExpectOneLineFailure(r);
+            EXPECT_THAT(r.err, HasSubstr(file + ": " + c.reason));
+            if (!c.alsoSays.empty()) {
+                EXPECT_THAT(r.err, HasSubstr(c.alsoSays));
+            }
+            if (c.reason != CliText(kTextBadIconSize)) {
+                EXPECT_THAT(r.err, Not(HasSubstr(CliText(kTextBadIconSize))));
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "o.ico"));
+    EXPECT_EQ(ReadAll(m_dir / "tier.ico"), m_tierset);
 }
 
 TEST_F(CliTest, ConvertWritesTheChosenImageAtItsNeededDepth) {

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "cli/tests/icon_source_fixtures.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "explorer/model/icon_search.h"
 #include "explorer/model/output_names.h"
 #include "platform/icons/icon_decoder.h"

@@ -7,7 +7,7 @@
 #include "cli/command_table.h"
 #include "cli/tests/glora_run.h"
 #include "platform/icons/pe_resources.h"
-#include "platform/icons/tests/resource_tree_fixtures.h"
+#include "testing/resource_tree_fixtures.h"
 
 // Small source files for the info and extract commands: an icon file, a program with two icon
 // groups (one named) and a cursor group, and an animated cursor whose steps reorder its frames.

@@ -4,7 +4,7 @@
 #include "cli/json_text.h"
 #include "common/terminal_text.h"
 #include "cli/tests/icon_source_fixtures.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "platform/icons/icon_limits.h"
 
 namespace glora {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "codec/icon_reader.h"
-#include "codec/tests/codec_fixtures.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_file.h"
-#include "platform/icons/tests/ico_writer.h"
+#include "testing/codec_fixtures.h"
+#include "testing/ico_writer.h"
 
 namespace glora {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {

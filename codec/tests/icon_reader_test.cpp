@@ -4,7 +4,7 @@
 
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/settings.h"
 #include "platform/io/app_paths.h"
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

@@ -7,7 +7,7 @@
 #include "common/help_pages.h"
 #include "common/launcher.h"
 #include "common/program_lookup.h"
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "common/widgets/edge_drawing.h"
+#include "common/widgets/focus_mark.h"
 
 namespace glora {
 
@@ -53,7 +54,8 @@ TavelCoolButton::TavelCoolButton(QWidget* parent, CoolButtonVariant variant)
     : QWidget(parent), m_state(variant) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Swatches are picked with the mouse; command buttons take the focus like any button.
+    // Swatches are picked with the mouse, and take the focus only where their panel lets the
+    // keyboard reach them; command buttons take the focus like any button.
     setFocusPolicy(variant == CoolButtonVariant::Standard ? Qt::StrongFocus : Qt::NoFocus);
     resize(272, 98);  // 4080 x 1470 twips
     if (variant == CoolButtonVariant::Palette) m_caption.clear();
@@ -267,10 +269,10 @@ void TavelCoolButton::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, m_canvas);
     if (!m_shownPicture.isNull()) p.drawPixmap(m_picturePos, m_shownPicture);
     if (m_keyboardFocus && hasFocus()) {
-        QPen pen(isEnabled() ? m_colors.Resolve(m_textColor) : m_colors.grayText);
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
+        // Inside the edges; a 20-pixel swatch keeps most of its colour in view.
+        const int inset = Variant() == CoolButtonVariant::Palette ? 2 : 3;
+        DrawFocusMark(p, rect().adjusted(inset, inset, -inset, -inset),
+                      palette().color(QPalette::Highlight));
     }
 }
 
@@ -338,15 +340,13 @@ void TavelCoolButton::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TavelCoolButton::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason r = event->reason();
-    m_keyboardFocus =
-        r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
     update();
     QWidget::focusInEvent(event);
 }
 
 void TavelCoolButton::focusOutEvent(QFocusEvent* event) {
-    m_keyboardFocus = false;
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
     update();
     QWidget::focusOutEvent(event);
 }

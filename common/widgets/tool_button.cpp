@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "common/widgets/edge_drawing.h"
+#include "common/widgets/focus_mark.h"
 
 namespace glora {
 
@@ -110,6 +112,21 @@ void TBut::FocusParent() {
 void TBut::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, m_canvas);
+    // Over the drawing, so no redraw of the button's states has to know about it.
+    if (m_keyboardFocus && hasFocus())
+        DrawFocusMark(p, rect().adjusted(1, 1, -1, -1), palette().color(QPalette::Highlight));
+}
+
+void TBut::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TBut::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TBut::resizeEvent(QResizeEvent*) {

@@ -56,6 +56,8 @@ class TBut : public QWidget, private ToolButtonHost {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     // The tool panel's class answers True; the release on latching looks for it.
@@ -76,6 +78,8 @@ class TBut : public QWidget, private ToolButtonHost {
     const cVBALImageList* m_images = nullptr;
     SystemColors m_colors;
     QImage m_canvas;
+    // The focus came from the keyboard: the focus mark shows over the drawing.
+    bool m_keyboardFocus = false;
 };
 
 // The same button on the tool panel; latching any button releases the tool panel's others.

@@ -20,9 +20,7 @@ class Editor;
 // Language texts of the file commands.
 constexpr int kTextSaved = 129;
 constexpr int kTextNotAnIcon = 132;
-constexpr int kTextFileEmpty = 135;
 constexpr int kTextRecentMissing = 133;
-constexpr int kTextNoIcons = 134;
 constexpr int kTextWriteFailed = 138;
 constexpr int kTextReadOnly = 139;
 constexpr int kTextNotIcoFile = 141;

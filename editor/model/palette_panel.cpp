@@ -127,6 +127,33 @@ void PalettePanel::PressSwatch(int i, int button, EditorState& state) {
     state.SetToolColor(button, v, ColorBox::Plain(static_cast<Color>(v)));
 }
 
+void PalettePanel::ShowSwatch(int i) {
+    // The expanded panel shows every column already.
+    if (m_expanded || i < 0 || i >= kSwatchCount) return;
+    m_swatchScroll = -kSwatchExtent * (i / kSwatchesPerColumn);
+}
+
+int PalettePanel::SwatchNeighbour(int i, Arrow arrow) const {
+    if (i == kTransparentSwatch) {
+        return arrow == Arrow::kDown ? (-m_swatchScroll / kSwatchExtent) * kSwatchesPerColumn : i;
+    }
+    if (i < 0 || i >= kSwatchCount) return i;
+    const int column = i / kSwatchesPerColumn;
+    const int row = i % kSwatchesPerColumn;
+    const int columns = kSwatchCount / kSwatchesPerColumn;
+    switch (arrow) {
+        case Arrow::kUp:
+            return row > 0 ? i - 1 : kTransparentSwatch;
+        case Arrow::kDown:
+            return row < kSwatchesPerColumn - 1 ? i + 1 : i;
+        case Arrow::kLeft:
+            return column > 0 ? i - kSwatchesPerColumn : i;
+        case Arrow::kRight:
+            return column < columns - 1 ? i + kSwatchesPerColumn : i;
+    }
+    return i;
+}
+
 void PalettePanel::PickGrey(int button, int y, EditorState& state) {
     if (button != 1 && button != 2) return;
     const int line = std::clamp(y, 0, kGreyRampHeight - 1);

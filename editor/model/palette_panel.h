@@ -57,6 +57,14 @@ class PalettePanel {
     // A press of button 1 (left) or 2 (right) on swatch i (0 to 63); any other button only
     // presses and scrolls.
     void PressSwatch(int i, int button, EditorState& state);
+    // Scrolls the collapsed panel to the column of swatch i without pressing it, so that a
+    // swatch reached from the keyboard shows. The transparent swatch shows over every column.
+    void ShowSwatch(int i);
+    // The swatch an arrow key leads to from swatch i: up and down within a column (up from the
+    // top row to the transparent swatch, down from it to the column shown), left and right
+    // between columns; i itself at an edge.
+    enum class Arrow { kLeft, kRight, kUp, kDown };
+    int SwatchNeighbour(int i, Arrow arrow) const;
     // The grey ramp under button 1 or 2 at row y of the ramp (kept inside it); every pixel of a
     // ramp line has the line's grey. Pressing and dragging both pick.
     void PickGrey(int button, int y, EditorState& state);

@@ -1,10 +1,15 @@
 #include "editor/ui/canvas_view.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/widgets/focus_mark.h"
 #include "common/widgets/mouse_buttons.h"
 #include "common/widgets/surface_image.h"
 #include "editor/model/canvas.h"
@@ -12,6 +17,30 @@
 #include "editor/model/editor.h"
 
 namespace glora {
+
+namespace {
+
+// The arrows as cell steps; (0, 0) for any other key.
+QPoint ArrowStep(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return {-1, 0};
+        case Qt::Key_Right:
+            return {1, 0};
+        case Qt::Key_Up:
+            return {0, -1};
+        case Qt::Key_Down:
+            return {0, 1};
+        default:
+            return {};
+    }
+}
+
+bool Plain(const QKeyEvent& event) {
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
 
 CanvasView::CanvasView(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor) {
     setFixedSize(kCanvasSurfaceSize, kCanvasSurfaceSize);
@@ -47,15 +76,91 @@ void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!Fractional()) {
         painter.drawImage(0, 0, m_image);
+    } else {
+        // Drawn at device resolution with equal cells; what the cells leave is window background.
+        const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(),
+                                devicePixelRatioF());
+        QImage device = ToQImage(ScaleCanvas(m_composed, scale));
+        device.setDevicePixelRatio(devicePixelRatioF());
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        painter.drawImage(0, 0, device);
+    }
+    if (m_keyboardFocus && hasFocus()) DrawFocusMarks(painter);
+}
+
+void CanvasView::DrawFocusMarks(QPainter& painter) const {
+    const QColor accent = palette().color(QPalette::Highlight);
+    // Along the edge: over the outer grid line and one pixel of the border cells at every size.
+    DrawFocusMark(painter, rect(), accent);
+    int cell = m_editor.State().CellSize;
+    if (Fractional()) {
+        // The cells are whole device pixels there; the frame follows them exactly.
+        const double dpr = devicePixelRatioF();
+        cell = CanvasScale(cell, m_editor.State().IconSize(), dpr).DeviceCell;
+        painter.scale(1 / dpr, 1 / dpr);
+    }
+    // Over the cell's grid lines and one pixel inside, so the cell's colour still shows.
+    const QPoint at = KeyCell() * cell;
+    DrawFocusMark(painter, QRect(at, QSize(cell + 1, cell + 1)), accent);
+}
+
+QPoint CanvasView::KeyCell() const {
+    const int last = m_editor.State().IconSize() - 1;
+    return {std::clamp(m_keyCell.x(), 0, last), std::clamp(m_keyCell.y(), 0, last)};
+}
+
+bool CanvasView::event(QEvent* event) {
+    // Without a selection the arrows move the key cell; the window's shortcuts for them move a
+    // selection.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!ArrowStep(key.key()).isNull() && Plain(key) && !m_editor.State().HasSelection()) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CanvasView::keyPressEvent(QKeyEvent* event) {
+    const QPoint step = ArrowStep(event->key());
+    if (!step.isNull() && Plain(*event) && !m_editor.State().HasSelection()) {
+        m_keyCell = KeyCell() + step;
+        m_keyCell = KeyCell();  // an arrow at the icon's edge leaves the cell where it is
+        m_keyboardFocus = true;
+        update();
         return;
     }
-    // Drawn at device resolution with equal cells; what the cells leave is window background.
-    const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(),
-                            devicePixelRatioF());
-    QImage device = ToQImage(ScaleCanvas(m_composed, scale));
-    device.setDevicePixelRatio(devicePixelRatioF());
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.drawImage(0, 0, device);
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Space && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        // A click at the cell's centre: the same stroke, undo step and read-out as the mouse's.
+        // Not in the middle of a stroke of the mouse.
+        if (!event->isAutoRepeat() && QApplication::mouseButtons() == Qt::NoButton) {
+            const int button = mods == Qt::ShiftModifier ? 2 : 1;
+            const int cell = m_editor.State().CellSize;
+            const QPoint at = KeyCell() * cell + QPoint(cell / 2, cell / 2);
+            m_editor.MouseDown(button, at.x(), at.y());
+            m_editor.MouseUp(button, at.x(), at.y());
+            m_keyboardFocus = true;
+            Refresh();
+            emit PointerHandled(at);
+            if (m_editor.TakeEditMenuRequest()) emit EditMenuRequested(mapToGlobal(at));
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CanvasView::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CanvasView::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 QPointF CanvasView::ToCanvas(QPointF pos) const {

@@ -14,7 +14,10 @@ class Editor;
 
 // The zoomed canvas `PicMain`: turns mouse events into the editor's pointer events (in canvas
 // pixels, with moves arriving whether or not a button is held) and paints the composed canvas
-// with its rubber band. It holds no drawing state of its own.
+// with its rubber band. It holds no drawing state of its own. From the keyboard a framed cell
+// stands in for the pointer: the arrows move it while nothing is selected (with a selection they
+// move the selection), Space clicks it with the left button and Shift+Space with the right, as
+// the mouse would with the current tool.
 class CanvasView : public QWidget {
     Q_OBJECT
   public:
@@ -24,6 +27,8 @@ class CanvasView : public QWidget {
     void SetPointerCursors(const std::array<QCursor, 6>& cursors);
     // Re-reads the canvas and the pointer from the editor.
     void Refresh();
+    // The cell the keyboard paints at (icon pixels), kept inside the icon.
+    QPoint KeyCell() const;
 
   signals:
     // After every pointer event the editor handled; `pos` is the mouse on the canvas.
@@ -36,6 +41,10 @@ class CanvasView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void AfterEvent(QMouseEvent* event);
@@ -43,12 +52,19 @@ class CanvasView : public QWidget {
     // pointer positions are mapped back through the same layout.
     bool Fractional() const;
     QPointF ToCanvas(QPointF pos) const;
+    // The key cell's frame and the canvas's edge, in the painter's pixels (device pixels at a
+    // fractional scale).
+    void DrawFocusMarks(QPainter& painter) const;
 
     Editor& m_editor;
     Surface m_composed;
     QImage m_image;
     std::array<QCursor, 6> m_cursors;
     int m_shownPointer = -1;
+    // The focus came from the keyboard: the focus mark runs along the canvas's edge.
+    bool m_keyboardFocus = false;
+    // The keyboard's cell: the arrows move it while nothing is selected, Space clicks it.
+    QPoint m_keyCell{0, 0};
 };
 
 }  // namespace glora

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -92,6 +93,32 @@ void ChooserWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (row >= Chooser(m_id).rowCount) return;
     emit RowChosen(row);
     close();
+}
+
+void ChooserWindow::keyPressEvent(QKeyEvent* event) {
+    const int rows = Chooser(m_id).rowCount;
+    const int row = (HighlightTop(m_mouseY) - kFirstTop) / kRowHeight;
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int step = event->key() == Qt::Key_Up ? -1 : 1;
+            // The frame stands where the mouse would at the top of that row.
+            m_mouseY = std::clamp(row + step, 0, rows - 1) * kRowHeight;
+            update();
+            return;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            emit RowChosen(row);
+            close();
+            return;
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace glora

@@ -12,7 +12,8 @@ class cVBALImageList;
 // A drop-down chooser of the toolbar or the tool panel: a small borderless pop-up listing rows of
 // text (with a picture each for some), a frame following the mouse, and a release on a row
 // choosing it. It closes itself after a choice and when it loses the focus; a release outside
-// its rows chooses nothing.
+// its rows chooses nothing. From the keyboard the arrows move the frame, Enter or Space chooses
+// its row and Escape closes the chooser.
 class ChooserWindow : public QWidget {
     Q_OBJECT
   public:
@@ -34,6 +35,7 @@ class ChooserWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     static constexpr int kFrame = 3;

@@ -1,5 +1,7 @@
 #include "editor/ui/frm_pixmora.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include "common/lang_text.h"
@@ -31,6 +34,7 @@
 #include "editor/ui/chooser_window.h"
 #include "editor/ui/color_box_view.h"
 #include "editor/ui/coordinate_box.h"
+#include "editor/ui/focus_group.h"
 #include "editor/ui/form_surface.h"
 #include "editor/ui/frm_settings.h"
 #include "editor/ui/palette_panel_view.h"
@@ -165,6 +169,7 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
     }
     ConnectMenus();
     m_commands = new PixmoraCommands(editor, *this, *m_menus, language, messages, m_programFolder);
+    BuildFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_tmrEnable = new QTimer(this);
@@ -247,6 +252,40 @@ void FrmPixmora::BuildToolPanel(QWidget* form) {
     }
 }
 
+void FrmPixmora::BuildFocusOrder() {
+    std::vector<QWidget*> tools(m_BrBt.begin(), m_BrBt.begin() + kToolPanelVisible);
+    FocusGroupRules keys;
+    keys.entry = [this] { return ToolPanelButton(m_editor.State().CurTool); };
+    keys.neighbour = [](int from, int key) {
+        // One column of buttons: left and up go to the one above, right and down below.
+        const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
+        return std::clamp(from + step, 0, kToolPanelVisible - 1);
+    };
+    keys.activate = [this](int i, bool) {
+        // As a click on the button's main part; the focus stays on it.
+        m_editor.SelectTool(m_BrBt[static_cast<std::size_t>(i)]->Ind() - 1);
+        ShowState();
+    };
+    keys.dropDown = [this](int i) {
+        // Only the shape button has a drop-down: the shape chooser.
+        if (m_BrBt[static_cast<std::size_t>(i)]->DropDown())
+            OpenChooserFor(ChooserId::kFrmRectMenu, m_BrBt[static_cast<std::size_t>(i)]);
+    };
+    m_toolKeys = new FocusGroup(std::move(tools), std::move(keys), this);
+
+    m_canvas->setFocusPolicy(Qt::StrongFocus);
+    m_focusOrder.Add(m_toolKeys);
+    m_focusOrder.Add(m_palette->Keyboard());
+    m_focusOrder.Add(m_canvas);
+    m_focusOrder.Add(m_command3);
+    m_focusOrder.Add(m_palette->ExpandButton());
+    m_focusOrder.Add(m_palette->PaletteEditorButton());
+}
+
+bool FrmPixmora::focusNextPrevChild(bool next) {
+    return m_focusOrder.Move(focusWidget(), next) || QMainWindow::focusNextPrevChild(next);
+}
+
 void FrmPixmora::ConnectMenus() {
     for (int i = 0; i < 3; ++i) {
         connect(m_menus->Item(IconSizeItem(i)), &QAction::triggered, this,
@@ -292,6 +331,14 @@ void FrmPixmora::FinishStartUp(const std::string& commandLine) {
         swatch0->DRAWDOWN();
     }
     ShowState();
+    // The keyboard starts on the canvas, where the arrows move its framed cell or a selection;
+    // Tab goes on from it.
+    // (After an open from the command line the canvas takes it once it is on again.)
+    if (m_canvas->isEnabled()) {
+        m_canvas->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_canvasWantsFocus = true;
+    }
 }
 
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
@@ -350,7 +397,15 @@ void FrmPixmora::SyncFileState() {
     if (m_files.Files == nullptr) return;
     const EditorState& s = m_editor.State();
     m_menus->Item(MenuItem::kMnuMulti)->setEnabled(s.mnuMultiEnabled);
-    m_canvas->setEnabled(s.PicMainEnabled);
+    if (m_canvas->isEnabled() != s.PicMainEnabled) {
+        // The canvas is shut off for a moment after an open; the keyboard it had comes back.
+        if (!s.PicMainEnabled) m_canvasWantsFocus = m_canvas->hasFocus() || m_canvasWantsFocus;
+        m_canvas->setEnabled(s.PicMainEnabled);
+        if (s.PicMainEnabled && m_canvasWantsFocus) {
+            m_canvasWantsFocus = false;
+            m_canvas->setFocus(Qt::OtherFocusReason);
+        }
+    }
     if (s.TmrEnableRunning && !m_tmrEnable->isActive()) m_tmrEnable->start();
     if (m_files.Recent != nullptr) {
         for (int i = 0; i <= RecentMenu::kSlotCount; ++i) {

@@ -12,6 +12,7 @@
 
 #include "common/widgets/image_list.h"
 #include "editor/model/ico_association.h"
+#include "editor/ui/focus_order.h"
 #include "editor/ui/toolbar_layout.h"
 
 class QLabel;
@@ -26,6 +27,7 @@ class ColorBoxView;
 class CoordinateBox;
 class Editor;
 class FileCommands;
+class FocusGroup;
 class PalettePanelView;
 class PixmoraCommands;
 class PixmoraMenus;
@@ -118,9 +120,13 @@ class FrmPixmora : public QMainWindow {
     const cVBALImageList& ToolbarImages() const { return m_toolbarImages; }
     // Enables the canvas 250 ms after an open.
     QTimer* TmrEnable() const { return m_tmrEnable; }
+    // The tool panel as one Tab stop: the arrow keys move among the tools, Space or Enter picks.
+    FocusGroup* ToolKeys() const { return m_toolKeys; }
 
   protected:
     bool event(QEvent* event) override;
+    // Tab goes round the tools, the palette, the canvas and the side buttons.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -129,6 +135,7 @@ class FrmPixmora : public QMainWindow {
   private:
     void BuildToolbar(QWidget* form);
     void BuildToolPanel(QWidget* form);
+    void BuildFocusOrder();
     void ApplyToolTips();
     void ConnectMenus();
     void ConnectFileMenus();
@@ -170,6 +177,10 @@ class FrmPixmora : public QMainWindow {
     QPointer<ChooserWindow> m_chooser;
     PixmoraFileWiring m_files;
     QTimer* m_tmrEnable = nullptr;
+    FocusGroup* m_toolKeys = nullptr;
+    FocusOrder m_focusOrder;
+    // The canvas gets the focus back when it is enabled again.
+    bool m_canvasWantsFocus = false;
 
     // The status texts last shown, so that a mouse move reads no language file.
     int m_shownStateText = -1;

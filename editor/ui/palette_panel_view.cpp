@@ -6,6 +6,7 @@
 #include "common/widgets/tavel_cool_button.h"
 #include "editor/model/canvas.h"
 #include "editor/model/editor.h"
+#include "editor/ui/focus_group.h"
 #include "editor/ui/grey_ramp_view.h"
 
 namespace glora {
@@ -78,6 +79,30 @@ PalettePanelView::PalettePanelView(Editor& editor, QWidget* parent)
         emit PaletteEditorRequested();
     });
     connect(m_greyRamp, &GreyRampView::ColorPicked, this, &PalettePanelView::ColorsChanged);
+
+    FocusGroupRules keys;
+    keys.entry = [this] { return m_editor.Palette().SelSwatch(); };
+    keys.neighbour = [this](int from, int key) {
+        using Arrow = PalettePanel::Arrow;
+        const Arrow arrow = key == Qt::Key_Left    ? Arrow::kLeft
+                            : key == Qt::Key_Right ? Arrow::kRight
+                            : key == Qt::Key_Up    ? Arrow::kUp
+                                                   : Arrow::kDown;
+        return m_editor.Palette().SwatchNeighbour(from, arrow);
+    };
+    keys.activate = [this](int i, bool shift) { PressFromKey(i, shift ? 2 : 1); };
+    keys.reveal = [this](int i) {
+        m_editor.Palette().ShowSwatch(i);
+        Place();
+    };
+    // The collapsed panel shows the pressed swatch's column again once the keyboard is gone.
+    keys.leave = [this] {
+        const int pressed = m_editor.Palette().SelSwatch();
+        m_editor.Palette().ShowSwatch(pressed < kTransparentSwatch ? pressed : 0);
+        Place();
+    };
+    m_keyboard = new FocusGroup(std::vector<QWidget*>(m_swatches.begin(), m_swatches.end()),
+                                std::move(keys), this);
     Refresh();
 }
 
@@ -100,6 +125,14 @@ void PalettePanelView::PressSwatch(int i, int button) {
     m_editor.PressSwatch(i, button);
     Place();
     emit ColorsChanged();
+}
+
+void PalettePanelView::PressFromKey(int i, int button) {
+    PressSwatch(i, button);
+    TavelCoolButton* swatch = m_swatches[static_cast<std::size_t>(i)];
+    swatch->SetPressed(true);
+    swatch->Clear();
+    swatch->DRAWDOWN();
 }
 
 void PalettePanelView::Place() {

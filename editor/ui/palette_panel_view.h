@@ -9,6 +9,7 @@ class QToolButton;
 namespace glora {
 
 class Editor;
+class FocusGroup;
 class GreyRampView;
 class TavelCoolButton;
 
@@ -35,6 +36,9 @@ class PalettePanelView : public QWidget {
     void Refresh();
     // A press of `button` (1 left, 2 right, 4 middle) on swatch i, as the swatch reports it.
     void PressSwatch(int i, int button);
+    // The swatches as one Tab stop: the arrow keys move among them, Space or Enter gives the
+    // focused swatch's colour to the left button, with Shift to the right one.
+    FocusGroup* Keyboard() const { return m_keyboard; }
 
   signals:
     // A button colour changed (a swatch or the grey ramp).
@@ -44,6 +48,8 @@ class PalettePanelView : public QWidget {
 
   private:
     void Place();
+    // A press from the keyboard: the swatch latches as under the mouse.
+    void PressFromKey(int i, int button);
 
     Editor& m_editor;
     std::array<TavelCoolButton*, 64> m_swatches{};
@@ -51,6 +57,7 @@ class PalettePanelView : public QWidget {
     QToolButton* m_command1;
     QToolButton* m_command2;
     GreyRampView* m_greyRamp;
+    FocusGroup* m_keyboard = nullptr;
 };
 
 }  // namespace glora

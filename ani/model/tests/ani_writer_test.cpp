@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ani/model/ani_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "platform/icons/ani_file.h"
 
 namespace glora {

@@ -3,8 +3,8 @@
 #include "ani/model/reelpack.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
-#include "common/tests/scripted_prompts.h"
+#include "testing/codec_fixtures.h"
+#include "testing/scripted_prompts.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_file.h"
 

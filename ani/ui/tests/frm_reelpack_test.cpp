@@ -11,12 +11,12 @@
 #include "ani/ui/frm_reelpack.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "common/lang_text.h"
-#include "common/tests/scripted_prompts.h"
+#include "testing/scripted_prompts.h"
 #include "common/widgets/link_label.h"
 #include "common/widgets/tavel_cool_button.h"
-#include "common/widgets/tests/widget_events.h"
+#include "testing/widgets/widget_events.h"
 #include "platform/icons/ani_file.h"
 
 namespace glora {

@@ -7,7 +7,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "common/widgets/open_image_dialog.h"
 
 namespace glora {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "widget_events.h"
+#include "testing/widgets/widget_events.h"
 
 namespace glora {
 namespace {

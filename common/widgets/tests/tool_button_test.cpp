@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "widget_events.h"
+#include "testing/widgets/widget_events.h"
 
 namespace glora {
 namespace {

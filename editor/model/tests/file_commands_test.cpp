@@ -12,7 +12,7 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "editor/model/editor.h"
 #include "platform/raster/bmp_file.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/profile.h"
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/widgets/ui_test_support.h"
 #include "editor/ui/toolbar_layout.h"
 
 namespace glora {

@@ -1,7 +1,6 @@
-// The editor's small dialogs on their own: the image chooser's preview, the hot-spot dialog, the
-// paste options, the language list, the message adapters and the file dialog's options.
+// The editor's small dialogs on their own: the image chooser's preview, the paste options and the
+// language list.
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -9,16 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/tests/codec_fixtures.h"
-#include "common/widgets/frm_hot_spot.h"
 #include "common/widgets/link_label.h"
-#include "common/widgets/message_box_question.h"
-#include "common/widgets/message_box_sink.h"
-#include "common/widgets/qt_file_dialog.h"
 #include "editor/ui/frm_multi_icon_dialog.h"
 #include "editor/ui/frm_paste.h"
 #include "editor/ui/frm_settings.h"
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/codec_fixtures.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
@@ -127,74 +122,6 @@ TEST(ImageChooserTest, GreysWhatCannotBeOpenedAndEnterOpens) {
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
 }
 
-class HotSpotDialogTest : public ::testing::Test {
-  protected:
-    test::TestLanguage m_language{"107=Hot spot\n101=Click the pixel\n104=Cancel\n"};
-    Surface m_mask{32, 32, kWhite, true};
-    Surface m_image{32, 32, kBlack};
-};
-
-// The heading, the coordinates and the links show whole, whatever the language and the font.
-TEST_F(HotSpotDialogTest, EveryTextFitsItsControl) {
-    test::TestLanguage russian(
-        "107=Горячая точка\n101=Щёлкните пиксель, который станет горячей точкой курсора\n"
-        "104=Отмена\n");
-    FrmHotSpot dialog(russian.State(), m_mask, m_image, 31);
-    QFont large = dialog.font();
-    large.setPointSize(large.pointSize() * 2);
-    dialog.setFont(large);
-    dialog.Form_Activate();
-    test::Drag(dialog.PicCursor(), {470, 470}, Qt::NoButton);
-    for (QWidget* w :
-         {static_cast<QWidget*>(dialog.lblCoord()), dialog.findChild<QWidget*>("Label1"),
-          static_cast<QWidget*>(dialog.CmdCancel())}) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_GE(w->width(), w->sizeHint().width());
-        EXPECT_GE(w->height(), w->sizeHint().height());
-        const QRect inDialog(w->mapTo(&dialog, QPoint(0, 0)), w->size());
-        EXPECT_TRUE(dialog.rect().contains(inDialog));
-    }
-    EXPECT_TRUE(
-        dialog.lblCoord()->parentWidget()->contentsRect().contains(dialog.lblCoord()->geometry()));
-}
-
-TEST_F(HotSpotDialogTest, APressChoosesTheCellAndOkTakesIt) {
-    FrmHotSpot dialog(m_language.State(), m_mask, m_image, 31);
-    EXPECT_EQ(dialog.windowTitle(), "Hot spot");
-    EXPECT_EQ(dialog.CmdCancel()->text(), "Cancel");
-    EXPECT_EQ(dialog.LblHotX()->text(), "00");
-    test::Drag(dialog.PicCursor(), {100, 47}, Qt::NoButton);
-    EXPECT_EQ(dialog.lblCoord()->text(), "08, 03");
-    test::Press(dialog.PicCursor(), {30, 30}, Qt::RightButton);
-    EXPECT_EQ(dialog.LblHotX()->text(), "00") << "only the left button chooses";
-    test::Press(dialog.PicCursor(), {100, 47});
-    EXPECT_EQ(dialog.LblHotX()->text(), "08");
-    EXPECT_EQ(dialog.LblHotY()->text(), "03");
-    Click(dialog.CmdOk(), {2, 2});
-    std::int16_t x = -1, y = -1;
-    ASSERT_TRUE(dialog.Chosen(x, y));
-    EXPECT_EQ(x, 8);
-    EXPECT_EQ(y, 3);
-}
-
-TEST_F(HotSpotDialogTest, CancelKeepsTheHotSpotAndOkWithoutAPressGivesTheCorner) {
-    QtHotSpotDialog hotSpot(m_language.State());
-    test::ModalScript script;
-    script.Then<FrmHotSpot>([](FrmHotSpot* dialog) {
-        test::Press(dialog->PicCursor(), {100, 47});
-        Click(dialog->CmdCancel(), {2, 2});
-    });
-    std::int16_t x = 5, y = 6;
-    EXPECT_FALSE(hotSpot.ChooseHotSpot(m_mask, m_image, 31, x, y));
-    EXPECT_EQ(x, 5);
-    EXPECT_EQ(y, 6);
-    script.Then<FrmHotSpot>([](FrmHotSpot* dialog) { Click(dialog->CmdOk(), {2, 2}); });
-    EXPECT_TRUE(hotSpot.ChooseHotSpot(m_mask, m_image, 31, x, y));
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(y, 0);
-    EXPECT_TRUE(script.Done());
-}
-
 TEST(PasteDialogTest, OkTakesTheOptionAndCancelLeavesMinusOne) {
     test::TestLanguage language("265=Paste\n268=Shrink\n269=Keep aspect\n270=Cancel\n");
     {
@@ -240,63 +167,6 @@ TEST(SettingsDialogTest, AnEmptyLanguageFolderListsNothingAndOkStoresNoLanguage)
     std::ofstream(dir / "language" / "english.lng") << "";
     EXPECT_EQ(LanguageFileNames(dir / "language"),
               (std::vector<std::string>{"english.lng", "zulu.lng"}));
-}
-
-TEST(MessageAdaptersTest, TextsComeByNumberWithTheSuffixTitleAndIcon) {
-    test::TestLanguage language("134=Cannot open\n198=Save changes to\n");
-    test::ScriptedMessages messages;
-    MessageBoxSink sink(language.State(), messages, "Pixwright");
-    sink.ShowMessage(134, ": set.ico", MessageIcon::kWarning);
-    sink.ShowPlainMessage("Cannot export file", MessageIcon::kStop);
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].text, "Cannot open: set.ico");
-    EXPECT_EQ(messages.shown[0].title, "Pixwright");
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::kWarning);
-    EXPECT_EQ(messages.shown[1].text, "Cannot export file");
-    EXPECT_EQ(messages.shown[1].icon, MessageIcon::kStop);
-
-    MessageBoxQuestion question(language.State(), messages, "Pixwright");
-    const std::pair<MessageAnswer, QuestionAnswer> cases[] = {
-        {MessageAnswer::kYes, QuestionAnswer::kYes},
-        {MessageAnswer::kNo, QuestionAnswer::kNo},
-        {MessageAnswer::kCancel, QuestionAnswer::kCancel},
-        {MessageAnswer::kOk, QuestionAnswer::kCancel},
-    };
-    for (const auto& [shown, expected] : cases) {
-        messages.answer = shown;
-        EXPECT_EQ(question.AskYesNoCancel(198, " face.ico?"), expected);
-    }
-    EXPECT_EQ(messages.shown.back().text, "Save changes to face.ico?");
-    EXPECT_EQ(messages.shown.back().icon, MessageIcon::kQuestion);
-}
-
-TEST(QtFileDialogTest, ExportOffersThreeTypesAndAnswersTheChosenFile) {
-    test::TempDir dir;
-    test::TestLanguage language("137=Export Icon\n");
-    QtFileDialog files(language.State());
-    test::ModalScript script;
-    script.Then<QFileDialog>([&dir](QFileDialog* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), "Export Icon");
-        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_EQ(dialog->nameFilters(),
-                  (QStringList{"Windows Bitmap (*.bmp)", "Compuserve GIF (*.gif)",
-                               "Windows Cursor (*.cur)"}));
-        EXPECT_EQ(dialog->selectedNameFilter(), "Windows Bitmap (*.bmp)");
-        EXPECT_EQ(dialog->defaultSuffix(), "bmp");
-        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), dir.Path().string());
-        dialog->selectNameFilter("Compuserve GIF (*.gif)");
-        test::AnswerFileDialog(dialog, dir / "out.gif");
-    });
-    const FileDialogResult chosen =
-        files.Show(FileDialogOptionsFor(FileDialogMode::kExport, dir.Path()));
-    EXPECT_TRUE(chosen.Ok);
-    EXPECT_EQ(chosen.Path, (dir / "out.gif").string());
-    EXPECT_EQ(chosen.Title, "out.gif");
-    EXPECT_EQ(chosen.FilterIndex, 1);
-
-    script.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    EXPECT_FALSE(files.Show(FileDialogOptionsFor(FileDialogMode::kOpenIcon, dir.Path())).Ok);
-    EXPECT_TRUE(script.Done());
 }
 
 }  // namespace

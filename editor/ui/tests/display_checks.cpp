@@ -32,7 +32,7 @@
 #include "editor/ui/frm_txt.h"
 #include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_menus.h"
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {

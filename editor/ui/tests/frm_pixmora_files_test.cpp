@@ -19,7 +19,7 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "common/recent_store.h"
 #include "common/settings.h"
 #include "common/user_store.h"
@@ -40,7 +40,7 @@
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {

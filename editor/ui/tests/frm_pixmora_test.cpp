@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/widgets/start_up.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
@@ -22,7 +21,7 @@
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/ruler_view.h"
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
@@ -313,18 +312,6 @@ TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
     Drag(Canvas(), {123, 45}, Qt::NoButton);
     EXPECT_EQ(m_window->picH()->Marker(), 123);
     EXPECT_EQ(m_window->picV()->Marker(), 45);
-}
-
-TEST(StartUpTest, ADisplayOf256ColoursOrFewerEndsTheProgram) {
-    test::TestLanguage language("186=Too few colours\n");
-    test::ScriptedMessages messages;
-    EXPECT_TRUE(CheckDisplayDepth(16, language.State(), messages, "Pixwright"));
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(CheckDisplayDepth(8, language.State(), messages, "Pixwright"));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Too few colours");
-    EXPECT_EQ(messages.shown[0].title, "Pixwright");
-    EXPECT_EQ(messages.shown[0].icon, MessageIcon::kStop);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "editor/model/editor.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/pixmora_menus.h"
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {

@@ -8,21 +8,21 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/tests/codec_fixtures.h"
 #include "common/settings.h"
 #include "explorer/model/explorer_choices.h"
 #include "explorer/model/explorer_search.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/found_icon_list.h"
 #include "explorer/model/icon_search.h"
-#include "explorer/model/tests/explorer_fixtures.h"
+#include "testing/codec_fixtures.h"
+#include "testing/explorer_fixtures.h"
 
 namespace glora {
 namespace {
 
 namespace fs = std::filesystem;
-using explorertest::AnimatedCursorFile;
-using explorertest::IconFileOf;
+using test::AnimatedCursorFile;
+using test::IconFileOf;
 using test::TempDir;
 using test::WriteAll;
 
@@ -110,8 +110,8 @@ TEST(FoundIconList, AnimatedCursorStepsComeFirstLastCursorOnTop) {
 TEST(ExplorerSearch, TheChosenFoldersOwnFilesAreSearchedWithOrWithoutSubfolders) {
     TempDir dir;
     fs::create_directories(dir / "sub/deeper");
-    WriteAll(dir / "top.ico", IconFileOf(explorertest::kRed));
-    WriteAll(dir / "sub/deeper/low.ico", IconFileOf(explorertest::kGreen));
+    WriteAll(dir / "top.ico", IconFileOf(test::kRedRgb));
+    WriteAll(dir / "sub/deeper/low.ico", IconFileOf(test::kGreenRgb));
     WriteAll(dir / "sub/steps.ani", AnimatedCursorFile(8));
 
     std::atomic<bool> stop{false};
@@ -138,7 +138,7 @@ TEST(ExplorerSearch, TheChosenFoldersOwnFilesAreSearchedWithOrWithoutSubfolders)
 TEST(ExplorerSearch, StopsMidSearchAndBeforeItStarts) {
     TempDir dir;
     for (int i = 0; i < 6; ++i) {
-        WriteAll(dir / ("f" + std::to_string(i) + ".ico"), IconFileOf(explorertest::kBlue));
+        WriteAll(dir / ("f" + std::to_string(i) + ".ico"), IconFileOf(test::kBlueRgb));
     }
     std::atomic<bool> stop{false};
     RecordingSink sink(&stop, 2);
@@ -155,7 +155,7 @@ TEST(ExplorerSearch, TagsKeepAwkwardNamesWhole) {
     TempDir dir;
     const std::vector<std::string> names = {"tab\there.ico", "new\nline.ico", "back\\slash.ico",
                                             std::string("bytes\xff\xfe.ico"), "x\t1.ico"};
-    for (const std::string& name : names) WriteAll(dir / name, IconFileOf(explorertest::kRed));
+    for (const std::string& name : names) WriteAll(dir / name, IconFileOf(test::kRedRgb));
     std::atomic<bool> stop{false};
     RecordingSink sink;
     ASSERT_TRUE(RunExplorerSearch(AllKinds(dir.Path(), false), stop, sink));
@@ -175,7 +175,7 @@ TEST(ExplorerSearch, TagsKeepAwkwardNamesWhole) {
 // What a user's folder can hold besides icons: none of it hangs or stops the search.
 TEST(ExplorerSearch, HostileTreeFinishesWithTheRealIcon) {
     TempDir dir;
-    WriteAll(dir / "real.ico", IconFileOf(explorertest::kGreen));
+    WriteAll(dir / "real.ico", IconFileOf(test::kGreenRgb));
     ASSERT_EQ(::mkfifo((dir / "x.ico").c_str(), 0600), 0);
     fs::create_directory(dir / "loop");
     fs::create_directory_symlink(dir.Path(), dir / "loop/up");
@@ -198,7 +198,7 @@ TEST(ExplorerSearch, HostileTreeFinishesWithTheRealIcon) {
 TEST(RenderTaggedIcon, RefusesAFileThatChangedOrVanished) {
     TempDir dir;
     const fs::path file = dir / "a.ico";
-    WriteAll(file, IconFileOf(explorertest::kRed));
+    WriteAll(file, IconFileOf(test::kRedRgb));
     std::atomic<bool> stop{false};
     std::vector<FoundIcon> icons;
     ASSERT_TRUE(ListFileIcons(file, 32, stop, 1, [&](FoundIcon&& f) { icons.push_back(f); }));
@@ -210,7 +210,7 @@ TEST(RenderTaggedIcon, RefusesAFileThatChangedOrVanished) {
     EXPECT_TRUE(RenderTaggedIcon(icons[0].tag, 48, mask, color));
     EXPECT_EQ(color.Width(), 48);
 
-    WriteAll(file, IconFileOf(explorertest::kRed, 16));
+    WriteAll(file, IconFileOf(test::kRedRgb, 16));
     EXPECT_FALSE(RenderTaggedIcon(icons[0].tag, 32, mask, color));
     fs::remove(file);
     const Status gone = RenderTaggedIcon(icons[0].tag, 32, mask, color);

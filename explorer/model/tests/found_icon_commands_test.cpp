@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/tests/codec_fixtures.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/found_icon_commands.h"
-#include "explorer/model/tests/explorer_fixtures.h"
+#include "testing/codec_fixtures.h"
+#include "testing/explorer_fixtures.h"
 
 namespace glora {
 namespace {
@@ -70,7 +70,7 @@ class FoundIconCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         source = dir / "source.ico";
-        WriteAll(source, explorertest::IconFileOf(explorertest::kRed));
+        WriteAll(source, test::IconFileOf(test::kRedRgb));
         tag.path = source;
         ASSERT_TRUE(StatTagFile(source, tag.fileSize, tag.modifiedNs));
     }
@@ -183,7 +183,7 @@ TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
     for (const auto& m : messages.Messages()) EXPECT_EQ(m.textNumber, kTextSaveFailed);
 
     // A source that changed since it was listed is reported before any dialog.
-    WriteAll(source, explorertest::IconFileOf(explorertest::kGreen, 16));
+    WriteAll(source, test::IconFileOf(test::kGreenRgb, 16));
     const int asked = dialog.asked;
     EXPECT_FALSE(commands.SaveIcon(tag, 32));
     EXPECT_EQ(dialog.asked, asked);

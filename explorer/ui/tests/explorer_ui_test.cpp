@@ -15,20 +15,20 @@
 
 #include <gtest/gtest.h>
 
-#include "codec/tests/codec_fixtures.h"
 #include "explorer/model/file_icons.h"
-#include "explorer/model/tests/explorer_fixtures.h"
 #include "explorer/ui/cover_panel.h"
 #include "explorer/ui/found_icons_model.h"
 #include "explorer/ui/frm_glyphtrawl.h"
 #include "explorer/ui/frm_tips.h"
+#include "testing/codec_fixtures.h"
+#include "testing/explorer_fixtures.h"
 
 namespace glora {
 namespace {
 
 namespace fs = std::filesystem;
-using explorertest::AnimatedCursorFile;
-using explorertest::IconFileOf;
+using test::AnimatedCursorFile;
+using test::IconFileOf;
 using test::ReadAll;
 using test::TempDir;
 using test::WriteAll;
@@ -68,8 +68,8 @@ class ExplorerWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fs::create_directories(dir / "icons/sub");
-        WriteAll(dir / "icons/red.ico", IconFileOf(explorertest::kRed));
-        WriteAll(dir / "icons/sub/green.ico", IconFileOf(explorertest::kGreen));
+        WriteAll(dir / "icons/red.ico", IconFileOf(test::kRedRgb));
+        WriteAll(dir / "icons/sub/green.ico", IconFileOf(test::kGreenRgb));
         WriteAll(dir / "icons/sub/walk.ani", AnimatedCursorFile(3));
         fs::create_directories(dir / "empty");
         ExplorerServices services;
@@ -148,7 +148,7 @@ TEST_F(ExplorerWindowTest, NothingFoundShowsTheCrossAndResetsTheCount) {
 
 TEST_F(ExplorerWindowTest, StopEndsTheSearchAndTheStartCaptionComesBack) {
     for (int i = 0; i < 400; ++i) {
-        WriteAll(dir / ("icons/n" + std::to_string(i) + ".ico"), IconFileOf(explorertest::kBlue));
+        WriteAll(dir / ("icons/n" + std::to_string(i) + ".ico"), IconFileOf(test::kBlueRgb));
     }
     window->SelectFolder(dir / "icons");
     QSignalSpy finished(window.get(), &FrmGlyphtrawl::JobFinished);
@@ -245,8 +245,8 @@ TEST_F(ExplorerWindowTest, BrowsingCancelledKeepsTheFolder) {
 }
 
 TEST_F(ExplorerWindowTest, SavesTheSelectedIconsToAFolderRenderedOrWhole) {
-    WriteAll(dir / "icons/sub/big.ico", test::JoinIconFiles({IconFileOf(explorertest::kRed, 16),
-                                                             IconFileOf(explorertest::kRed, 32)}));
+    WriteAll(dir / "icons/sub/big.ico",
+             test::JoinIconFiles({IconFileOf(test::kRedRgb, 16), IconFileOf(test::kRedRgb, 32)}));
     window->SelectFolder(dir / "icons");
     window->chkSubfld()->setChecked(true);
     ASSERT_TRUE(RunAndWait());
@@ -284,7 +284,7 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconsToAFolderRenderedOrWhole) {
 
 TEST_F(ExplorerWindowTest, ClosingDuringASearchStopsItAndKeepsTheChoices) {
     for (int i = 0; i < 200; ++i) {
-        WriteAll(dir / ("icons/n" + std::to_string(i) + ".ico"), IconFileOf(explorertest::kBlue));
+        WriteAll(dir / ("icons/n" + std::to_string(i) + ".ico"), IconFileOf(test::kBlueRgb));
     }
     window->SelectFolder(dir / "icons");
     window->chkType(1)->setChecked(false);

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/icons/draw_icon.h"
-#include "platform/icons/tests/ico_writer.h"
+#include "testing/ico_writer.h"
 
 namespace glora {
 namespace {

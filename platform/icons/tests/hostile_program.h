@@ -4,7 +4,7 @@
 
 #include "platform/icons/resource_tree.h"
 #include "platform/icons/shell_icons.h"
-#include "platform/icons/tests/resource_tree_fixtures.h"
+#include "testing/resource_tree_fixtures.h"
 
 namespace glora::test {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/icons/tests/ico_writer.h"
+#include "testing/ico_writer.h"
 
 namespace glora {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/icons/png_decoder.h"
-#include "platform/icons/tests/ico_writer.h"
+#include "testing/ico_writer.h"
 
 namespace glora {
 namespace {

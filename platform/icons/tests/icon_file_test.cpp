@@ -4,7 +4,7 @@
 
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/loaded_icon.h"
-#include "platform/icons/tests/ico_writer.h"
+#include "testing/ico_writer.h"
 
 namespace glora {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/icons/shell_icons.h"
 #include "platform/icons/tests/hostile_program.h"
-#include "platform/icons/tests/resource_tree_fixtures.h"
+#include "testing/resource_tree_fixtures.h"
 
 namespace glora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/icons/tests/ico_writer.h"
+#include "testing/ico_writer.h"
 
 namespace glora {
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/icons/pe_resources.h"
-#include "platform/icons/tests/resource_tree_fixtures.h"
-#include "platform/io/tests/temp_folder.h"
+#include "testing/resource_tree_fixtures.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

@@ -3,7 +3,7 @@
 #include <errno.h>
 #include <gtest/gtest.h>
 
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

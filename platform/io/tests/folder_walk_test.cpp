@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "platform/io/tests/temp_folder.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/raster/tests/ascii_surface.h"
+#include "testing/ascii_surface.h"
 
 namespace glora {
 namespace {

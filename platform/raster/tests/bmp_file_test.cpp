@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/file_bytes.h"
-#include "platform/io/tests/temp_folder.h"
-#include "platform/raster/tests/ascii_surface.h"
+#include "testing/temp_folder.h"
+#include "testing/ascii_surface.h"
 
 namespace glora {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/raster/flood_fill.h"
-#include "platform/raster/tests/ascii_surface.h"
+#include "testing/ascii_surface.h"
 
 namespace glora {
 namespace {

@@ -3,9 +3,9 @@
 #include <deque>
 #include <filesystem>
 
-#include "codec/tests/codec_fixtures.h"
-#include "common/tests/scripted_prompts.h"
-#include "tierset/model/tests/tier_fixtures.h"
+#include "testing/codec_fixtures.h"
+#include "testing/scripted_prompts.h"
+#include "testing/tier_fixtures.h"
 #include "tierset/model/tierpack.h"
 
 namespace glora {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "tierset/model/pack_list.h"
 #include "tierset/model/slot_image.h"
-#include "tierset/model/tests/tier_fixtures.h"
+#include "testing/tier_fixtures.h"
 #include "tierset/model/tier_slots.h"
 #include "tierset/model/tierset.h"
 

@@ -4,13 +4,13 @@
 
 #include <QTest>
 
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 #include "common/lang_text.h"
-#include "common/tests/scripted_prompts.h"
+#include "testing/scripted_prompts.h"
 #include "common/widgets/command_panel.h"
 #include "common/widgets/link_label.h"
 #include "platform/icons/icon_file.h"
-#include "tierset/model/tests/tier_fixtures.h"
+#include "testing/tier_fixtures.h"
 #include "tierset/ui/frm_tierpack.h"
 #include "tierset/ui/slot_view.h"
 

@@ -1,4 +1,4 @@
-#include "platform/icons/tests/ico_writer.h"
+#include "testing/ico_writer.h"
 
 #include <spng.h>
 

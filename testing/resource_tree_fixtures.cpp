@@ -1,4 +1,4 @@
-#include "platform/icons/tests/resource_tree_fixtures.h"
+#include "testing/resource_tree_fixtures.h"
 
 #include <algorithm>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora::test {
 

@@ -1,4 +1,4 @@
-#include "codec/tests/codec_fixtures.h"
+#include "testing/codec_fixtures.h"
 
 #include <fstream>
 #include <iterator>

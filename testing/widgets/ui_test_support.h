@@ -27,7 +27,7 @@ class TestLanguage {
   public:
     explicit TestLanguage(const std::string& body) {
         m_folder = std::filesystem::temp_directory_path() /
-                   ("pixwright-ui-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                   ("glora-ui-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(m_folder);
         Write(body);
         m_state.LangFile = "test.lng";
