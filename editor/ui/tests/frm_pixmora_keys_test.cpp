@@ -22,7 +22,7 @@
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
-#include "editor/ui/tests/ui_test_support.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
