@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "codec/byte_source.h"
-#include "codec/icon_records.h"
 #include "platform/icons/icon_decoder.h"
+#include "platform/icons/icon_records.h"
 #include "platform/icons/png_decoder.h"
+#include "platform/io/byte_source.h"
 
 namespace glora {
 
@@ -40,7 +40,7 @@ ListedImage DescribePayload(const ByteSource& source, std::uint64_t offset) {
     if (offset >= source.Size()) return image;
     IconEntry head;
     head.data.resize(static_cast<std::size_t>(std::min(kPayloadHeadBytes, source.Size() - offset)));
-    source.Fill(offset, head.data);
+    source.ReadPadded(offset, head.data);
     const ByteView payload(head.data.data(), head.data.size());
     if (IsPngSignature(payload)) {
         int w = 0, h = 0;
@@ -75,7 +75,8 @@ bool ListIconImagesIn(const ByteSource& source, int count, IconImageList& out) {
     for (int i = 0; i < count; ++i) {
         std::array<std::uint8_t, IconDirEntry::kSize> entryBytes{};
         // A directory that claims more entries than the file holds ends the list there.
-        if (!source.Fill(IconDirEntryOffset(static_cast<std::uint64_t>(i)), entryBytes)) break;
+        if (!source.ReadPadded(IconDirEntryOffset(static_cast<std::uint64_t>(i)), entryBytes))
+            break;
         const auto entry = IconDirEntry::Read(ByteView(entryBytes.data(), entryBytes.size()), 0);
         const ListedImage image = DescribePayload(source, entry->dwImageOffset);
         out.Lines.push_back(LineOf(i, image));
@@ -110,7 +111,7 @@ int LeadingNumber(std::string_view text) {
 }  // namespace
 
 bool ListIconImages(ByteView file, int count, IconImageList& out) {
-    return ListIconImagesIn(ViewByteSource(file), count, out);
+    return ListIconImagesIn(MemoryByteSource(file), count, out);
 }
 
 bool ListIconImages(const std::filesystem::path& path, int count, IconImageList& out) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "codec/codec_state.h"
+#include "codec/color_index.h"
 
 namespace glora {
 
@@ -15,9 +16,18 @@ constexpr RgbQuad Quad(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 // Scan order shared by the depth tests and the palette builder: rows top first.
 template <typename Visit>
 bool AllPixels(const Surface& surface, int maxX, int maxY, Visit visit) {
-    for (int y = 0; y <= maxY; ++y)
+    // Whole rows when the span lies inside the surface; pixels outside read as GetPixel says.
+    const bool inside = maxX < surface.Width() && maxY < surface.Height();
+    for (int y = 0; y <= maxY; ++y) {
+        if (inside) {
+            const Color* row = surface.Row(y);
+            for (int x = 0; x <= maxX; ++x)
+                if (!visit(row[x])) return false;
+            continue;
+        }
         for (int x = 0; x <= maxX; ++x)
             if (!visit(surface.GetPixel(x, y))) return false;
+    }
     return true;
 }
 
@@ -54,15 +64,12 @@ void BuildIconPalette256(CodecState& state, const Surface& surface) {
     state.Palette256.fill(RgbQuad{});
     state.Palette256[0] = Quad(0, 0, 0);
     state.Palette256[255] = Quad(255, 255, 255);
-    std::vector<Color> seen;
-    seen.reserve(254);
+    ColorIndexMap seen;
     AllPixels(surface, surface.Width() - 1, surface.Height() - 1, [&](Color c) {
-        if (IsBlackOrWhite(c)) return true;
-        for (Color s : seen)
-            if (s == c) return true;
-        if (seen.size() == 254) return false;
-        seen.push_back(c);
-        state.Palette256[seen.size()] = QuadOfColor(c);
+        if (IsBlackOrWhite(c) || seen.Find(c) >= 0) return true;
+        if (seen.Size() == 254) return false;
+        seen.Insert(c, static_cast<int>(seen.Size()) + 1);
+        state.Palette256[seen.Size()] = QuadOfColor(c);
         return true;
     });
 }
@@ -89,14 +96,11 @@ bool IsStd16Only(const Surface& surface, int maxX, int maxY) {
 }
 
 bool FitsIn254(const Surface& surface, int maxX, int maxY) {
-    std::vector<Color> seen;
-    seen.reserve(254);
+    ColorIndexMap seen;
     return AllPixels(surface, maxX, maxY, [&](Color c) {
-        if (IsBlackOrWhite(c)) return true;
-        for (Color s : seen)
-            if (s == c) return true;
-        if (seen.size() == 254) return false;
-        seen.push_back(c);
+        if (IsBlackOrWhite(c) || seen.Find(c) >= 0) return true;
+        if (seen.Size() == 254) return false;
+        seen.Insert(c, static_cast<int>(seen.Size()) + 1);
         return true;
     });
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "codec/icon_records.h"
+#include "platform/icons/icon_records.h"
 #include "platform/raster/surface.h"
 
 namespace glora {

@@ -1,5 +1,9 @@
 #include "codec/plane_writer.h"
 
+#include <array>
+
+#include "codec/color_index.h"
+
 namespace glora {
 
 void Write1BitPlane(const Surface& surface, std::vector<std::uint8_t>& out) {
@@ -24,9 +28,11 @@ void Write1BitPlane(const Surface& surface, std::vector<std::uint8_t>& out) {
 
 void Write4BitPlane(const Surface& surface, const Std16PaletteTable& Std16Palette,
                     std::vector<std::uint8_t>& out) {
+    std::array<Color, 16> colors;
+    for (int i = 0; i < 16; ++i) colors[static_cast<std::size_t>(i)] = ColorOfQuad(Std16Palette[i]);
     auto indexOf = [&](Color c) {
         for (int i = 0; i < 16; ++i)
-            if (ColorOfQuad(Std16Palette[i]) == c) return i;
+            if (colors[static_cast<std::size_t>(i)] == c) return i;
         return NearestPaletteIndex(Std16Palette.data(), 16, c);
     };
     const int width = surface.Width();
@@ -42,12 +48,17 @@ void Write4BitPlane(const Surface& surface, const Std16PaletteTable& Std16Palett
 
 void Write8BitPlane(const Surface& surface, const Palette256Table& Palette256,
                     std::vector<std::uint8_t>& out) {
+    // The first palette entry of each colour, and the nearest entry of colours found missing
+    // (remembered while there is room).
+    ColorIndexMap indices;
+    for (int i = 1; i <= 254; ++i) indices.Insert(ColorOfQuad(Palette256[i]), i);
     auto indexOf = [&](Color c) {
         if (c == kBlack) return 0;
         if (c == kWhite) return 255;
-        for (int i = 1; i <= 254; ++i)
-            if (ColorOfQuad(Palette256[i]) == c) return i;
-        return NearestPaletteIndex(Palette256.data(), 256, c);
+        if (const int i = indices.Find(c); i >= 0) return i;
+        const int nearest = NearestPaletteIndex(Palette256.data(), 256, c);
+        indices.Insert(c, nearest);
+        return nearest;
     };
     const int width = surface.Width();
     for (int y = surface.Height() - 1; y >= 0; --y) {

@@ -23,6 +23,7 @@ struct FileDialogOptions {
     bool FileMustExist = false;
     bool PathMustExist = false;
     bool AskBeforeOverwrite = false;
+    bool Folder = false;  // choose a folder: the answer's Path is the folder
 };
 
 // A save dialog for one kind of file: a new name is the usual answer, and an existing file is

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each one for a short time over
-# its seeds: the matching folders of the shared corpus when it is there (../shared/corpus, or
-# GLORA_CORPUS), else from nothing. Any crash, leak or sanitizer report fails the run.
+# its seeds: its minimized seeds in the repository plus the matching folders of the shared corpus
+# when it is there (../shared/corpus, or GLORA_CORPUS). Any crash, leak or sanitizer report fails
+# the run.
 #   scripts/fuzz_briefly.sh [seconds per fuzzer, default 30]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,10 @@ while IFS= read -r fuzzer; do
     for folder in $(seed_folders "$name"); do
         [ -d "$corpus/$folder" ] && cp -r "$corpus/$folder/." "$seeds/"
     done
+    # The minimized seeds kept beside each fuzzer's source.
+    own=$(find . -path "./build*" -prune -o -type d -path "*/fuzz/seeds/${name#fuzz_}" -print |
+        head -n 1)
+    [ -n "$own" ] && cp -r "$own/." "$seeds/"
     echo "fuzz: $name for ${seconds}s over $(find "$seeds" -type f | wc -l) seeds"
     if ! "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 \
         -print_final_stats=0 -artifact_prefix="$work/$name-" "$seeds" >"$work/$name.log" 2>&1; then

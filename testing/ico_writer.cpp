@@ -42,7 +42,7 @@ Bytes EncodePng(int width, int height, std::uint8_t colorType, const Bytes& pixe
 
 Bytes MakeDib(const DibLayout& s) {
     Bytes b;
-    Put32(b, 40);
+    Put32(b, s.headerSize);
     Put32(b, static_cast<std::uint32_t>(s.width));
     Put32(b, static_cast<std::uint32_t>(s.topDown ? -2 * s.height : 2 * s.height));
     Put16(b, 1);
@@ -53,6 +53,7 @@ Bytes MakeDib(const DibLayout& s) {
     Put32(b, 0);
     Put32(b, s.clrUsed);
     Put32(b, 0);
+    if (s.headerSize > b.size()) b.resize(s.headerSize, 0);
     for (std::uint32_t m : s.bitfields) Put32(b, m);
     for (Color c : s.palette) {
         b.push_back(BlueOf(c));

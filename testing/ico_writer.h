@@ -24,6 +24,7 @@ struct DibLayout {
     std::vector<std::uint32_t> bitfields;  // written straight after the header
     bool topDown = false;
     bool withMask = true;
+    std::uint32_t headerSize = 40;  // larger headers are written with zeros past 40 bytes
 };
 Bytes MakeDib(const DibLayout& layout);
 

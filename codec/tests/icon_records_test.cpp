@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "codec/icon_records.h"
+#include "platform/icons/icon_records.h"
 #include "codec/image_format.h"
 
 namespace glora {

@@ -1,19 +1,85 @@
 #include "common/widgets/qt_file_dialog.h"
 
+#include <optional>
+
+#include <QCoreApplication>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 #include "common/lang_text.h"
+#include "common/widgets/shown_path.h"
 
 namespace glora {
+namespace {
+
+// Qt's file dialog checks the chosen path as text, and a name that is not UTF-8 is not found
+// that way: such a path is matched to the real entries here, a path that cannot be told apart
+// from another is refused with the dialog still open, and an existing file is replaced only when
+// the user agrees, as for any other name.
+class RealNameFileDialog final : public QFileDialog {
+  public:
+    RealNameFileDialog(QWidget* parent, const QString& title, const LanguageState& language)
+        : QFileDialog(parent, title), m_language(language) {}
+
+    std::optional<std::filesystem::path> realPath;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty() || !files.first().contains(QChar(0xFFFD))) {
+            QFileDialog::accept();
+            return;
+        }
+        const RealPath real = FindRealPath(files.first());
+        if (real.ambiguous) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QString::fromStdString(LangText(m_language, kTextAmbiguousName)) +
+                                     QLatin1Char('\n') + ShownPath(real.path));
+            return;
+        }
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(real.path, ec);
+        const bool folder = std::filesystem::is_directory(status);
+        const bool exists = std::filesystem::exists(status);
+        // What the real entry does not allow, Qt's own checks refuse with their own messages.
+        if ((fileMode() == Directory && !folder) || (fileMode() == ExistingFile && !exists) ||
+            (fileMode() != Directory && folder)) {
+            QFileDialog::accept();
+            return;
+        }
+        if (fileMode() == AnyFile && exists && acceptMode() == AcceptSave &&
+            !testOption(DontConfirmOverwrite)) {
+            const QString question = QCoreApplication::translate(
+                "QFileDialog", "%1 already exists.\nDo you want to replace it?");
+            if (QMessageBox::warning(this, windowTitle(), question.arg(ShownPath(real.path)),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) != QMessageBox::Yes) {
+                return;
+            }
+        }
+        realPath = real.path;
+        QDialog::accept();
+    }
+
+  private:
+    const LanguageState& m_language;
+};
+
+}  // namespace
 
 FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
-    QFileDialog dialog(m_parent, QString::fromStdString(LangText(m_language, options.TitleText)));
+    RealNameFileDialog dialog(
+        m_parent, QString::fromStdString(LangText(m_language, options.TitleText)), m_language);
     dialog.setObjectName("FileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (options.Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+    }
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.AskBeforeOverwrite);
 
     // Qt reads the patterns from the parentheses of each filter's text.
@@ -31,16 +97,17 @@ FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
         dialog.setDefaultSuffix(suffix);
     }
     if (!options.StartFolder.empty()) {
-        dialog.setDirectory(QString::fromStdString(options.StartFolder.string()));
+        dialog.setDirectory(ShownPath(options.StartFolder));
     }
 
     FileDialogResult result;
     const int rc = dialog.exec();
     if (rc != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
-    const QString path = dialog.selectedFiles().first();
+    const std::filesystem::path path =
+        dialog.realPath ? *dialog.realPath : FindRealPath(dialog.selectedFiles().first()).path;
     result.Ok = true;
-    result.Path = path.toStdString();
-    result.Title = QFileInfo(path).fileName().toStdString();
+    result.Path = path.string();
+    result.Title = path.filename().string();
     result.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
     if (result.FilterIndex < 0) result.FilterIndex = 0;
     return result;

@@ -11,7 +11,8 @@ struct LanguageState;
 // File dialogs as Qt file dialogs: the title by text number from the current language, the
 // filters (the first selected), default extension, start folder and checks of the options. The
 // dialogs are Qt's own rather than the desktop's, so they look the same everywhere and tests can
-// drive them.
+// drive them. The answer names the real file even where names on its path are not UTF-8; a path
+// that cannot be told apart from another is refused with text 300 while the dialog stays open.
 class QtFileDialog final : public FileDialog {
   public:
     explicit QtFileDialog(const LanguageState& language, QWidget* parent = nullptr)

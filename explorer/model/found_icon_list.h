@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "explorer/model/found_icon.h"
 
@@ -24,7 +24,9 @@ class FoundIconList {
     const FoundIcon& At(std::size_t row) const { return m_icons[row]; }
 
   private:
-    std::vector<FoundIcon> m_icons;
+    // A cursor's steps go in at the top: a deque moves only the rows before the insertion point,
+    // where a vector would move the whole list once per step.
+    std::deque<FoundIcon> m_icons;
     std::size_t m_stepRow = 0;  // where the next step of the current animated cursor goes
     std::uint64_t m_stepFile = 0;
     bool m_haveStepFile = false;

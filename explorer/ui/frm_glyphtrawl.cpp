@@ -8,9 +8,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,17 +17,19 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStorageInfo>
 #include <QStyle>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "common/language_files.h"
+#include "common/widgets/shown_path.h"
 #include "common/widgets/tavel_cool_button.h"
+#include "explorer/model/explorer_search.h"
 #include "explorer/model/found_icon_list.h"
 #include "explorer/model/output_names.h"
 #include "explorer/ui/cover_panel.h"
+#include "explorer/ui/folder_files_model.h"
+#include "explorer/ui/folder_tree_model.h"
 #include "explorer/ui/folding_box.h"
 #include "explorer/ui/found_icons_model.h"
 #include "explorer/ui/frm_tips.h"
@@ -39,11 +38,7 @@ namespace glora {
 namespace {
 
 QString FromPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-}
-
-std::filesystem::path ToPath(const QString& text) {
-    return QFile::encodeName(text).toStdString();
+    return ShownPath(path);
 }
 
 // The texts of the side panel's links, by position.
@@ -245,47 +240,22 @@ QWidget* FrmGlyphtrawl::BuildLists() {
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 0);
 
-    // The roots the file system offers in place of drive letters.
-    m_places = new QComboBox;
-    m_places->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), QStringLiteral("/"),
-                      QStringLiteral("/"));
-    m_places->addItem(style()->standardIcon(QStyle::SP_DirHomeIcon), QDir::homePath(),
-                      QDir::homePath());
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        if (!volume.isValid() || !volume.isReady() || root == QStringLiteral("/") ||
-            root.startsWith(QStringLiteral("/proc")) || root.startsWith(QStringLiteral("/sys")) ||
-            root.startsWith(QStringLiteral("/dev")) || root.startsWith(QStringLiteral("/run"))) {
-            continue;
-        }
-        m_places->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), root, root);
-    }
-    connect(m_places, &QComboBox::activated, this,
-            [this](int i) { SelectFolder(ToPath(m_places->itemData(i).toString())); });
-
-    m_dirs = new QFileSystemModel(this);
-    m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    m_dirs->setRootPath(QStringLiteral("/"));
+    // The roots: "/", the home folder and the mounted volumes, in place of drive letters.
+    m_folders = new FolderTreeModel(DefaultFolderRoots(), this);
     m_tree = new QTreeView;
-    m_tree->setModel(m_dirs);
-    for (int c = 1; c < m_dirs->columnCount(); ++c) m_tree->hideColumn(c);
+    m_tree->setModel(m_folders);
     m_tree->setHeaderHidden(true);
-    // The folder model reads folders in the background: a folder chosen before its parents were
-    // read is shown once they are.
-    connect(m_dirs, &QFileSystemModel::directoryLoaded, this, [this] { ShowFolderInTree(); });
+    m_tree->setUniformRowHeights(true);
+    connect(m_folders, &FolderTreeModel::FolderRead, this, [this] { ShowFolderInTree(); });
     connect(m_tree, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { SelectFolder(ToPath(m_dirs->filePath(index))); });
+            [this](const QModelIndex& index) { SelectFolder(m_folders->PathOf(index)); });
 
-    m_files = new QFileSystemModel(this);
-    // Regular files only: no FIFOs, sockets or devices, and no hidden files.
-    m_files->setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    m_files->setNameFilterDisables(false);
+    m_files = new FolderFilesModel(this);
     m_fileList = new QListView;
     m_fileList->setModel(m_files);
-    m_fileList->setRootIndex(m_files->index(QString()));
+    m_fileList->setUniformItemSizes(true);
     connect(m_fileList, &QListView::clicked, this,
-            [this](const QModelIndex& index) { ListFile(ToPath(m_files->filePath(index))); });
-    leftColumn->addWidget(m_places);
+            [this](const QModelIndex& index) { ListFile(m_files->PathAt(index.row())); });
     leftColumn->addWidget(m_tree, 285);
     leftColumn->addWidget(m_fileList, 241);
 
@@ -417,18 +387,16 @@ void FrmGlyphtrawl::BuildLanguageMenu() {
     QMenu* menu = m_menus[3];
     menu->clear();
     auto* group = new QActionGroup(menu);
-    QStringList names;
-    for (const std::string& name : LanguageFileNames(ListedLanguageFolder(m_language))) {
-        names << FromPath(name);
-    }
-    if (names.isEmpty()) names << QStringLiteral("1");
-    for (const QString& name : names) {
-        QAction* item = menu->addAction(name);
+    // File names stay bytes; the menu only shows them.
+    std::vector<std::string> names = LanguageFileNames(ListedLanguageFolder(m_language));
+    if (names.empty()) names.push_back("1");
+    for (const std::string& name : names) {
+        QAction* item = menu->addAction(FromPath(name));
         item->setCheckable(true);
-        item->setChecked(ToPath(name).string() == m_language.LangFile);
+        item->setChecked(name == m_language.LangFile);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, name] {
-            m_language.LangFile = ToPath(name).string();
+            m_language.LangFile = name;
             Form_Activate();
         });
     }
@@ -519,6 +487,7 @@ void FrmGlyphtrawl::Form_Activate() {
     findChild<QLabel*>(QStringLiteral("Label1"))->setText(Text(36));
     m_chkOriginals->setText(QStringLiteral("\u21C9 *.ico, *.cur, *.ani"));
     m_chkOriginals->setToolTip(m_chkOriginals->text());
+    m_folders->SetHomeText(Text(301));
 }
 
 bool FrmGlyphtrawl::event(QEvent* event) {
@@ -554,13 +523,14 @@ ExplorerChoices FrmGlyphtrawl::Choices() const {
     return choices;
 }
 
+std::vector<std::string> FrmGlyphtrawl::TickedKinds() const {
+    bool ticked[7];
+    for (int i = 0; i < 7; ++i) ticked[i] = chkType(i)->isChecked();
+    return KindsOfTicks(ticked);
+}
+
 void FrmGlyphtrawl::RefreshFileFilter() {
-    QStringList patterns;
-    for (int i = 0; i < 7; ++i) {
-        if (chkType(i)->isChecked()) patterns << chkType(i)->text().toLower();
-    }
-    // No kind ticked lists nothing (an empty filter would list every file).
-    m_files->setNameFilters(patterns.isEmpty() ? QStringList{QStringLiteral("\x01")} : patterns);
+    m_files->SetFolder(m_folder, TickedKinds());
 }
 
 void FrmGlyphtrawl::OpenPath(const std::filesystem::path& path) {
@@ -580,21 +550,17 @@ void FrmGlyphtrawl::SelectFolder(const std::filesystem::path& folder) {
     m_txtFolder->setText(text);
     m_status[0]->setText(text);
     m_status[0]->setToolTip(text);
-    m_treeFollow.start();
+    m_revealing = folder;
     ShowFolderInTree();
-    for (int delay : {300, 1000, 2500}) {
-        QTimer::singleShot(delay, this, &FrmGlyphtrawl::ShowFolderInTree);
-    }
-    m_fileList->setRootIndex(m_files->setRootPath(text));
+    RefreshFileFilter();
 }
 
 void FrmGlyphtrawl::ShowFolderInTree() {
-    // The folder model reads and sorts folders in the background, so rows move for a while after
-    // a folder is chosen; the tree follows the chosen folder for that while.
-    if (m_folder.empty() || !m_treeFollow.isValid() || m_treeFollow.hasExpired(kTreeFollowMs)) {
-        return;
-    }
-    const QModelIndex index = m_dirs->index(FromPath(m_folder));
+    // The folders on the way are read one by one; each read brings the tree a step closer.
+    if (m_revealing.empty()) return;
+    bool complete = false;
+    const QModelIndex index = m_folders->Reveal(m_revealing, &complete);
+    if (complete) m_revealing.clear();
     if (!index.isValid()) return;
     for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) {
         m_tree->expand(parent);
@@ -628,8 +594,8 @@ bool FrmGlyphtrawl::Searching() const {
 }
 
 void FrmGlyphtrawl::SetSearchControls(bool running) {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_butBrowse, m_tree, m_fileList, m_places,
-                                                      m_cmbSize, m_chkSubfld}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_butBrowse, m_tree, m_fileList, m_cmbSize, m_chkSubfld}) {
         w->setEnabled(!running);
     }
     for (QCheckBox* box : m_chkType) box->setEnabled(!running);
@@ -646,10 +612,7 @@ void FrmGlyphtrawl::RunSearch() {
     }
     std::error_code ec;
     if (m_folder.empty() || !std::filesystem::is_directory(m_folder, ec)) return;
-    bool ticked[7];
-    for (int i = 0; i < 7; ++i) ticked[i] = chkType(i)->isChecked();
-    const SearchRequest request{m_folder, m_chkSubfld->isChecked(), KindsOfTicks(ticked),
-                                m_iconSize};
+    const SearchRequest request{m_folder, m_chkSubfld->isChecked(), TickedKinds(), m_iconSize};
     m_icons->Clear();
     m_status[1]->clear();
     m_status[2]->setText(QString::fromStdString(FoundCountText(0, LangText(m_language, 38))));
@@ -661,8 +624,8 @@ void FrmGlyphtrawl::RunSearch() {
     SetBusy(true);
 }
 
-void FrmGlyphtrawl::OnIconsFound(std::uint64_t, std::vector<FoundIcon> icons) {
-    m_icons->Add(std::move(icons));
+void FrmGlyphtrawl::OnIconsFound(std::uint64_t, const FoundIconBatch& icons) {
+    m_icons->Add(std::move(*icons));
     // Icons show as they arrive: the grey cover goes with the first.
     if (m_cover->CurrentMode() == CoverPanel::Mode::kSearching && m_icons->rowCount() > 0) {
         m_cover->SetMode(CoverPanel::Mode::kHidden);
@@ -715,17 +678,21 @@ void FrmGlyphtrawl::resizeEvent(QResizeEvent* event) {
     PlaceCover();
 }
 
-std::filesystem::path FrmGlyphtrawl::ChooseFolder(const QString& title) {
+std::filesystem::path FrmGlyphtrawl::ChooseFolder(int titleText) {
     if (m_services.chooseFolder) return m_services.chooseFolder(m_folder);
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, title, m_folder.empty() ? QDir::homePath() : FromPath(m_folder),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    return chosen.isEmpty() ? std::filesystem::path() : ToPath(chosen);
+    if (m_services.commands.dialog == nullptr) return {};
+    // The shared file dialog answers the folder's real name, whatever its bytes.
+    FileDialogOptions options;
+    options.Folder = true;
+    options.TitleText = titleText;
+    options.StartFolder = m_folder;
+    const FileDialogResult chosen = m_services.commands.dialog->Show(options);
+    return chosen.Ok ? std::filesystem::path(chosen.Path) : std::filesystem::path();
 }
 
 void FrmGlyphtrawl::Browse() {
     // Cancel keeps the folder there was.
-    const std::filesystem::path chosen = ChooseFolder(QString());
+    const std::filesystem::path chosen = ChooseFolder(0);
     if (!chosen.empty()) SelectFolder(chosen);
 }
 
@@ -791,7 +758,7 @@ void FrmGlyphtrawl::SaveSelectedToFolder() {
     if (rows.isEmpty()) return;
     std::vector<IconTag> tags;
     for (const QModelIndex& row : rows) tags.push_back(*m_icons->TagAt(row.row()));
-    const std::filesystem::path folder = ChooseFolder(Text(39));
+    const std::filesystem::path folder = ChooseFolder(39);
     if (folder.empty()) return;
     const bool originals = m_chkOriginals->isChecked();
     OutputStems stems;
@@ -838,7 +805,8 @@ void FrmGlyphtrawl::dragEnterEvent(QDragEnterEvent* event) {
 void FrmGlyphtrawl::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile() || Searching()) return;
-    OpenPath(ToPath(urls.first().toLocalFile()));
+    // The URL's bytes, not its decoded text: a name need not be UTF-8.
+    OpenPath(LocalPathOfUrl(urls.first()));
     event->acceptProposedAction();
 }
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include "common/lang_text.h"
@@ -18,7 +17,6 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -28,6 +26,8 @@ class QTreeView;
 namespace glora {
 
 class CoverPanel;
+class FolderFilesModel;
+class FolderTreeModel;
 class FoldingBox;
 class FoundIconDelegate;
 class FoundIconsModel;
@@ -37,7 +37,7 @@ class TavelCoolButton;
 struct ExplorerServices {
     LanguageState* language = nullptr;
     Settings settings{std::filesystem::path()};
-    // The folder browser, answering the empty path when cancelled (a Qt folder dialog if unset).
+    // The folder browser, answering the empty path when cancelled (commands.dialog if unset).
     std::function<std::filesystem::path(const std::filesystem::path& current)> chooseFolder;
     FoundIconCommandsDeps commands;
     SuiteActions* actions = nullptr;
@@ -78,7 +78,9 @@ class FrmGlyphtrawl : public QMainWindow {
 
     // The controls, for tests.
     QTreeView* Tree() const { return m_tree; }
+    FolderTreeModel* Folders() const { return m_folders; }
     QListView* FileList() const { return m_fileList; }
+    FolderFilesModel* Files() const { return m_files; }
     QListView* IconList() const { return m_iconList; }
     FoundIconsModel* Icons() const { return m_icons; }
     CoverPanel* Cover() const { return m_cover; }
@@ -117,17 +119,18 @@ class FrmGlyphtrawl : public QMainWindow {
     void ApplyChoices(const ExplorerChoices& choices);
     void RefreshFileFilter();
     void ShowFolderInTree();
+    std::vector<std::string> TickedKinds() const;
     void SetSearchControls(bool running);
     void PlaceCover();
     void ShowNothingFound();
     const IconTag* SelectedTag() const;
-    void OnIconsFound(std::uint64_t job, std::vector<FoundIcon> icons);
+    void OnIconsFound(std::uint64_t job, const FoundIconBatch& icons);
     void OnProgress(std::uint64_t job, const SearchProgress& progress);
     void OnFinished(std::uint64_t job, bool stopped, const Status& status);
     QString Text(int number) const;
     void ShowTips();
     void SetBusy(bool busy);
-    std::filesystem::path ChooseFolder(const QString& title);
+    std::filesystem::path ChooseFolder(int titleText);
 
     ExplorerServices m_services;
     LanguageState& m_language;
@@ -138,17 +141,15 @@ class FrmGlyphtrawl : public QMainWindow {
     int m_iconSize = 32;
     bool m_largeIcons = true;
     bool m_busy = false;
-    // Since the folder was chosen: the tree follows it for a few seconds.
-    static constexpr int kTreeFollowMs = 3000;
-    QElapsedTimer m_treeFollow;
+    // The folder the tree is still opening its way to (its folders are read one by one).
+    std::filesystem::path m_revealing;
 
     QLineEdit* m_txtFolder = nullptr;
     TavelCoolButton* m_butBrowse = nullptr;
-    QComboBox* m_places = nullptr;
     QTreeView* m_tree = nullptr;
-    QFileSystemModel* m_dirs = nullptr;
+    FolderTreeModel* m_folders = nullptr;
     QListView* m_fileList = nullptr;
-    QFileSystemModel* m_files = nullptr;
+    FolderFilesModel* m_files = nullptr;
     QListView* m_iconList = nullptr;
     FoundIconsModel* m_icons = nullptr;
     FoundIconDelegate* m_iconDelegate = nullptr;

@@ -64,7 +64,7 @@ struct SearchRunner::Job final : SearchSink {
 
 SearchRunner::SearchRunner(QObject* parent) : QObject(parent) {
     qRegisterMetaType<std::uint64_t>("std::uint64_t");
-    qRegisterMetaType<std::vector<glora::FoundIcon>>("std::vector<glora::FoundIcon>");
+    qRegisterMetaType<glora::FoundIconBatch>("glora::FoundIconBatch");
     qRegisterMetaType<glora::SearchProgress>("glora::SearchProgress");
     qRegisterMetaType<glora::Status>("glora::Status");
 }
@@ -76,7 +76,9 @@ SearchRunner::~SearchRunner() {
 void SearchRunner::Deliver(std::uint64_t job, std::vector<FoundIcon>&& icons,
                            const SearchProgress& progress, bool haveProgress) {
     if (job != m_job) return;  // a stopped or replaced job
-    if (!icons.empty()) emit IconsFound(job, std::move(icons));
+    if (!icons.empty()) {
+        emit IconsFound(job, std::make_shared<std::vector<FoundIcon>>(std::move(icons)));
+    }
     if (haveProgress) emit ProgressMade(job, progress);
 }
 

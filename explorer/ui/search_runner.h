@@ -15,6 +15,11 @@ class QThread;
 
 namespace glora {
 
+// A batch of found icons as it crosses to the window's thread. Shared rather than copied (a
+// signal's arguments are copied for each receiver, and previews are large): the receiver takes
+// the icons out.
+using FoundIconBatch = std::shared_ptr<std::vector<FoundIcon>>;
+
 // Runs the explorer's long work off the window's thread, one job at a time: a folder search or
 // the listing of one file. Results come back in batches through queued calls; each job has a
 // number, and whatever a job that was stopped or replaced still sends is dropped.
@@ -36,7 +41,7 @@ class SearchRunner : public QObject {
     std::uint64_t CurrentJob() const { return m_job; }
 
   signals:
-    void IconsFound(std::uint64_t job, std::vector<glora::FoundIcon> icons);
+    void IconsFound(std::uint64_t job, glora::FoundIconBatch icons);
     void ProgressMade(std::uint64_t job, glora::SearchProgress progress);
     // `status` is the file listing's (why a file gave nothing); a search's is always ok.
     void Finished(std::uint64_t job, bool stopped, glora::Status status);
@@ -55,5 +60,6 @@ class SearchRunner : public QObject {
 
 }  // namespace glora
 
+Q_DECLARE_METATYPE(glora::FoundIconBatch)
 Q_DECLARE_METATYPE(glora::SearchProgress)
 Q_DECLARE_METATYPE(glora::Status)

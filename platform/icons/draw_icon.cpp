@@ -35,38 +35,47 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
         image = &scaled;
     }
 
-    Surface color, mask;
-    SplitIconPlanes(*image, color, mask);
-    const bool blend = (flags & kDiNormal) == kDiNormal && image->HasAlpha();
+    const bool hasAlpha = image->HasAlpha();
+    const bool blend = (flags & kDiNormal) == kDiNormal && hasAlpha;
     // 64-bit so that no position, however far off the surface, overflows.
     const std::int64_t px = x, py = y;
     const int x0 = static_cast<int>(std::clamp<std::int64_t>(-px, 0, w));
     const int y0 = static_cast<int>(std::clamp<std::int64_t>(-py, 0, h));
     const int x1 = static_cast<int>(std::clamp<std::int64_t>(dst.Width() - px, 0, w));
     const int y1 = static_cast<int>(std::clamp<std::int64_t>(dst.Height() - py, 0, h));
+    // Row by row on the planes' own memory; the mask and colour are those SplitIconPlanes gives
+    // (alpha below 128 is transparent and black).
     for (int sy = y0; sy < y1; ++sy) {
+        const Color* srcRow = image->color.Row(sy);
+        const Color* maskRow = image->mask.Row(sy);
+        const std::uint8_t* alphaRow =
+            hasAlpha ? image->alpha.data() + static_cast<std::size_t>(sy) * w : nullptr;
+        Color* dstRow = dst.Row(static_cast<int>(py + sy));
         for (int sx = x0; sx < x1; ++sx) {
-            const int dx = x + sx, dy = y + sy;
-            const Color c = color.GetPixel(sx, sy);
-            const Color m = mask.GetPixel(sx, sy);
+            const Color src = srcRow[sx];
+            Color c = src, m = maskRow[sx];
+            if (hasAlpha) {
+                const bool opaque = alphaRow[sx] >= 128;
+                m = opaque ? kBlack : kWhite;
+                if (!opaque) c = kBlack;
+            }
             Color out;
             if (blend) {
-                const unsigned a = image->alpha[static_cast<std::size_t>(sy) * w + sx];
-                const Color src = image->color.GetPixel(sx, sy);
-                const Color d = dst.GetPixel(dx, dy);
+                const unsigned a = alphaRow[sx];
+                const Color d = dstRow[px + sx];
                 auto mix = [a](unsigned s, unsigned t) {
                     return static_cast<std::uint8_t>((s * a + t * (255 - a) + 127) / 255);
                 };
                 out = Rgb(mix(RedOf(src), RedOf(d)), mix(GreenOf(src), GreenOf(d)),
                           mix(BlueOf(src), BlueOf(d)));
             } else if ((flags & kDiNormal) == kDiNormal) {
-                out = (dst.GetPixel(dx, dy) & m) ^ c;
+                out = (dstRow[px + sx] & m) ^ c;
             } else if (flags & kDiMask) {
                 out = m;
             } else {
                 out = c;
             }
-            dst.SetPixel(dx, dy, out);
+            dstRow[px + sx] = dst.Store(out);
         }
     }
     return stepExists;

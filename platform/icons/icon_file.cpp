@@ -4,20 +4,14 @@
 
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_limits.h"
+#include "platform/icons/icon_records.h"
 
 namespace glora {
 
-namespace {
-constexpr std::uint64_t kDirHeaderBytes = 6;
-constexpr std::uint64_t kDirEntryBytes = 16;
-}  // namespace
-
 bool LooksLikeIconFile(ByteView bytes) {
-    const auto reserved = bytes.U16(0);
-    const auto type = bytes.U16(2);
-    const auto count = bytes.U16(4);
-    return reserved && type && count && *reserved == 0 && (*type == 1 || *type == 2) &&
-           *count > 0 && bytes.Has(0, kDirHeaderBytes + kDirEntryBytes);
+    const auto dir = IconDir::Read(bytes, 0);
+    return dir && dir->idReserved == 0 && (dir->idType == 1 || dir->idType == 2) &&
+           dir->idCount > 0 && bytes.Has(0, IconDirEntryOffset(1));
 }
 
 std::uint64_t IconFileCopyAllowance(std::uint64_t fileSize) {
@@ -31,31 +25,28 @@ Status ParseIconFile(ByteView bytes, IconGroup& out) {
 
 Status ParseIconFile(ByteView bytes, IconGroup& out, std::uint64_t& copyBudget) {
     out = IconGroup{};
-    const auto reserved = bytes.U16(0);
-    const auto type = bytes.U16(2);
-    const auto count = bytes.U16(4);
-    if (!reserved || !type || !count) return Status::Error("file too short for an icon directory");
-    if (*reserved != 0) return Status::Error("not an icon file (reserved field is not 0)");
-    if (*type != 1 && *type != 2) return Status::Error("not an icon file (unknown image type)");
-    out.isCursor = *type == 2;
+    const auto dir = IconDir::Read(bytes, 0);
+    if (!dir) return Status::Error("file too short for an icon directory");
+    if (dir->idReserved != 0) return Status::Error("not an icon file (reserved field is not 0)");
+    if (dir->idType != 1 && dir->idType != 2)
+        return Status::Error("not an icon file (unknown image type)");
+    out.isCursor = dir->idType == 2;
 
     // The directory can only hold as many entries as the bytes after the header.
-    const std::uint64_t present = (bytes.Size() - kDirHeaderBytes) / kDirEntryBytes;
-    const std::uint64_t n = std::min<std::uint64_t>({*count, present, kMaxEntriesPerGroup});
+    const std::uint64_t present = (bytes.Size() - IconDir::kSize) / IconDirEntry::kSize;
+    const std::uint64_t n = std::min<std::uint64_t>({dir->idCount, present, kMaxEntriesPerGroup});
     if (n == 0) return Status::Error("icon directory holds no images");
 
     for (std::uint64_t i = 0; i < n; ++i) {
-        const std::uint64_t at = kDirHeaderBytes + kDirEntryBytes * i;
+        const IconDirEntry d = *IconDirEntry::Read(bytes, IconDirEntryOffset(i));
         IconEntry e;
-        const int w = *bytes.U8(at);
-        const int h = *bytes.U8(at + 1);
-        e.width = w == 0 ? 256 : w;
-        e.height = h == 0 ? 256 : h;
-        e.colorCount = *bytes.U8(at + 2);
-        const std::uint16_t planes = *bytes.U16(at + 4);
-        const std::uint16_t bits = *bytes.U16(at + 6);
-        const std::uint32_t size = *bytes.U32(at + 8);
-        const std::uint32_t offset = *bytes.U32(at + 12);
+        e.width = d.bWidth == 0 ? 256 : d.bWidth;
+        e.height = d.bHeight == 0 ? 256 : d.bHeight;
+        e.colorCount = d.bColorCount;
+        const std::uint16_t planes = d.wPlanes;
+        const std::uint16_t bits = d.wBitCount;
+        const std::uint32_t size = d.dwBytesInRes;
+        const std::uint32_t offset = d.dwImageOffset;
         if (out.isCursor) {
             e.hotspotX = planes;
             e.hotspotY = bits;

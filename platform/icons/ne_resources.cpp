@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/io/utf8.h"
+
 namespace glora {
 namespace {
 
@@ -16,12 +18,7 @@ std::string NameAt(ByteView table, std::uint16_t offset) {
     if (!text) return {};
     std::string name;
     for (std::uint8_t c : text->Span()) {
-        if (c < 0x80) {
-            name += static_cast<char>(c);
-        } else {
-            name += static_cast<char>(0xC0 | (c >> 6));
-            name += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        AppendUtf8(name, c);
     }
     return name;
 }
@@ -43,18 +40,18 @@ std::vector<ResourceRef>* ListForType(ResourceIndex& index, std::uint16_t type) 
 
 }  // namespace
 
-Status IndexNeResources(const ResourceBytes& bytes, ResourceIndex& out) {
+Status IndexNeResources(const ByteSource& bytes, ResourceIndex& out) {
     out = ResourceIndex{};
     out.imageIdMask = 0x7FFF;
     out.requireDibImages = true;
-    std::uint16_t mz = 0, signature = 0, tableRel = 0, namesRel = 0;
-    std::uint32_t neOffset = 0;
-    if (!bytes.U16(0, mz) || mz != 0x5A4D) return Status::Error("no MZ header");
-    if (!bytes.U32(0x3C, neOffset)) return Status::Error("DOS header truncated");
-    const std::uint64_t ne = neOffset;
-    if (!bytes.U16(ne, signature) || signature != 0x454E) return Status::Error("no NE header");
-    if (!bytes.U16(ne + 0x24, tableRel) || !bytes.U16(ne + 0x26, namesRel))
-        return Status::Error("NE header truncated");
+    if (bytes.U16(0) != 0x5A4D) return Status::Error("no MZ header");
+    const auto neOffset = bytes.U32(0x3C);
+    if (!neOffset) return Status::Error("DOS header truncated");
+    const std::uint64_t ne = *neOffset;
+    if (bytes.U16(ne) != 0x454E) return Status::Error("no NE header");
+    const auto tableRelAt = bytes.U16(ne + 0x24), namesRelAt = bytes.U16(ne + 0x26);
+    if (!tableRelAt || !namesRelAt) return Status::Error("NE header truncated");
+    const std::uint16_t tableRel = *tableRelAt, namesRel = *namesRelAt;
     // The resident-name table follows the resource table; too little room between them means
     // the module has no resources.
     if (namesRel <= tableRel + 8) return Status::Ok();

@@ -16,6 +16,6 @@ constexpr int kNeRtGroupIcon = 0x800E;
 // file); the type list is read no further than the resource table's span and the file, so an
 // unterminated list ends there. Group entries name their images by id without the top bit.
 // Images that are not DIBs or PNGs (the icon format of Windows 2.x) are refused when loaded.
-Status IndexNeResources(const ResourceBytes& bytes, ResourceIndex& out);
+Status IndexNeResources(const ByteSource& bytes, ResourceIndex& out);
 
 }  // namespace glora

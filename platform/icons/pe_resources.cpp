@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "platform/icons/icon_limits.h"
+#include "platform/io/little_endian.h"
+#include "platform/io/utf8.h"
 
 namespace glora {
 namespace {
@@ -58,29 +60,11 @@ struct DirEntry {
     std::uint32_t data = 0;
 };
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Walks the resource tree, every offset relative to the start of the resource data and checked
 // against the bytes of the section that holds it.
 class TreeWalker {
   public:
-    TreeWalker(const ResourceBytes& bytes, const PeLayout& layout, std::uint64_t base,
+    TreeWalker(const ByteSource& bytes, const PeLayout& layout, std::uint64_t base,
                std::uint64_t available)
         : m_bytes(bytes),
           m_layout(layout),
@@ -100,8 +84,8 @@ class TreeWalker {
         if (remember) m_visited.insert(offset);
         std::uint8_t header[16];
         if (!Read(offset, sizeof header, header)) return {};
-        const std::uint64_t named = header[12] | (header[13] << 8);
-        const std::uint64_t ids = header[14] | (header[15] << 8);
+        const std::uint64_t named = LoadLe16(header + 12);
+        const std::uint64_t ids = LoadLe16(header + 14);
         std::uint64_t count = named + ids;
         const std::uint64_t first = static_cast<std::uint64_t>(offset) + 16;
         count = std::min(count, first < m_available ? (m_available - first) / 8 : 0);
@@ -127,13 +111,16 @@ class TreeWalker {
         const std::uint32_t offset = entry.name & ~kHighBit;
         std::uint8_t lengthBytes[2];
         if (!Read(offset, 2, lengthBytes)) return;
-        const std::size_t units = lengthBytes[0] | (lengthBytes[1] << 8);
+        const std::size_t units = LoadLe16(lengthBytes);
+        // The length is the file's word: nothing is set aside for more than the data holds.
+        const std::uint64_t textAt = static_cast<std::uint64_t>(offset) + 2;
+        if (!Fits(textAt, units * 2)) return;
         std::vector<std::uint8_t> raw(units * 2);
-        if (!Read(static_cast<std::uint64_t>(offset) + 2, raw.size(), raw.data())) return;
+        if (!Read(textAt, raw.size(), raw.data())) return;
         for (std::size_t i = 0; i < units; ++i) {
-            std::uint32_t cp = raw[2 * i] | (raw[2 * i + 1] << 8);
+            char32_t cp = LoadLe16(&raw[2 * i]);
             if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units) {
-                const std::uint32_t low = raw[2 * i + 2] | (raw[2 * i + 3] << 8);
+                const char32_t low = LoadLe16(&raw[2 * i + 2]);
                 if (low >= 0xDC00 && low < 0xE000) {
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                     ++i;
@@ -175,12 +162,14 @@ class TreeWalker {
     }
 
   private:
+    bool Fits(std::uint64_t offset, std::uint64_t n) const {
+        return offset <= m_available && n <= m_available - offset;
+    }
     bool Read(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
-        if (offset > m_available || n > m_available - offset) return false;
-        return m_bytes.ReadAt(m_base + offset, n, out);
+        return Fits(offset, n) && m_bytes.ReadAt(m_base + offset, n, out);
     }
 
-    const ResourceBytes& m_bytes;
+    const ByteSource& m_bytes;
     const PeLayout& m_layout;
     std::uint64_t m_base;
     std::uint64_t m_available;
@@ -207,40 +196,39 @@ std::vector<ResourceRef>* ListForType(ResourceIndex& index, int type) {
 
 }  // namespace
 
-Status IndexPeResources(const ResourceBytes& bytes, ResourceIndex& out) {
+Status IndexPeResources(const ByteSource& bytes, ResourceIndex& out) {
     out = ResourceIndex{};
-    std::uint16_t mz = 0;
-    std::uint32_t ntOffset = 0;
-    if (!bytes.U16(0, mz) || mz != 0x5A4D) return Status::Error("no MZ header");
-    if (!bytes.U32(0x3C, ntOffset)) return Status::Error("DOS header truncated");
-    const std::uint64_t nt = ntOffset;
-    std::uint32_t signature = 0;
-    if (!bytes.U32(nt, signature) || signature != 0x00004550) return Status::Error("no PE header");
+    if (bytes.U16(0) != 0x5A4D) return Status::Error("no MZ header");
+    const auto ntOffset = bytes.U32(0x3C);
+    if (!ntOffset) return Status::Error("DOS header truncated");
+    const std::uint64_t nt = *ntOffset;
+    if (bytes.U32(nt) != 0x00004550u) return Status::Error("no PE header");
 
-    std::uint16_t sectionCount = 0, optionalSize = 0, magic = 0;
-    if (!bytes.U16(nt + 6, sectionCount) || !bytes.U16(nt + 20, optionalSize))
-        return Status::Error("COFF header truncated");
+    const auto sectionCountAt = bytes.U16(nt + 6), optionalSizeAt = bytes.U16(nt + 20);
+    if (!sectionCountAt || !optionalSizeAt) return Status::Error("COFF header truncated");
+    const std::uint16_t sectionCount = *sectionCountAt, optionalSize = *optionalSizeAt;
     const std::uint64_t oh = nt + 24;
-    if (!bytes.U16(oh, magic)) return Status::Error("optional header truncated");
+    const auto magic = bytes.U16(oh);
+    if (!magic) return Status::Error("optional header truncated");
     std::uint64_t rvaCountAt = 0, directoriesAt = 0;
-    if (magic == 0x10B) {
+    if (*magic == 0x10B) {
         rvaCountAt = 92;
         directoriesAt = 96;
-    } else if (magic == 0x20B) {
+    } else if (*magic == 0x20B) {
         rvaCountAt = 108;
         directoriesAt = 112;
     } else {
         return Status::Error("unknown optional header magic");
     }
-    std::uint32_t sectionAlignment = 0, fileAlignment = 0, rvaCount = 0;
-    if (!bytes.U32(oh + 32, sectionAlignment) || !bytes.U32(oh + 36, fileAlignment) ||
-        !bytes.U32(oh + rvaCountAt, rvaCount))
+    const auto sectionAlignment = bytes.U32(oh + 32), fileAlignment = bytes.U32(oh + 36),
+               rvaCount = bytes.U32(oh + rvaCountAt);
+    if (!sectionAlignment || !fileAlignment || !rvaCount)
         return Status::Error("optional header truncated");
     // The resource directory is data directory 2; an image with fewer has no resources.
-    if (rvaCount < 3 || optionalSize < directoriesAt + 3 * 8) return Status::Ok();
-    std::uint32_t resourceRva = 0;
-    if (!bytes.U32(oh + directoriesAt + 16, resourceRva))
-        return Status::Error("optional header truncated");
+    if (*rvaCount < 3 || optionalSize < directoriesAt + 3 * 8) return Status::Ok();
+    const auto resourceRvaAt = bytes.U32(oh + directoriesAt + 16);
+    if (!resourceRvaAt) return Status::Error("optional header truncated");
+    const std::uint32_t resourceRva = *resourceRvaAt;
     if (resourceRva == 0) return Status::Ok();
 
     // Only whole section headers present in the file count.
@@ -257,11 +245,11 @@ Status IndexPeResources(const ResourceBytes& bytes, ResourceIndex& out) {
         section.rawSize = *s.U32(16);
         section.rawPointer = *s.U32(20);
         // The loader reads sections from 512-byte boundaries unless the image asks for less.
-        if (fileAlignment >= 0x200) section.rawPointer &= ~std::uint64_t{0x1FF};
+        if (*fileAlignment >= 0x200) section.rawPointer &= ~std::uint64_t{0x1FF};
         sections.push_back(section);
     }
     // Images aligned below a page are mapped flat: every RVA is its file offset.
-    const PeLayout layout(fileSize, sectionAlignment < 0x1000, std::move(sections));
+    const PeLayout layout(fileSize, *sectionAlignment < 0x1000, std::move(sections));
 
     std::uint64_t base = 0, available = 0;
     if (!layout.Map(resourceRva, base, available))

@@ -18,6 +18,6 @@ constexpr int kRtAniCursor = 21;
 // language: the first language of each name), named entries and ids in stored order; a
 // subdirectory seen before is not entered again. An image without a resource directory gives an
 // empty index and Ok; broken headers give an error.
-Status IndexPeResources(const ResourceBytes& bytes, ResourceIndex& out);
+Status IndexPeResources(const ByteSource& bytes, ResourceIndex& out);
 
 }  // namespace glora

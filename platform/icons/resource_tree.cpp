@@ -5,102 +5,9 @@
 #include <unordered_set>
 
 #include "platform/icons/icon_limits.h"
+#include "platform/io/little_endian.h"
 
 namespace glora {
-
-const std::uint8_t* ResourceBytes::Peek(std::uint64_t, std::size_t) const {
-    return nullptr;
-}
-
-void ResourceBytes::Prefetch(std::uint64_t, std::uint64_t) const {}
-
-std::vector<std::uint8_t> ResourceBytes::ReadClipped(std::uint64_t offset, std::uint64_t n) const {
-    const std::uint64_t size = Size();
-    if (offset >= size) return {};
-    const std::uint64_t take = std::min(n, size - offset);
-    if (const std::uint8_t* p = Peek(offset, static_cast<std::size_t>(take)))
-        return std::vector<std::uint8_t>(p, p + take);
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(take));
-    if (take > 0 && !ReadAt(offset, out.size(), out.data())) return {};
-    return out;
-}
-
-bool ResourceBytes::U16(std::uint64_t offset, std::uint16_t& value) const {
-    std::uint8_t b[2];
-    if (!ReadAt(offset, 2, b)) return false;
-    value = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-    return true;
-}
-
-bool ResourceBytes::U32(std::uint64_t offset, std::uint32_t& value) const {
-    std::uint8_t b[4];
-    if (!ReadAt(offset, 4, b)) return false;
-    value = static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-    return true;
-}
-
-bool MemoryResourceBytes::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
-    if (!m_bytes.Has(offset, n)) return false;
-    if (n > 0) std::memcpy(out, m_bytes.Data() + offset, n);
-    return true;
-}
-
-const std::uint8_t* MemoryResourceBytes::Peek(std::uint64_t offset, std::size_t n) const {
-    return m_bytes.Has(offset, n) ? m_bytes.Data() + offset : nullptr;
-}
-
-const std::uint8_t* FileResourceBytes::Peek(std::uint64_t offset, std::size_t n) const {
-    if (!m_window || offset < m_windowOffset) return nullptr;
-    const std::uint64_t at = offset - m_windowOffset;
-    if (at > m_windowSize || n > m_windowSize - at) return nullptr;
-    return m_window.get() + at;
-}
-
-void FileResourceBytes::Prefetch(std::uint64_t offset, std::uint64_t n) const {
-    const std::uint64_t size = m_file.Size();
-    if (offset >= size) return;
-    n = std::min(n, size - offset);
-    if (n == 0 || n > kMaxWindowBytes || Peek(offset, static_cast<std::size_t>(n)) != nullptr)
-        return;
-    // Not zero-filled first: every byte is read from the file or the window is dropped.
-    auto window = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(n)]);
-    if (!m_file.ReadAt(offset, static_cast<std::size_t>(n), window.get())) return;
-    m_window = std::move(window);
-    m_windowOffset = offset;
-    m_windowSize = n;
-}
-
-bool FileResourceBytes::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {
-    const std::uint64_t size = m_file.Size();
-    if (offset > size || n > size - offset) return false;
-    if (n == 0) return true;
-    if (const std::uint8_t* p = Peek(offset, n)) {
-        std::memcpy(out, p, n);
-        return true;
-    }
-    // Large reads (payloads) go straight to the file; small ones (tree structures) through pages.
-    if (n > kPageSize) return m_file.ReadAt(offset, n, out);
-    std::size_t done = 0;
-    while (done < n) {
-        const std::uint64_t at = offset + done;
-        const std::uint64_t page = at / kPageSize;
-        auto it = m_pages.find(page);
-        if (it == m_pages.end()) {
-            if (m_pages.size() >= kMaxPages) m_pages.clear();
-            auto bytes = m_file.ReadRange(page * kPageSize, kPageSize);
-            if (bytes.empty()) return false;
-            it = m_pages.emplace(page, std::move(bytes)).first;
-        }
-        const std::uint64_t inPage = at - page * kPageSize;
-        if (inPage >= it->second.size()) return false;
-        const std::size_t take =
-            static_cast<std::size_t>(std::min<std::uint64_t>(n - done, it->second.size() - inPage));
-        std::memcpy(out + done, it->second.data() + inPage, take);
-        done += take;
-    }
-    return true;
-}
 
 void ResourceIndex::BuildMaps() const {
     if (m_mapsBuilt) return;
@@ -128,10 +35,7 @@ bool LooksLikeIconImage(const std::vector<std::uint8_t>& payload) {
     static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (payload.size() >= 8 && std::memcmp(payload.data(), kPng, 8) == 0) return true;
     if (payload.size() < 4) return false;
-    const std::uint32_t headerSize = static_cast<std::uint32_t>(payload[0]) |
-                                     (static_cast<std::uint32_t>(payload[1]) << 8) |
-                                     (static_cast<std::uint32_t>(payload[2]) << 16) |
-                                     (static_cast<std::uint32_t>(payload[3]) << 24);
+    const std::uint32_t headerSize = LoadLe32(payload.data());
     switch (headerSize) {
         case 12:
         case 40:
@@ -166,7 +70,7 @@ class ResourceSpan {
         m_end = std::max(m_end, ref->fileOffset + ref->size);
         m_bytes += ref->size;
     }
-    void Prefetch(const ResourceBytes& bytes) const {
+    void Prefetch(const ByteSource& bytes) const {
         if (m_end <= m_first) return;
         const std::uint64_t span = m_end - m_first;
         if (span <= 2 * m_bytes + kSlackBytes) bytes.Prefetch(m_first, span);
@@ -181,11 +85,11 @@ class ResourceSpan {
 
 }  // namespace
 
-ReadAllowance ResourceAllowanceFor(const ResourceBytes& bytes) {
+ReadAllowance ResourceAllowanceFor(const ByteSource& bytes) {
     return ReadAllowance(std::min(kMaxResourceBytesPerFile, ReadAllowanceBytes(bytes.Size())));
 }
 
-Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
+Status LoadResourceGroup(const ByteSource& bytes, const ResourceIndex& index,
                          const ResourceRef& group, bool isCursor, ReadAllowance& allowance,
                          IconGroup& out, bool onePerImage) {
     out = IconGroup{};
@@ -201,7 +105,7 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
     std::uint8_t header[kGroupHeaderBytes];
     if (!bytes.ReadAt(group.fileOffset, sizeof header, header))
         return Status::Error("group directory unreadable");
-    std::uint64_t count = static_cast<std::uint64_t>(header[4] | (header[5] << 8));
+    std::uint64_t count = LoadLe16(header + 4);
     count = std::min(count, (group.size - kGroupHeaderBytes) / kGroupEntryBytes);
     count = std::min<std::uint64_t>(count, kMaxEntriesPerGroup);
     // Reading a directory costs too: many groups may share one.
@@ -249,8 +153,8 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
         entry.planes = *e.U16(4);
         entry.bitCount = *e.U16(6);
         if (isCursor) {
-            entry.hotspotX = static_cast<std::uint16_t>(hotspot[0] | (hotspot[1] << 8));
-            entry.hotspotY = static_cast<std::uint16_t>(hotspot[2] | (hotspot[3] << 8));
+            entry.hotspotX = LoadLe16(hotspot);
+            entry.hotspotY = LoadLe16(hotspot + 2);
             int w = *e.U16(0), h = *e.U16(2);
             if (h == 2 * w) h = w;  // cursor groups store the XOR + AND height
             entry.width = w == 0 ? 256 : w;
@@ -270,8 +174,8 @@ Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
     return Status::Ok();
 }
 
-void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
-                           ProgramIcons& out, ReadAllowance& allowance) {
+void LoadAllResourceGroups(const ByteSource& bytes, const ResourceIndex& index, ProgramIcons& out,
+                           ReadAllowance& allowance) {
     out = ProgramIcons{};
     ResourceSpan span;
     for (const auto* list : {&index.iconGroups, &index.cursorGroups, &index.icons, &index.cursors,
@@ -300,8 +204,7 @@ void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& inde
     }
 }
 
-void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
-                           ProgramIcons& out) {
+void LoadAllResourceGroups(const ByteSource& bytes, const ResourceIndex& index, ProgramIcons& out) {
     ReadAllowance allowance = ResourceAllowanceFor(bytes);
     LoadAllResourceGroups(bytes, index, out, allowance);
 }

@@ -9,8 +9,7 @@
 
 #include "platform/icons/icon_group.h"
 #include "platform/icons/icon_limits.h"
-#include "platform/io/byte_view.h"
-#include "platform/io/random_access_file.h"
+#include "platform/io/byte_source.h"
 #include "platform/io/status.h"
 
 namespace glora {
@@ -25,67 +24,6 @@ constexpr std::size_t kMaxResourceEntriesWalked = 1u << 18;
 constexpr std::size_t kMinResourceEntriesWalked = 4096;
 // The most one file's groups may cost in total, across all groups (see ResourceAllowanceFor).
 constexpr std::uint64_t kMaxResourceBytesPerFile = 256ull << 20;
-
-// Where a program's bytes come from: a file read piecewise (only the bytes the headers point
-// at) or bytes already in memory (tests, fuzzers).
-class ResourceBytes {
-  public:
-    virtual ~ResourceBytes() = default;
-    virtual std::uint64_t Size() const = 0;
-    // Exactly n bytes at offset; false when any of them is missing.
-    virtual bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const = 0;
-
-    // The n bytes at offset when they are already in memory (no copy, no system call), else null;
-    // valid until the next Prefetch.
-    virtual const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const;
-    // Says that the bytes of [offset, offset + n) are about to be read piecewise, so a file may
-    // read them at once. Only a hint: nothing changes what the reads return.
-    virtual void Prefetch(std::uint64_t offset, std::uint64_t n) const;
-
-    // Up to n bytes at offset, clipped to the end.
-    std::vector<std::uint8_t> ReadClipped(std::uint64_t offset, std::uint64_t n) const;
-    // Little-endian values; false past the end.
-    bool U16(std::uint64_t offset, std::uint16_t& value) const;
-    bool U32(std::uint64_t offset, std::uint32_t& value) const;
-};
-
-// Bytes held in memory.
-class MemoryResourceBytes final : public ResourceBytes {
-  public:
-    explicit MemoryResourceBytes(ByteView bytes) : m_bytes(bytes) {}
-    std::uint64_t Size() const override { return m_bytes.Size(); }
-    bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
-    const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const override;
-
-  private:
-    ByteView m_bytes;
-};
-
-// A file read through small cached pages, so walking a resource tree of many small structures
-// costs few system calls, while large payloads are read straight into place. A prefetched
-// window (the span of a program's icon resources) serves every read inside it from memory.
-class FileResourceBytes final : public ResourceBytes {
-  public:
-    explicit FileResourceBytes(const RandomAccessFile& file) : m_file(file) {}
-    std::uint64_t Size() const override { return m_file.Size(); }
-    bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
-    const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const override;
-    // Replaces the window; a span larger than kMaxWindowBytes, or one that cannot be read, is
-    // not held and its bytes are read as before.
-    void Prefetch(std::uint64_t offset, std::uint64_t n) const override;
-
-    static constexpr std::uint64_t kMaxWindowBytes = 16ull << 20;
-
-  private:
-    static constexpr std::size_t kPageSize = 4096;
-    static constexpr std::size_t kMaxPages = 1024;
-
-    const RandomAccessFile& m_file;
-    mutable std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> m_pages;
-    mutable std::unique_ptr<std::uint8_t[]> m_window;
-    mutable std::uint64_t m_windowOffset = 0;
-    mutable std::uint64_t m_windowSize = 0;
-};
 
 // One resource found in a program: its integer id (or name) and where its bytes lie in the file.
 struct ResourceRef {
@@ -120,7 +58,7 @@ struct ResourceIndex {
 
 // What reading a program's resources may cost: ReadAllowanceBytes of its size, never more than
 // kMaxResourceBytesPerFile.
-ReadAllowance ResourceAllowanceFor(const ResourceBytes& bytes);
+ReadAllowance ResourceAllowanceFor(const ByteSource& bytes);
 
 // Assembles one group: reads its directory (6-byte header, 14-byte entries, count capped by the
 // bytes present and kMaxEntriesPerGroup), then each image it names, using the image's own size.
@@ -130,7 +68,7 @@ ReadAllowance ResourceAllowanceFor(const ResourceBytes& bytes);
 // the status is a kLimitReached failure when nothing was kept. `onePerImage` keeps only the
 // first entry naming each image: enough to choose and draw one, where a byte-for-byte copy of
 // the group needs them all.
-Status LoadResourceGroup(const ResourceBytes& bytes, const ResourceIndex& index,
+Status LoadResourceGroup(const ByteSource& bytes, const ResourceIndex& index,
                          const ResourceRef& group, bool isCursor, ReadAllowance& allowance,
                          IconGroup& out, bool onePerImage = false);
 
@@ -145,10 +83,9 @@ struct ProgramIcons {
 // Reads every group of the index (a group whose directory cannot be read stays, empty, so the
 // numbering matches the count) within the file's allowance: groups past it stay empty and are
 // marked allowanceReached, and animated cursors past it are left out.
-void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
-                           ProgramIcons& out, ReadAllowance& allowance);
-void LoadAllResourceGroups(const ResourceBytes& bytes, const ResourceIndex& index,
-                           ProgramIcons& out);
+void LoadAllResourceGroups(const ByteSource& bytes, const ResourceIndex& index, ProgramIcons& out,
+                           ReadAllowance& allowance);
+void LoadAllResourceGroups(const ByteSource& bytes, const ResourceIndex& index, ProgramIcons& out);
 
 // True when a payload starts like an icon image: a PNG signature or a BITMAPINFOHEADER size.
 bool LooksLikeIconImage(const std::vector<std::uint8_t>& payload);

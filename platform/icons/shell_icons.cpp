@@ -37,15 +37,14 @@ const char* IconFileKindName(IconFileKind kind) {
     return "unknown";
 }
 
-IconFileKind DetectIconFileKind(const ResourceBytes& bytes) {
+IconFileKind DetectIconFileKind(const ByteSource& bytes) {
     const auto head = bytes.ReadClipped(0, 64);
     const ByteView view(head.data(), head.size());
     if (head.size() >= 2 && head[0] == 'M' && head[1] == 'Z') {
-        std::uint32_t next = 0, signature = 0;
-        if (!bytes.U32(0x3C, next)) return IconFileKind::kDos;
-        if (bytes.U32(next, signature) && signature == 0x00004550) return IconFileKind::kPe;
-        std::uint16_t ne = 0;
-        if (bytes.U16(next, ne) && ne == 0x454E) return IconFileKind::kNe;
+        const auto next = bytes.U32(0x3C);
+        if (!next) return IconFileKind::kDos;
+        if (bytes.U32(*next) == 0x00004550u) return IconFileKind::kPe;
+        if (bytes.U16(*next) == 0x454E) return IconFileKind::kNe;
         return IconFileKind::kDos;
     }
     if (LooksLikeAniFile(view)) return IconFileKind::kAnimatedCursor;
@@ -58,7 +57,7 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
     Status status;
     m_file = RandomAccessFile::Open(path, status);
     if (!m_file) return status;
-    m_bytes = std::make_unique<FileResourceBytes>(*m_file);
+    m_bytes = std::make_unique<FileByteSource>(*m_file);
     StartAllowances(m_file->Size());
     if (m_file->Size() <= kReadAtOnceBytes) m_bytes->Prefetch(0, m_file->Size());
     m_kind = DetectIconFileKind(*m_bytes);
@@ -66,16 +65,27 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
         m_kind == IconFileKind::kAnimatedCursor) {
         if (m_file->Size() > kMaxWholeFileBytes) return Status::Error("file too large");
         m_whole = m_bytes->ReadClipped(0, m_file->Size());
+        if (Status s = ShrinkStatus(); !s) return s;
         if (m_whole.size() != m_file->Size()) return Status::Error("file could not be read");
         m_view = ByteView(m_whole.data(), m_whole.size());
     }
-    return Index();
+    status = Index();
+    if (Status s = ShrinkStatus(); !s) return s;
+    return status;
+}
+
+Status ShellIconFile::ShrinkStatus() const {
+    if (m_file && m_file->Shrank()) {
+        m_usable = false;
+        return Status::Error(StatusCode::kUnreadable, kFileShrankReason);
+    }
+    return Status::Ok();
 }
 
 Status ShellIconFile::OpenBytes(ByteView bytes) {
     *this = ShellIconFile{};
     m_view = bytes;
-    m_bytes = std::make_unique<MemoryResourceBytes>(bytes);
+    m_bytes = std::make_unique<MemoryByteSource>(bytes);
     StartAllowances(bytes.Size());
     m_kind = DetectIconFileKind(*m_bytes);
     return Index();
@@ -171,9 +181,14 @@ Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) co
             IconGroup group;
             Status status = LoadResourceGroup(*m_bytes, m_index, *ref, false, m_allowance, group,
                                               /*onePerImage=*/true);
+            if (Status s = ShrinkStatus(); !s) return s;
             if (!status) return status;
             if (group.entries.empty()) return Status::Error("icon group holds no readable images");
             status = LoadIconFromGroup(group, cx, cy, out, m_pixels);
+            if (Status s = ShrinkStatus(); !s) {
+                out = LoadedIcon{};
+                return s;
+            }
             if (status) Remember(key, out);
             return status;
         }
@@ -214,6 +229,11 @@ Status ShellIconFile::ReadAll(IconResources& out) const {
         case IconFileKind::kNe: {
             ProgramIcons icons;
             LoadAllResourceGroups(*m_bytes, m_index, icons, m_allowance);
+            if (Status s = ShrinkStatus(); !s) {
+                out = IconResources{};
+                out.kind = m_kind;
+                return s;
+            }
             out.iconGroups = std::move(icons.iconGroups);
             out.cursorGroups = std::move(icons.cursorGroups);
             out.aniCursors = std::move(icons.aniCursors);

@@ -17,6 +17,9 @@
 
 namespace glora {
 
+// The reason given when a file became shorter while it was read.
+inline constexpr const char* kFileShrankReason = "the file became shorter while it was read";
+
 // What a file is, judged by its content, never by its name.
 enum class IconFileKind {
     kUnknown,
@@ -32,7 +35,7 @@ enum class IconFileKind {
 const char* IconFileKindName(IconFileKind kind);
 
 // The kind of the bytes (the MZ header's e_lfanew is followed to tell PE from NE).
-IconFileKind DetectIconFileKind(const ResourceBytes& bytes);
+IconFileKind DetectIconFileKind(const ByteSource& bytes);
 
 // Everything a file holds for native extraction and listing.
 struct IconResources {
@@ -78,15 +81,18 @@ class ShellIconFile {
   private:
     struct LoadedKey;
     Status Index();
+    // A kUnreadable failure (and the file no longer usable) once a read found the file shorter
+    // than when it was opened.
+    Status ShrinkStatus() const;
     void StartAllowances(std::uint64_t size);
     void Remember(const LoadedKey& key, const LoadedIcon& icon) const;
 
     IconFileKind m_kind = IconFileKind::kUnknown;
     std::unique_ptr<RandomAccessFile> m_file;
-    std::unique_ptr<ResourceBytes> m_bytes;
+    std::unique_ptr<ByteSource> m_bytes;
     std::vector<std::uint8_t> m_whole;  // .ico, .cur and .ani files are read whole
     ByteView m_view;
-    bool m_usable = false;
+    mutable bool m_usable = false;
     ResourceIndex m_index;
     IconGroup m_iconFile;
     AniFile m_ani;

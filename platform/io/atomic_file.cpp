@@ -160,7 +160,7 @@ Status AtomicFileWriter::Prepare(const AtomicWriteOptions& options) {
     // The old file's bits are set below; until then only this user may read the new bytes.
     const mode_t createMode = existed ? 0600 : 0644;
     int fd = -1;
-    if (ProcFdUsable()) {
+    if (!options.namedTemporary && ProcFdUsable()) {
         fd = ::openat(m_dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, createMode);
     }
     int err = 0;

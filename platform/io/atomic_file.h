@@ -20,6 +20,9 @@ struct AtomicWriteOptions {
     // Wait for the disk before the new file takes the name. Saves of a user's document do;
     // outputs that a run can simply make again (hundreds of extracted icons) need not.
     bool flush = true;
+    // Write to a hidden named temporary file even where unnamed files work. The writer takes that
+    // path by itself on file systems without them; this lets tests walk it everywhere.
+    bool namedTemporary = false;
 };
 
 // Writes a file so that readers see either the old content or the complete new one, and a file

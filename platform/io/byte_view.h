@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include "platform/io/little_endian.h"
+
 namespace glora {
 
 // A bounds-checked little-endian view of bytes read from an outside file. Every read checks
@@ -41,14 +43,11 @@ class ByteView {
     }
     std::optional<std::uint16_t> U16(std::uint64_t offset) const {
         if (!Has(offset, 2)) return std::nullopt;
-        const auto* p = m_bytes.data() + offset;
-        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+        return LoadLe16(m_bytes.data() + offset);
     }
     std::optional<std::uint32_t> U32(std::uint64_t offset) const {
         if (!Has(offset, 4)) return std::nullopt;
-        const auto* p = m_bytes.data() + offset;
-        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+        return LoadLe32(m_bytes.data() + offset);
     }
     std::optional<std::int16_t> I16(std::uint64_t offset) const {
         auto v = U16(offset);

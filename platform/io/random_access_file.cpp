@@ -32,7 +32,10 @@ bool RandomAccessFile::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t*
             if (errno == EINTR) continue;
             return false;
         }
-        if (got == 0) return false;  // shorter than when it was opened
+        if (got == 0) {
+            m_shrank = true;  // shorter than when it was opened
+            return false;
+        }
         done += static_cast<std::size_t>(got);
     }
     return true;
@@ -51,7 +54,10 @@ std::vector<std::uint8_t> RandomAccessFile::ReadRange(std::uint64_t offset, std:
             if (errno == EINTR) continue;
             break;
         }
-        if (got == 0) break;
+        if (got == 0) {
+            m_shrank = true;
+            break;
+        }
         done += static_cast<std::size_t>(got);
     }
     out.resize(done);

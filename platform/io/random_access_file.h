@@ -27,12 +27,16 @@ class RandomAccessFile {
     bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const;
     // Up to n bytes at offset, clipped to the file (empty past the end).
     std::vector<std::uint8_t> ReadRange(std::uint64_t offset, std::size_t n) const;
+    // True once a read found the file shorter than when it was opened (something truncated it
+    // while it was being read): the bytes read may not belong together.
+    bool Shrank() const { return m_shrank; }
 
   private:
     RandomAccessFile(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
 
     int m_fd = -1;
     std::uint64_t m_size = 0;
+    mutable bool m_shrank = false;
 };
 
 }  // namespace glora

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "codec/icon_records.h"
+#include "platform/icons/icon_records.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/png_decoder.h"
 #include "tierset/model/tier_slots.h"

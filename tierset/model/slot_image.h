@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "codec/icon_records.h"
+#include "platform/icons/icon_records.h"
 #include "platform/io/byte_view.h"
 
 namespace glora {

@@ -12,6 +12,7 @@
 #include "explorer/model/explorer_choices.h"
 #include "explorer/model/explorer_search.h"
 #include "explorer/model/file_icons.h"
+#include "explorer/model/folder_entries.h"
 #include "explorer/model/found_icon_list.h"
 #include "explorer/model/icon_search.h"
 #include "testing/codec_fixtures.h"
@@ -193,6 +194,30 @@ TEST(ExplorerSearch, HostileTreeFinishesWithTheRealIcon) {
     RecordingSink sink;
     EXPECT_TRUE(RunExplorerSearch(AllKinds(dir.Path(), true), stop, sink));
     EXPECT_EQ(sink.Files(), (std::set<fs::path>{dir / "real.ico"}));
+}
+
+TEST(FolderEntries, ListsFoldersAndKindFilesByTheirBytes) {
+    TempDir dir;
+    for (const char* name :
+         {"b.ico", "A.ICO", ".hidden.ico", "lib.dll", "name\xFF.exe", "notes.txt", "mexico"}) {
+        WriteAll(dir / name, IconFileOf(test::kRedRgb));
+    }
+    for (const char* name : {"sub", "Sub2", "y.dll",
+                             "\xFF"
+                             "dir"})
+        fs::create_directory(dir / name);
+    ASSERT_EQ(::mkfifo((dir / "x.ico").c_str(), 0600), 0);
+    fs::create_symlink("nowhere", dir / "dangling.ico");
+    fs::create_directory_symlink("sub", dir / "ln");
+
+    const std::vector<std::string> kinds{"ico", "dll", "exe"};
+    EXPECT_EQ(ListKindFiles(dir.Path(), kinds),
+              (std::vector<std::string>{"A.ICO", "b.ico", "lib.dll", "name\xFF.exe"}));
+    EXPECT_EQ(ListSubfolderNames(dir.Path()), (std::vector<std::string>{"ln", "sub", "Sub2", "y.dll",
+                                                                 "\xFF"
+                                                                 "dir"}));
+    EXPECT_TRUE(ListSubfolderNames(dir / "missing").empty());
+    EXPECT_TRUE(ListKindFiles(dir.Path(), {}).empty());
 }
 
 TEST(RenderTaggedIcon, RefusesAFileThatChangedOrVanished) {

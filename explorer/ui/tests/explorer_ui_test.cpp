@@ -1,22 +1,35 @@
 // Offscreen tests that drive the real explorer window.
 #include <algorithm>
+#include <deque>
+#include <functional>
+#include <set>
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include "common/widgets/qt_file_dialog.h"
+#include "common/widgets/shown_path.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/ui/cover_panel.h"
+#include "explorer/ui/folder_files_model.h"
+#include "explorer/ui/folder_tree_model.h"
 #include "explorer/ui/found_icons_model.h"
 #include "explorer/ui/frm_glyphtrawl.h"
 #include "explorer/ui/frm_tips.h"
@@ -64,6 +77,40 @@ class RecordingLauncher : public ProgramLauncher {
     std::vector<std::vector<std::string>> started;
 };
 
+// Answers the modal windows that show, in order: each step gets the modal window and answers
+// true once it has dealt with it. A modal window no step takes is rejected and counted, so a
+// wrong dialog fails the test instead of hanging it.
+class ModalAnswers {
+  public:
+    explicit ModalAnswers(std::deque<std::function<bool(QWidget*)>> steps)
+        : m_steps(std::move(steps)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) return;
+            if (!m_steps.empty() && m_steps.front()(modal)) {
+                m_steps.pop_front();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                unexpected.push_back(dialog->windowTitle() + QLatin1Char(' ') +
+                                     (qobject_cast<QMessageBox*>(modal) != nullptr
+                                          ? qobject_cast<QMessageBox*>(modal)->text()
+                                          : QString()));
+                dialog->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+    bool Done() const { return m_steps.empty(); }
+    QStringList unexpected;
+
+  private:
+    std::deque<std::function<bool(QWidget*)>> m_steps;
+    QTimer m_timer;
+};
+
+bool WaitUntil(const std::function<bool()>& done) {
+    return QTest::qWaitFor(done, 10000);
+}
+
 class ExplorerWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -78,9 +125,17 @@ class ExplorerWindowTest : public ::testing::Test {
         services.commands = {&dialog,   &hotSpot,      &messages,
                              &launcher, dir / "cache", "/suite/pixwright"};
         services.chooseFolder = [this](const fs::path&) { return folderAnswer; };
+        MakeWindow(services);
+    }
+
+    void MakeWindow(const ExplorerServices& services) {
         window = std::make_unique<FrmGlyphtrawl>(services);
         window->Load(false);
         window->show();
+    }
+
+    fs::path TreeFolder() const {
+        return window->Folders()->PathOf(window->Tree()->currentIndex());
     }
 
     bool RunAndWait() {
@@ -167,8 +222,8 @@ TEST_F(ExplorerWindowTest, ANewJobDropsTheResultsOfTheOneItReplaced) {
     SearchRunner runner;
     std::vector<std::string> delivered;
     QObject::connect(&runner, &SearchRunner::IconsFound,
-                     [&](std::uint64_t, const std::vector<FoundIcon>& icons) {
-                         for (const FoundIcon& i : icons)
+                     [&](std::uint64_t, const FoundIconBatch& icons) {
+                         for (const FoundIcon& i : *icons)
                              delivered.push_back(i.tag.path.filename());
                      });
     QSignalSpy finished(&runner, &SearchRunner::Finished);
@@ -295,6 +350,127 @@ TEST_F(ExplorerWindowTest, ClosingDuringASearchStopsItAndKeepsTheChoices) {
     EXPECT_EQ(settings.FileKind(1), false);
     EXPECT_EQ(settings.FileKind(0), true);
     EXPECT_EQ(settings.Subfolders(), false);
+}
+
+TEST_F(ExplorerWindowTest, TreeRootsAreTheSystemHomeAndVolumes) {
+    FolderTreeModel& folders = *window->Folders();
+    std::vector<fs::path> roots;
+    for (int row = 0; row < folders.rowCount(); ++row) {
+        roots.push_back(folders.PathOf(folders.index(row, 0)));
+    }
+    ASSERT_GE(roots.size(), 2u);
+    EXPECT_EQ(roots[0], "/");
+    EXPECT_TRUE(fs::equivalent(roots[1], QFile::encodeName(QDir::homePath()).toStdString()));
+    EXPECT_TRUE(folders.index(1, 0).data().toString().contains(QDir::homePath()));
+    EXPECT_EQ(std::set<fs::path>(roots.begin(), roots.end()).size(), roots.size());
+
+    // A folder is read when first expanded; one without subfolders then loses its button.
+    window->SelectFolder(dir / "empty");
+    ASSERT_TRUE(WaitUntil([&] { return TreeFolder() == dir / "empty"; }));
+    const QModelIndex empty = window->Tree()->currentIndex();
+    EXPECT_TRUE(folders.hasChildren(empty));
+    folders.fetchMore(empty);
+    EXPECT_TRUE(WaitUntil([&] { return !folders.hasChildren(empty); }));
+}
+
+// A name that is not UTF-8 shows with U+FFFD; every way of choosing the folder must still reach
+// the real one.
+TEST_F(ExplorerWindowTest, AFolderNamedInBytesThatAreNotUtf8IsReachedEveryWay) {
+    const fs::path odd = dir / "odd\xFF";
+    fs::create_directories(odd / "inner");
+    WriteAll(odd / "red.ico", IconFileOf(test::kRedRgb));
+    ASSERT_TRUE(ShownPath(odd).contains(QChar(0xFFFD)));
+
+    // Chosen (here by the start path): the tree opens its way to it, the file list lists it.
+    window->SelectFolder(odd);
+    ASSERT_TRUE(WaitUntil([&] { return TreeFolder() == odd; }));
+    ASSERT_TRUE(WaitUntil([&] { return window->Files()->rowCount() == 1; }));
+    EXPECT_EQ(window->Files()->PathAt(0), odd / "red.ico");
+    ASSERT_TRUE(RunAndWait());
+    EXPECT_EQ(FoundFiles(), (std::vector<std::string>{"red.ico:0"}));
+    EXPECT_EQ(window->Icons()->TagAt(0)->path, odd / "red.ico");
+
+    // Clicked in the tree, below it.
+    window->SelectFolder(dir / "empty");
+    bool complete = false;
+    QModelIndex inner = window->Folders()->Reveal(odd / "inner", &complete);
+    ASSERT_TRUE(WaitUntil([&] {
+        inner = window->Folders()->Reveal(odd / "inner", &complete);
+        return complete;
+    }));
+    emit window->Tree()->clicked(inner);
+    EXPECT_EQ(window->Folder(), odd / "inner");
+
+    // Dropped: the URL carries the bytes percent-encoded.
+    QMimeData mime;
+    mime.setUrls({QUrl(
+        QStringLiteral("file://") +
+        QString::fromLatin1(QByteArray::fromStdString(odd.string()).toPercentEncoding("/")))});
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    window->SelectFolder(dir / "empty");
+    // Straight to the window's handler: the application would want a drag in progress first.
+    static_cast<QObject*>(window.get())->event(&drop);
+    EXPECT_EQ(window->Folder(), odd);
+}
+
+TEST_F(ExplorerWindowTest, TheFolderBrowserAnswersTheRealFolderAndRefusesAnAmbiguousOne) {
+    const fs::path odd = dir / "odd\xFF";
+    fs::create_directories(odd);
+    fs::create_directories(dir / "two\xFE");
+    fs::create_directories(dir / "two\xFF");
+    QtFileDialog qtDialog(language);
+    ExplorerServices services;
+    services.language = &language;
+    services.settings = Settings(dir / "glora.ini");
+    services.commands.dialog = &qtDialog;
+    MakeWindow(services);
+    window->SelectFolder(dir / "empty");
+
+    auto typeAndChoose = [](const fs::path& folder) {
+        return [folder](QWidget* modal) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            if (files == nullptr) return false;
+            EXPECT_EQ(files->fileMode(), QFileDialog::Directory);
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(ShownPath(folder));
+            // Queued: Qt's own refusals open message boxes of their own.
+            QMetaObject::invokeMethod(
+                files, [files] { static_cast<QDialog*>(files)->accept(); }, Qt::QueuedConnection);
+            return true;
+        };
+    };
+    {
+        ModalAnswers answers({typeAndChoose(odd)});
+        window->Browse();
+        EXPECT_TRUE(answers.Done());
+        EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('|').toStdString();
+    }
+    EXPECT_EQ(window->Folder(), odd);
+
+    // "two\xFE" and "two\xFF" show alike: refused with the dialog still open, then cancelled.
+    QString refusal;
+    {
+        ModalAnswers answers({typeAndChoose(dir / "two\xFF"),
+                              [&](QWidget* modal) {
+                                  auto* box = qobject_cast<QMessageBox*>(modal);
+                                  if (box == nullptr) return false;
+                                  refusal = box->text();
+                                  box->accept();
+                                  return true;
+                              },
+                              [](QWidget* modal) {
+                                  auto* files = qobject_cast<QFileDialog*>(modal);
+                                  if (files == nullptr) return false;
+                                  files->reject();
+                                  return true;
+                              }});
+        window->Browse();
+        EXPECT_TRUE(answers.Done());
+        EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('|').toStdString();
+    }
+    EXPECT_TRUE(refusal.endsWith(QLatin1Char('\n') + ShownPath(dir.Path())))
+        << refusal.toStdString();
+    EXPECT_EQ(window->Folder(), odd);
 }
 
 TEST(FrmTips, CloseStoresTheBoxAndTheCloseBoxDoesNot) {

@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the icon and cursor reader: parse, decode every entry against one
-// per-file budget, load at two sizes and draw in every mode.
+// Feeds arbitrary bytes to the icon and cursor reader: parse, load at two sizes and draw in every
+// mode, then decode every entry, all against one per-file budget, and open the first image alone.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,23 +7,31 @@
 #include "platform/icons/icon_file.h"
 #include "platform/icons/picture_loader.h"
 
+namespace {
+// Four images of the largest size: both loads and two more entries decode whole; later entries
+// meet the budget's refusal, as a file's entries do once its allowance is spent.
+constexpr std::uint64_t kPixelsPerInput = 4ull * glora::kMaxIconSide * glora::kMaxIconSide;
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace glora;
     const ByteView bytes(data, size);
     IconGroup group;
     if (!ParseIconFile(bytes, group)) return 0;
-    PixelBudget budget;
+    PixelBudget budget(kPixelsPerInput);
+    Surface dst(32, 32, Rgb(1, 2, 3));
+    for (int side : {0, 32}) {
+        LoadedIcon icon;
+        if (!LoadIconFromGroup(group, side, side, icon, budget)) continue;
+        // Each mode once; scaling does not depend on the mode, so one of them scales.
+        DrawIconEx(dst, -3, 5, icon, 0, 0, 0, kDiMask);
+        DrawIconEx(dst, -3, 5, icon, 0, 0, 0, kDiImage);
+        DrawIconEx(dst, -3, 5, icon, 0, 20, 40, kDiNormal);
+    }
     for (const IconEntry& entry : group.entries) {
         DecodedImage image;
         (void)DecodeIconEntry(entry, image, budget);
         (void)PeekIconEntry(entry);
-    }
-    Surface dst(32, 32, Rgb(1, 2, 3));
-    for (int side : {0, 32}) {
-        LoadedIcon icon;
-        if (!LoadIconFromGroup(group, side, side, icon)) continue;
-        for (int flags : {kDiMask, kDiImage, kDiNormal})
-            DrawIconEx(dst, -3, 5, icon, 0, 20, 40, flags);
     }
     LoadedIcon picture;
     (void)LoadPictureBytes(bytes, picture);

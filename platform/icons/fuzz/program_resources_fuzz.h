@@ -20,7 +20,7 @@ int FuzzProgramResources(const std::uint8_t* data, std::size_t size, IconFileKin
     ShellIconFile shell;
     // The file's own kind decides which reader indexes it; the other one still gets the bytes.
     if (!shell.OpenBytes(view).ok || shell.Kind() != expected) {
-        MemoryResourceBytes bytes(view);
+        MemoryByteSource bytes(view);
         ResourceIndex index;
         (void)indexResources(bytes, index);
     }

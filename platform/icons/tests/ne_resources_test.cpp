@@ -75,7 +75,7 @@ TEST(NeResources, CursorGroupsCarryTheirHotSpots) {
     ne.Add(kNeRtCursor, 0x8004, test::CursorData(3, 4, test::SolidDib(32, kRed)));
     ne.Add(kNeRtGroupCursor, 0x8001, test::CursorGroupData({{32, 64, 1, 0, 4}}));
     const Bytes file = ne.Build();
-    MemoryResourceBytes bytes(ByteView(file.data(), file.size()));
+    MemoryByteSource bytes(ByteView(file.data(), file.size()));
     ResourceIndex index;
     ASSERT_TRUE(IndexNeResources(bytes, index).ok);
     ProgramIcons icons;

@@ -80,7 +80,7 @@ TEST(PeResources, CursorGroupsSplitTheHotSpotAndHalveTheHeight) {
     pe.Add(kRtCursor, 9, test::CursorData(5, 6, test::SolidDib(32, kRed)));
     pe.Add(kRtGroupCursor, 1, test::CursorGroupData({{32, 64, 1, 0, 9}}));
     const Bytes file = pe.Build();
-    MemoryResourceBytes bytes(ByteView(file.data(), file.size()));
+    MemoryByteSource bytes(ByteView(file.data(), file.size()));
     ResourceIndex index;
     ASSERT_TRUE(IndexPeResources(bytes, index).ok);
     ProgramIcons icons;
@@ -118,7 +118,7 @@ TEST(PeResources, GroupEntriesUseTheRealImageSizeAndSkipMissingImages) {
     pe.Add(kRtIcon, 1, test::SolidDib(32, kRed));
     pe.Add(kRtGroupIcon, 1, test::IconGroupData({{32, 32, 32, 10, 1}, {16, 16, 32, 999, 55}}));
     const Bytes file = pe.Build();
-    MemoryResourceBytes bytes(ByteView(file.data(), file.size()));
+    MemoryByteSource bytes(ByteView(file.data(), file.size()));
     ResourceIndex index;
     ASSERT_TRUE(IndexPeResources(bytes, index).ok);
     ProgramIcons icons;
@@ -283,7 +283,7 @@ TEST(PeResources, DuplicateImageIdsTakeTheFirstAndShortCursorsAreSkipped) {
     pe.Add(kRtGroupIcon, 1, test::IconGroupData({{32, 32, 32, 0, 1}, {32, 32, 32, 0, 1}}));
     pe.Add(kRtGroupCursor, 1, test::CursorGroupData({{32, 64, 1, 0, 2}}));
     const Bytes file = pe.Build();
-    MemoryResourceBytes bytes(ByteView(file.data(), file.size()));
+    MemoryByteSource bytes(ByteView(file.data(), file.size()));
     ResourceIndex index;
     ASSERT_TRUE(IndexPeResources(bytes, index).ok);
     ProgramIcons icons;
@@ -314,7 +314,7 @@ TEST(PeResources, GroupFloodIsCapped) {
 // with the groups past it marked, and keeps what came before.
 TEST(PeResources, EntriesAreCountedAgainstTheFilesAllowance) {
     const Bytes file = test::AliasingGroupsPe(32767, 512, Bytes{0x89, 'P', 'N', 'G', 1, 2, 3, 4});
-    MemoryResourceBytes bytes(ByteView(file.data(), file.size()));
+    MemoryByteSource bytes(ByteView(file.data(), file.size()));
     ResourceIndex index;
     ASSERT_TRUE(IndexPeResources(bytes, index).ok);
     ProgramIcons icons;

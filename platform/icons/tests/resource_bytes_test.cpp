@@ -22,7 +22,7 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
 
 // Reads through a prefetched window give the file's bytes wherever they start and end: inside
 // it, across either edge, in the pages around it, and not at all past the file.
-TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
+TEST(FileByteSource, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
     glora::test::TempFolder dir;
     Bytes file(20000);
     for (std::size_t i = 0; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 7 + 3);
@@ -47,7 +47,7 @@ TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
         {30000, 10, 0, 16, true},          // a window past the file is not held
     };
     for (const auto& c : cases) {
-        FileResourceBytes bytes(*raf);
+        FileByteSource bytes(*raf);
         bytes.Prefetch(c.windowAt, c.windowBytes);
         std::vector<std::uint8_t> got(c.readBytes);
         ASSERT_EQ(bytes.ReadAt(c.readAt, got.size(), got.data()), c.ok) << c.readAt;
@@ -55,7 +55,7 @@ TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
         EXPECT_TRUE(std::equal(got.begin(), got.end(), file.begin() + c.readAt)) << c.readAt;
         EXPECT_EQ(bytes.ReadClipped(c.readAt, c.readBytes), got) << c.readAt;
     }
-    FileResourceBytes bytes(*raf);
+    FileByteSource bytes(*raf);
     bytes.Prefetch(100, 50);
     ASSERT_NE(bytes.Peek(120, 30), nullptr);
     EXPECT_EQ(*bytes.Peek(120, 30), file[120]);
@@ -65,7 +65,7 @@ TEST(FileResourceBytes, ReadsAgreeWithTheFileAroundAPrefetchedWindow) {
 
 // A program read from disk (large enough to be read piecewise, icons close together or spread
 // far apart) gives what the same bytes in memory give: every group, image and hot spot.
-TEST(FileResourceBytes, ProgramsFromDiskMatchTheSameBytesInMemory) {
+TEST(FileByteSource, ProgramsFromDiskMatchTheSameBytesInMemory) {
     glora::test::TempFolder dir;
     for (const bool spread : {false, true}) {
         test::PeBuilder pe;
@@ -98,6 +98,39 @@ TEST(FileResourceBytes, ProgramsFromDiskMatchTheSameBytesInMemory) {
         EXPECT_EQ(cursors[0].data, test::SolidDib(32, 0x0000FF));
         EXPECT_EQ(cursors[0].hotspotX, 5);
         EXPECT_EQ(cursors[0].hotspotY, 7);
+    }
+}
+
+// A program cut short after it was opened (another program truncating it while it is read)
+// fails with a clear reason; nothing read from the missing part is passed on as an icon.
+TEST(FileByteSource, AFileThatShrinksWhileReadFailsCleanly) {
+    glora::test::TempFolder dir;
+    test::PeBuilder pe;
+    pe.Add(10, 1, Bytes(300000, 0x5A));  // the icons lie far past the headers
+    pe.Add(kRtIcon, 1, test::SolidDib(32, 0xFF0000));
+    pe.Add(kRtGroupIcon, 1, test::IconGroupData({{32, 32, 32, 0, 1}}));
+    const Bytes program = pe.Build();
+    WriteBytes(dir / "p.dll", program);
+
+    for (const bool extractOne : {false, true}) {
+        ShellIconFile shell;
+        ASSERT_TRUE(shell.Open(dir / "p.dll").ok);
+        ASSERT_EQ(shell.IconCount(), 1);
+        std::filesystem::resize_file(dir / "p.dll", 200000);
+        Status status;
+        if (extractOne) {
+            LoadedIcon icon;
+            status = shell.ExtractIcon(0, 32, 32, icon);
+            EXPECT_TRUE(icon.IsEmpty());
+        } else {
+            IconResources all;
+            status = shell.ReadAll(all);
+            EXPECT_TRUE(all.iconGroups.empty());
+        }
+        EXPECT_FALSE(status.ok);
+        EXPECT_EQ(status.Code(), StatusCode::kUnreadable);
+        EXPECT_EQ(status.reason, kFileShrankReason);
+        WriteBytes(dir / "p.dll", program);
     }
 }
 

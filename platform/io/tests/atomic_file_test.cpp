@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "testing/temp_folder.h"
 
@@ -188,6 +191,152 @@ TEST(WriteFileAtomically, ReplacedFileKeepsOwnerAndGroupWhenPermitted) {
     EXPECT_EQ(st.st_uid, 1234u);
     EXPECT_EQ(st.st_gid, 5678u);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// The hidden named temporary file, which the writer falls back to where unnamed files are missing.
+// Forced here, so that its paths are walked on any file system.
+constexpr AtomicWriteOptions kNamed{ExistingFile::kReplace, /*flush=*/true,
+                                    /*namedTemporary=*/true};
+
+// Names in the folder other than `keep`: the writer's temporary files.
+std::vector<std::string> Others(const TempFolder& dir, const std::vector<std::string>& keep) {
+    std::vector<std::string> others;
+    for (const std::string& name : dir.Names())
+        if (std::find(keep.begin(), keep.end(), name) == keep.end()) others.push_back(name);
+    return others;
+}
+
+TEST(NamedTemporary, WritesThroughAHiddenFileAndKeepsTheOldMode) {
+    TempFolder dir;
+    WriteText(dir / "f", "a much longer old content");
+    ::chmod((dir / "f").c_str(), 0640);
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.Open(dir / "f", kNamed));
+    ASSERT_TRUE(w.Write(Bytes("new")));
+    // Until the commit the bytes sit in one hidden file that only this user may read yet.
+    const std::vector<std::string> temps = Others(dir, {"f"});
+    ASSERT_EQ(temps.size(), 1u);
+    EXPECT_EQ(temps[0].rfind(".f.", 0), 0u) << temps[0];
+    EXPECT_EQ(ReadText(dir / "f"), "a much longer old content");
+    ASSERT_TRUE(w.Commit());
+    EXPECT_EQ(ReadText(dir / "f"), "new");
+    EXPECT_EQ(ModeOf(dir / "f"), 0640u);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"f"});
+
+    ASSERT_TRUE(WriteFileAtomically(dir / "fresh", Bytes("x"), kNamed));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(dir / "fresh"), 0644 & ~mask);
+    EXPECT_TRUE(Others(dir, {"f", "fresh"}).empty());
+}
+
+// Whatever happens between Open and Commit, a refused commit removes the hidden file and leaves
+// the target, and any file a link there names, as it was.
+TEST(NamedTemporary, RefusedCommitRemovesTheTemporaryFile) {
+    struct Case {
+        const char* what;
+        ExistingFile existing;
+        void (*change)(const TempFolder& dir);  // after Open, before Commit
+        StatusCode code;
+    };
+    const Case cases[] = {
+        {"target became a folder", ExistingFile::kReplace,
+         [](const TempFolder& dir) {
+             std::filesystem::remove(dir / "t");
+             std::filesystem::create_directory(dir / "t");
+         },
+         StatusCode::kNotRegularFile},
+        {"target became read-only", ExistingFile::kReplace,
+         [](const TempFolder& dir) { ::chmod((dir / "t").c_str(), 0444); }, StatusCode::kReadOnly},
+        {"target swapped for a link", ExistingFile::kReplace,
+         [](const TempFolder& dir) {
+             std::filesystem::remove(dir / "t");
+             std::filesystem::create_symlink(dir / "other", dir / "t");
+         },
+         StatusCode::kNotRegularFile},
+        {"free name taken meanwhile", ExistingFile::kKeep,
+         [](const TempFolder& dir) { WriteText(dir / "t", "someone else's"); },
+         StatusCode::kExists},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        WriteText(dir / "other", "other");
+        if (c.existing == ExistingFile::kReplace) WriteText(dir / "t", "old");
+        AtomicFileWriter w;
+        AtomicWriteOptions options = kNamed;
+        options.existing = c.existing;
+        ASSERT_TRUE(w.Open(dir / "t", options));
+        ASSERT_TRUE(w.Write(Bytes("new")));
+        c.change(dir);
+        const Status s = w.Commit();
+        EXPECT_EQ(s.code, c.code) << s.reason;
+        EXPECT_TRUE(Others(dir, {"t", "other"}).empty());
+        EXPECT_EQ(ReadText(dir / "other"), "other");
+        if (std::filesystem::is_regular_file(dir / "t")) {
+            EXPECT_NE(ReadText(dir / "t"), "new");
+        }
+        EXPECT_FALSE(w.Commit());
+    }
+}
+
+// A link retargeted after Open does not redirect the write: the file it named then is replaced,
+// and the file it names now stays as it is.
+TEST(NamedTemporary, RetargetedLinkDoesNotRedirectTheWrite) {
+    TempFolder dir;
+    WriteText(dir / "first", "first");
+    WriteText(dir / "second", "second");
+    std::filesystem::create_symlink("first", dir / "link");
+    AtomicFileWriter w;
+    ASSERT_TRUE(w.Open(dir / "link", kNamed));
+    ASSERT_TRUE(w.Write(Bytes("new")));
+    std::filesystem::remove(dir / "link");
+    std::filesystem::create_symlink("second", dir / "link");
+    ASSERT_TRUE(w.Commit());
+    EXPECT_EQ(ReadText(dir / "first"), "new");
+    EXPECT_EQ(ReadText(dir / "second"), "second");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link"));
+    EXPECT_TRUE(Others(dir, {"first", "second", "link"}).empty());
+}
+
+TEST(NamedTemporary, RefusedTargetsGetNoTemporaryFile) {
+    TempFolder dir;
+    WriteText(dir / "ro", "read-only");
+    ::chmod((dir / "ro").c_str(), 0444);
+    ::mkfifo((dir / "fifo").c_str(), 0644);
+    EXPECT_EQ(WriteFileAtomically(dir / "ro", Bytes("new"), kNamed).code, StatusCode::kReadOnly);
+    EXPECT_EQ(WriteFileAtomically(dir / "fifo", Bytes("new"), kNamed).code,
+              StatusCode::kNotRegularFile);
+    EXPECT_FALSE(WriteFileAtomically(dir / "nowhere" / "f", Bytes("new"), kNamed));
+    EXPECT_EQ(ReadText(dir / "ro"), "read-only");
+    EXPECT_EQ(ModeOf(dir / "ro"), 0444u);
+    EXPECT_TRUE(Others(dir, {"ro", "fifo"}).empty());
+}
+
+// A write that fails part way (here the file size limit, as a full disk would) spends the writer
+// and removes its temporary file; the old file stays.
+TEST(NamedTemporary, FailedWriteRemovesTheTemporaryFile) {
+    TempFolder dir;
+    WriteText(dir / "f", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit { 16, 16 };
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        AtomicFileWriter w;
+        if (!w.Open(dir / "f", kNamed)) ::_exit(2);
+        const std::string big(4096, 'x');
+        if (w.Write(Bytes(big))) ::_exit(3);
+        if (w.Commit()) ::_exit(4);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadText(dir / "f"), "old");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"f"});
 }
 
 }  // namespace

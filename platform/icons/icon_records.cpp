@@ -1,20 +1,8 @@
-#include "codec/icon_records.h"
+#include "platform/icons/icon_records.h"
+
+#include "platform/io/little_endian.h"
 
 namespace glora {
-
-namespace {
-
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-}  // namespace
 
 std::optional<IconDir> IconDir::Read(ByteView bytes, std::uint64_t offset) {
     if (!bytes.Has(offset, kSize)) return std::nullopt;
@@ -26,9 +14,9 @@ std::optional<IconDir> IconDir::Read(ByteView bytes, std::uint64_t offset) {
 }
 
 void IconDir::AppendTo(std::vector<std::uint8_t>& out) const {
-    Put16(out, idReserved);
-    Put16(out, idType);
-    Put16(out, idCount);
+    AppendLe16(out, idReserved);
+    AppendLe16(out, idType);
+    AppendLe16(out, idCount);
 }
 
 std::optional<IconDirEntry> IconDirEntry::Read(ByteView bytes, std::uint64_t offset) {
@@ -50,10 +38,10 @@ void IconDirEntry::AppendTo(std::vector<std::uint8_t>& out) const {
     out.push_back(bHeight);
     out.push_back(bColorCount);
     out.push_back(bReserved);
-    Put16(out, wPlanes);
-    Put16(out, wBitCount);
-    Put32(out, dwBytesInRes);
-    Put32(out, dwImageOffset);
+    AppendLe16(out, wPlanes);
+    AppendLe16(out, wBitCount);
+    AppendLe32(out, dwBytesInRes);
+    AppendLe32(out, dwImageOffset);
 }
 
 std::optional<BitmapInfoHeader> BitmapInfoHeader::Read(ByteView bytes, std::uint64_t offset) {
@@ -74,17 +62,17 @@ std::optional<BitmapInfoHeader> BitmapInfoHeader::Read(ByteView bytes, std::uint
 }
 
 void BitmapInfoHeader::AppendTo(std::vector<std::uint8_t>& out) const {
-    Put32(out, biSize);
-    Put32(out, static_cast<std::uint32_t>(biWidth));
-    Put32(out, static_cast<std::uint32_t>(biHeight));
-    Put16(out, biPlanes);
-    Put16(out, biBitCount);
-    Put32(out, biCompression);
-    Put32(out, biSizeImage);
-    Put32(out, static_cast<std::uint32_t>(biXPelsPerMeter));
-    Put32(out, static_cast<std::uint32_t>(biYPelsPerMeter));
-    Put32(out, biClrUsed);
-    Put32(out, biClrImportant);
+    AppendLe32(out, biSize);
+    AppendLe32(out, static_cast<std::uint32_t>(biWidth));
+    AppendLe32(out, static_cast<std::uint32_t>(biHeight));
+    AppendLe16(out, biPlanes);
+    AppendLe16(out, biBitCount);
+    AppendLe32(out, biCompression);
+    AppendLe32(out, biSizeImage);
+    AppendLe32(out, static_cast<std::uint32_t>(biXPelsPerMeter));
+    AppendLe32(out, static_cast<std::uint32_t>(biYPelsPerMeter));
+    AppendLe32(out, biClrUsed);
+    AppendLe32(out, biClrImportant);
 }
 
 }  // namespace glora

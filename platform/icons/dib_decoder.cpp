@@ -1,0 +1,286 @@
+#include "platform/icons/dib_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "platform/io/little_endian.h"
+
+namespace glora {
+
+bool DibChannel::Set(std::uint32_t m) {
+    mask = m;
+    if (m == 0) return true;
+    shift = std::countr_zero(m);
+    const std::uint32_t bits = m >> shift;
+    if ((bits & (bits + 1)) != 0) return false;  // not one run of bits
+    max = bits;
+    return true;
+}
+
+namespace {
+
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiBitfields = 3;
+constexpr std::uint32_t kBiAlphaBitfields = 6;
+
+}  // namespace
+
+Status ReadDibLayout(ByteView p, DibLayout& d) {
+    const auto headerSize = p.U32(0);
+    if (!headerSize) return Status::Error("image header truncated");
+    const std::uint32_t hs = *headerSize;
+    std::int64_t width = 0, height = 0;
+    std::uint32_t compression = kBiRgb, clrUsed = 0;
+    if (hs == 12) {
+        // The old core header: 16-bit sizes and 3-byte palette entries.
+        if (!p.Has(0, 12)) return Status::Error("image header truncated");
+        width = *p.U16(4);
+        height = *p.I16(8);
+        d.bitCount = *p.U16(10);
+        d.paletteEntryBytes = 3;
+        if (d.bitCount != 1 && d.bitCount != 4 && d.bitCount != 8 && d.bitCount != 24)
+            return Status::Error("unsupported bits per pixel");
+    } else if (hs == 40 || hs == 52 || hs == 56 || hs == 64 || hs == 108 || hs == 124) {
+        if (!p.Has(0, hs)) return Status::Error("image header truncated");
+        width = *p.I32(4);
+        height = *p.I32(8);
+        d.bitCount = *p.U16(14);
+        compression = *p.U32(16);
+        clrUsed = *p.U32(32);
+    } else {
+        return Status::Error("unknown image header size");
+    }
+
+    if (width <= 0) return Status::Error("image width is not positive");
+    if (height == 0) return Status::Error("image height is 0");
+    d.topDown = height < 0;
+    const std::int64_t rows = (height < 0 ? -height : height) / 2;
+    if (rows == 0) return Status::Error("image height is 0");
+    if (width > kMaxIconSide || rows > kMaxIconSide)
+        return Status::Error("image larger than 256 x 256");
+    d.width = static_cast<int>(width);
+    d.height = static_cast<int>(rows);
+
+    switch (d.bitCount) {
+        case 1:
+        case 4:
+        case 8:
+        case 16:
+        case 24:
+        case 32:
+            break;
+        default:
+            return Status::Error("unsupported bits per pixel");
+    }
+    if (clrUsed > 256) return Status::Error("palette larger than 256 colours");
+
+    std::uint64_t afterHeader = hs;
+    if (compression == kBiBitfields || compression == kBiAlphaBitfields) {
+        if (d.bitCount != 16 && d.bitCount != 32)
+            return Status::Error("bit fields need 16 or 32 bits per pixel");
+        const int maskCount = compression == kBiAlphaBitfields ? 4 : 3;
+        // A plain 40-byte header is followed by its masks; larger headers hold them inside.
+        std::uint64_t masksAt = 40;
+        if (hs == 40) afterHeader += 4u * maskCount;
+        if (!p.Has(masksAt, 4u * maskCount)) return Status::Error("bit field masks missing");
+        const std::uint32_t r = *p.U32(masksAt), g = *p.U32(masksAt + 4), b = *p.U32(masksAt + 8);
+        std::uint32_t a = 0;
+        if (maskCount == 4 || hs >= 56) a = *p.U32(masksAt + 12);
+        const std::uint64_t limit = d.bitCount == 32 ? 0xFFFFFFFFull : 0xFFFFull;
+        if (r == 0 || g == 0 || b == 0 || (r & g) || (r & b) || (g & b) || (a & (r | g | b)) ||
+            ((r | g | b | a) & ~limit))
+            return Status::Error("bit field masks are not usable");
+        if (!d.red.Set(r) || !d.green.Set(g) || !d.blue.Set(b) || !d.alpha.Set(a))
+            return Status::Error("bit field masks are not usable");
+        if (a == 0 && d.bitCount == 32 && (r | g | b) == 0x00FFFFFF) d.alpha.Set(0xFF000000u);
+    } else if (compression != kBiRgb) {
+        return Status::Error("compressed icon images are not supported");
+    } else if (d.bitCount == 16) {
+        d.red.Set(0x7C00);
+        d.green.Set(0x03E0);
+        d.blue.Set(0x001F);
+    } else if (d.bitCount == 32) {
+        d.red.Set(0x00FF0000);
+        d.green.Set(0x0000FF00);
+        d.blue.Set(0x000000FF);
+        d.alpha.Set(0xFF000000u);
+    }
+
+    d.paletteOffset = afterHeader;
+    if (d.bitCount <= 8)
+        d.paletteCount = clrUsed != 0 ? clrUsed : (1u << d.bitCount);
+    else
+        d.paletteCount = clrUsed;  // an optional table that only precedes the pixels
+    d.xorOffset = d.paletteOffset + std::uint64_t{d.paletteCount} * d.paletteEntryBytes;
+    d.xorRowBytes = (static_cast<std::uint64_t>(d.width) * d.bitCount + 31) / 32 * 4;
+    d.andRowBytes = (static_cast<std::uint64_t>(d.width) + 31) / 32 * 4;
+    return Status::Ok();
+}
+
+namespace {
+
+// One row of palette indices: `bits` per pixel, the first pixel in the high bits of each byte.
+template <int kBits>
+void IndexRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette, Color* dst) {
+    constexpr int kPerByte = 8 / kBits;
+    constexpr unsigned kMask = (1u << kBits) - 1;
+    int x = 0;
+    for (; x + kPerByte <= w; x += kPerByte) {
+        const unsigned byte = *src++;
+        for (int i = 0; i < kPerByte; ++i)
+            dst[x + i] = palette[(byte >> (8 - kBits * (i + 1))) & kMask];
+    }
+    if (x < w) {
+        const unsigned byte = *src;
+        for (int i = 0; x < w; ++x, ++i) dst[x] = palette[(byte >> (8 - kBits * (i + 1))) & kMask];
+    }
+}
+
+// A channel whose mask is one whole byte reads straight from its byte.
+bool IsByteChannel(const DibChannel& c) {
+    return c.mask != 0 && c.max == 0xFF && c.shift % 8 == 0;
+}
+
+// One row of 16- or 32-bit pixels. Returns true when any alpha in the row was non-zero.
+bool PackedRow(const std::uint8_t* src, const DibLayout& d, Color* dst, std::uint8_t* alpha) {
+    const int w = d.width;
+    bool anyAlpha = false;
+    if (d.bitCount == 32 && IsByteChannel(d.red) && IsByteChannel(d.green) &&
+        IsByteChannel(d.blue) && (d.alpha.mask == 0 || IsByteChannel(d.alpha))) {
+        const int r = d.red.shift / 8, g = d.green.shift / 8, b = d.blue.shift / 8;
+        for (int x = 0; x < w; ++x, src += 4) dst[x] = Rgb(src[r], src[g], src[b]);
+        if (alpha != nullptr) {
+            src -= 4 * static_cast<std::ptrdiff_t>(w);
+            const int a = d.alpha.shift / 8;
+            std::uint8_t seen = 0;
+            for (int x = 0; x < w; ++x) {
+                alpha[x] = src[4 * x + a];
+                seen |= alpha[x];
+            }
+            anyAlpha = seen != 0;
+        }
+        return anyAlpha;
+    }
+    for (int x = 0; x < w; ++x) {
+        const std::uint32_t px = d.bitCount == 16 ? LoadLe16(src + 2 * x) : LoadLe32(src + 4 * x);
+        dst[x] = Rgb(d.red.Of(px), d.green.Of(px), d.blue.Of(px));
+        if (alpha != nullptr) {
+            alpha[x] = d.alpha.Of(px);
+            anyAlpha = anyAlpha || alpha[x] != 0;
+        }
+    }
+    return anyAlpha;
+}
+
+// One row of AND mask bits into a monochrome plane: 1 is transparent (white).
+void MaskRow(const std::uint8_t* src, int w, Color* dst) {
+    for (int x = 0; x < w; ++x) dst[x] = (src[x >> 3] >> (7 - (x & 7))) & 1 ? kWhite : kBlack;
+}
+
+}  // namespace
+
+Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
+    const std::uint64_t xorBytes = d.XorBytes();
+    if (!p.Has(d.paletteOffset, d.xorOffset - d.paletteOffset))
+        return Status::Error("palette truncated");
+    if (!p.Has(d.xorOffset, xorBytes)) return Status::Error("image data truncated");
+
+    std::array<Color, 256> palette{};  // indices past the real palette read as black
+    if (d.bitCount <= 8) {
+        const std::uint32_t usable = std::min<std::uint32_t>(d.paletteCount, 256);
+        for (std::uint32_t i = 0; i < usable; ++i) {
+            const std::uint64_t at = d.paletteOffset + std::uint64_t{i} * d.paletteEntryBytes;
+            palette[i] = Rgb(p[at + 2], p[at + 1], p[at]);
+        }
+    }
+
+    const int w = d.width, h = d.height;
+    out = DecodedImage{};
+    out.width = w;
+    out.height = h;
+    out.bitCount = d.bitCount;
+    out.color = Surface(w, h, kBlack);
+    out.mask = Surface(w, h, kBlack, true);
+    std::vector<std::uint8_t> alpha;
+    bool anyAlpha = false;
+    const bool wantAlpha = d.alpha.mask != 0;
+    if (wantAlpha) alpha.assign(static_cast<std::size_t>(w) * h, 0);
+
+    // Whole rows at a time; every span below lies inside the ranges checked above.
+    const std::uint8_t* base = p.Data();
+    for (int r = 0; r < h; ++r) {
+        const int y = d.topDown ? r : h - 1 - r;
+        const std::uint8_t* src =
+            base + d.xorOffset + d.xorRowBytes * static_cast<std::uint64_t>(r);
+        Color* dst = out.color.Row(y);
+        switch (d.bitCount) {
+            case 1:
+                IndexRow<1>(src, w, palette, dst);
+                break;
+            case 4:
+                IndexRow<4>(src, w, palette, dst);
+                break;
+            case 8:
+                for (int x = 0; x < w; ++x) dst[x] = palette[src[x]];
+                break;
+            case 24:
+                for (int x = 0; x < w; ++x, src += 3) dst[x] = Rgb(src[2], src[1], src[0]);
+                break;
+            default:
+                anyAlpha |=
+                    PackedRow(src, d, dst,
+                              wantAlpha ? alpha.data() + static_cast<std::size_t>(y) * w : nullptr);
+                break;
+        }
+    }
+
+    if (anyAlpha) {
+        // Alpha decides transparency; the AND mask is ignored.
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+            Color* dst = out.mask.Row(y);
+            for (int x = 0; x < w; ++x) dst[x] = a[x] < 128 ? kWhite : kBlack;
+        }
+        out.alpha = std::move(alpha);
+        return Status::Ok();
+    }
+
+    // The AND mask follows the colour rows. A missing or cut-off mask leaves its rows opaque.
+    const std::uint64_t andOffset = d.AndOffset();
+    for (int r = 0; r < h; ++r) {
+        const std::uint64_t row = andOffset + d.andRowBytes * static_cast<std::uint64_t>(r);
+        if (!p.Has(row, d.andRowBytes)) break;
+        MaskRow(base + row, w, out.mask.Row(d.topDown ? r : h - 1 - r));
+    }
+    return Status::Ok();
+}
+
+DibLayout PlainDibLayout(int width, int height, int bitCount, std::uint64_t paletteOffset,
+                         std::uint32_t paletteCount, bool topDown) {
+    DibLayout d;
+    d.width = width;
+    d.height = height;
+    d.topDown = topDown;
+    d.bitCount = bitCount;
+    d.paletteOffset = paletteOffset;
+    d.paletteCount = bitCount <= 8 ? paletteCount : 0;
+    d.xorOffset = d.paletteOffset + std::uint64_t{d.paletteCount} * d.paletteEntryBytes;
+    d.xorRowBytes = (static_cast<std::uint64_t>(width) * bitCount + 31) / 32 * 4;
+    d.andRowBytes = (static_cast<std::uint64_t>(width) + 31) / 32 * 4;
+    return d;
+}
+
+Status DecodeDib(ByteView payload, DecodedImage& out, PixelBudget& budget) {
+    DibLayout d;
+    if (Status s = ReadDibLayout(payload, d); !s) return s;
+    const std::uint64_t xorBytes = d.XorBytes();
+    if (!payload.Has(d.paletteOffset, d.xorOffset - d.paletteOffset))
+        return Status::Error("palette truncated");
+    if (!payload.Has(d.xorOffset, xorBytes)) return Status::Error("image data truncated");
+    if (!budget.Take(d.width, d.height))
+        return Status::Error(StatusCode::kLimitReached, kPixelAllowanceReached);
+    return DecodeDibPixels(payload, d, out);
+}
+
+}  // namespace glora
