@@ -2,6 +2,7 @@
 // decoder, the icon-file parser feeding it, and the codec's decode of a chosen image.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "codec/icon_reader.h"
@@ -24,8 +25,12 @@ struct DibCase {
     enum Alpha { kNoAlpha, kSomeAlpha, kZeroAlpha } alpha = kNoAlpha;
     // Bytes cut from the end of the payload, and the platform's reason for refusing it.
     std::size_t cut = 0;
-    std::string truncatedReason;
+    std::string truncatedReason = {};
 };
+
+void PrintTo(const DibCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The palette's entry 0 is black, so bytes a short file lacks read as black in the codec.
 Color PaletteEntry(int i) {
@@ -180,7 +185,7 @@ const DibCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Payloads, DibTableTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace glora

@@ -13,6 +13,7 @@
 #include "common/widgets/program_shell.h"
 #include "explorer/ui/explorer_ports.h"
 #include "explorer/ui/frm_glyphtrawl.h"
+#include "platform/io/heap_tuning.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ std::filesystem::path PathArgument(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The search decodes thousands of icons in a row on its worker thread.
+    glora::TuneHeapForImageWork();
     if (glora::AnswerVersionOption(argc, argv, glora::kGlyphtrawl, std::cout)) return 0;
     QApplication app(argc, argv);
     glora::ProgramShell shell(

@@ -215,7 +215,7 @@ struct KeyCase {
     std::vector<Key> keys;
     int focused;  // tool-panel button or swatch with the focus at the end
     int tool;
-    std::optional<std::int32_t> left, right;
+    std::optional<std::int32_t> left = {}, right = {};
     int scroll = 0;  // the collapsed panel's column offset at the end
 };
 
@@ -240,8 +240,9 @@ TEST_P(PixmoraKeyTable, ArrowsMoveAndSpaceOrEnterPicks) {
     }
     if (c.right) {
         EXPECT_EQ(State().ToolColor[1], *c.right);
-        if (*c.right >= 0)
+        if (*c.right >= 0) {
             EXPECT_EQ(m_window->PicRight()->Box(), ColorBox::Plain(static_cast<Color>(*c.right)));
+        }
     }
     if (c.palette) {
         EXPECT_EQ(Panel()->Swatch(c.focused)->Pressed(), c.left || c.right);
@@ -331,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{Qt::Key_Up}, {Qt::Key_Down}, {Qt::Key_Down}},
                               1,
                               kToolPencil}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace glora
