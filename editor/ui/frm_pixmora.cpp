@@ -100,7 +100,7 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
     auto* form = new FormSurface(this);
     form->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(form);
-    m_menus = new PixmoraMenus(menuBar());
+    m_menus = std::make_unique<PixmoraMenus>(menuBar());
 
     m_picH = new RulerView(Qt::Horizontal, form);
     m_picH->setObjectName("picH");

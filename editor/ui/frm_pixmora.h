@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,7 +159,7 @@ class FrmPixmora : public QMainWindow {
     std::filesystem::path m_programFolder;
     cVBALImageList m_toolbarImages;
 
-    PixmoraMenus* m_menus = nullptr;
+    std::unique_ptr<PixmoraMenus> m_menus;  // actions it holds are owned by the menu bar
     PixmoraCommands* m_commands = nullptr;
     CanvasView* m_canvas = nullptr;
     RulerView* m_picH = nullptr;

@@ -106,6 +106,9 @@ std::uint64_t SearchRunner::Launch(std::function<Status(Job&)> work) {
             },
             Qt::QueuedConnection);
     });
+    // Owned by the runner too, so a thread that ends after the last event loop turn (a close
+    // during a search) is deleted with the runner, once StopAndWait has waited for it.
+    thread->setParent(this);
     m_threads.push_back(thread);
     connect(thread, &QThread::finished, this, [this, thread]() {
         std::erase(m_threads, thread);
