@@ -1,9 +1,12 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,9 +29,12 @@ namespace glora::test {
 class TestLanguage {
   public:
     explicit TestLanguage(const std::string& body) {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("glora-ui-test-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(m_folder);
+        // A unique name, not one made from an address: test programs run side by side, and
+        // under a sanitizer their heaps hand out the same addresses.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "glora-ui-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        m_folder = pattern;
         Write(body);
         m_state.LangFile = "test.lng";
         m_state.Folders = {m_folder};
