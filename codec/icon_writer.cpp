@@ -6,6 +6,7 @@
 #include "codec/plane_writer.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
+#include "platform/io/little_endian.h"
 
 namespace glora {
 
@@ -96,10 +97,6 @@ bool SaveOneImageFile(std::vector<std::uint8_t> bytes, const std::filesystem::pa
     return status.ok;
 }
 
-void PutU32At(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code ec;
     if (std::filesystem::equivalent(a, b, ec)) return true;
@@ -184,8 +181,8 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
     // The copied images follow the new one without gaps.
     std::uint64_t offset = dataStart + fresh.dwBytesInRes;
     for (std::size_t position = 1; position <= kept.size(); ++position) {
-        PutU32At(out, static_cast<std::size_t>(IconDirEntryOffset(position) + 12),
-                 static_cast<std::uint32_t>(offset));
+        StoreLe32(out.data() + static_cast<std::size_t>(IconDirEntryOffset(position) + 12),
+                  static_cast<std::uint32_t>(offset));
         offset += kept[position - 1].dwBytesInRes;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/icons/ani_file.h"
+#include "platform/io/little_endian.h"
 
 namespace glora {
 namespace {
@@ -47,10 +48,6 @@ bool IsDecimalNumber(std::string_view s) {
     return i == s.size();
 }
 
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
-
 void PutId(std::vector<std::uint8_t>& out, std::string_view id) {
     out.insert(out.end(), id.begin(), id.end());
 }
@@ -59,7 +56,7 @@ void PutId(std::vector<std::uint8_t>& out, std::string_view id) {
 void PutChunk(std::vector<std::uint8_t>& out, std::string_view id,
               const std::vector<std::uint8_t>& data) {
     PutId(out, id);
-    PutU32(out, static_cast<std::uint32_t>(data.size()));
+    AppendLe32(out, static_cast<std::uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());
     if (data.size() % 2 == 1) out.push_back(0);
 }
@@ -76,7 +73,7 @@ std::vector<std::uint8_t> TextField(std::string_view text, std::size_t fieldSize
 
 std::vector<std::uint8_t> U32Array(const std::vector<std::uint32_t>& values) {
     std::vector<std::uint8_t> out;
-    for (std::uint32_t v : values) PutU32(out, v);
+    for (std::uint32_t v : values) AppendLe32(out, v);
     return out;
 }
 
@@ -125,12 +122,12 @@ std::vector<std::uint8_t> EncodeAniFile(const AniContent& content) {
     PutChunk(info, "IART", TextField(kAniArtist, kAniArtistField));
 
     std::vector<std::uint8_t> anih;
-    PutU32(anih, 36);
-    PutU32(anih, frameCount);
-    PutU32(anih, steps);
-    for (int i = 0; i < 4; ++i) PutU32(anih, 0);  // size, depth and planes come from the frames
-    PutU32(anih, static_cast<std::uint32_t>(content.displayRate));
-    PutU32(anih, kAniFlagIcon | (content.sequence.empty() ? 0u : kAniFlagSequence));
+    AppendLe32(anih, 36);
+    AppendLe32(anih, frameCount);
+    AppendLe32(anih, steps);
+    for (int i = 0; i < 4; ++i) AppendLe32(anih, 0);  // size, depth and planes come from the frames
+    AppendLe32(anih, static_cast<std::uint32_t>(content.displayRate));
+    AppendLe32(anih, kAniFlagIcon | (content.sequence.empty() ? 0u : kAniFlagSequence));
 
     std::vector<std::uint8_t> frames;
     for (const auto& frame : content.frames) PutChunk(frames, "icon", frame);

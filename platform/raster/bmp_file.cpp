@@ -1,6 +1,7 @@
 #include "platform/raster/bmp_file.h"
 
 #include "platform/io/atomic_file.h"
+#include "platform/io/little_endian.h"
 
 namespace glora {
 
@@ -8,14 +9,6 @@ namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-}
 
 }  // namespace
 
@@ -31,22 +24,22 @@ std::vector<std::uint8_t> EncodeBmp24(const Surface& surface) {
     // BITMAPFILEHEADER
     out.push_back('B');
     out.push_back('M');
-    Put32(out, static_cast<std::uint32_t>(fileBytes));
-    Put16(out, 0);
-    Put16(out, 0);
-    Put32(out, kFileHeaderSize + kInfoHeaderSize);
+    AppendLe32(out, static_cast<std::uint32_t>(fileBytes));
+    AppendLe16(out, 0);
+    AppendLe16(out, 0);
+    AppendLe32(out, kFileHeaderSize + kInfoHeaderSize);
     // BITMAPINFOHEADER; a positive height means bottom-up rows.
-    Put32(out, kInfoHeaderSize);
-    Put32(out, static_cast<std::uint32_t>(w));
-    Put32(out, static_cast<std::uint32_t>(h));
-    Put16(out, 1);   // planes
-    Put16(out, 24);  // bits per pixel
-    Put32(out, 0);   // no compression
-    Put32(out, static_cast<std::uint32_t>(imageBytes));
-    Put32(out, 0);  // pixels per metre, x
-    Put32(out, 0);  // pixels per metre, y
-    Put32(out, 0);  // colours used
-    Put32(out, 0);  // important colours
+    AppendLe32(out, kInfoHeaderSize);
+    AppendLe32(out, static_cast<std::uint32_t>(w));
+    AppendLe32(out, static_cast<std::uint32_t>(h));
+    AppendLe16(out, 1);   // planes
+    AppendLe16(out, 24);  // bits per pixel
+    AppendLe32(out, 0);   // no compression
+    AppendLe32(out, static_cast<std::uint32_t>(imageBytes));
+    AppendLe32(out, 0);  // pixels per metre, x
+    AppendLe32(out, 0);  // pixels per metre, y
+    AppendLe32(out, 0);  // colours used
+    AppendLe32(out, 0);  // important colours
 
     for (int y = surface.Height() - 1; y >= 0; --y) {
         const Color* row = surface.Row(y);
