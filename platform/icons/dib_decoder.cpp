@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "platform/io/little_endian.h"
 
@@ -120,21 +121,92 @@ Status ReadDibLayout(ByteView p, DibLayout& d) {
 
 namespace {
 
-// One row of palette indices: `bits` per pixel, the first pixel in the high bits of each byte.
-template <int kBits>
-void IndexRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette, Color* dst) {
-    constexpr int kPerByte = 8 / kBits;
-    constexpr unsigned kMask = (1u << kBits) - 1;
+// A 32-bit little-endian word from bytes the caller has checked.
+inline std::uint32_t LoadWord(const std::uint8_t* p) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    } else {
+        return LoadLe32(p);
+    }
+}
+
+// The colour of a pixel stored as the bytes B, G, R (the low three bytes of its word).
+inline Color ColorOfBgr(std::uint32_t px) {
+    return ((px >> 16) & 0xFF) | (px & 0xFF00) | ((px & 0xFF) << 16);
+}
+
+// The mask pixel alpha gives: below 128 (top bit clear) transparent, white.
+inline Color MaskOfAlphaTopBit(std::uint32_t topBit) {
+    return (topBit - 1u) & kWhite;
+}
+
+// Each byte of one-bit pixels as its eight pixels, the first in the high bit: set bits white
+// (0xFFFFFF), clear ones black. Turns mask rows and two-colour rows into whole-byte copies.
+struct BitExpansion {
+    std::array<std::array<Color, 8>, 256> pixels;
+    constexpr BitExpansion() : pixels() {
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned i = 0; i < 8; ++i) pixels[b][i] = ((b >> (7 - i)) & 1u) ? kWhite : kBlack;
+    }
+};
+constexpr BitExpansion kBitExpansion;
+
+// One row of one-bit pixels: white where the bit is set.
+void BitRow(const std::uint8_t* src, int w, Color* dst) {
     int x = 0;
-    for (; x + kPerByte <= w; x += kPerByte) {
-        const unsigned byte = *src++;
-        for (int i = 0; i < kPerByte; ++i)
-            dst[x + i] = palette[(byte >> (8 - kBits * (i + 1))) & kMask];
+    for (; x + 8 <= w; x += 8) std::memcpy(dst + x, kBitExpansion.pixels[*src++].data(), 32);
+    for (int i = 0; x < w; ++x, ++i) dst[x] = kBitExpansion.pixels[*src][i];
+}
+
+// One row of one-bit palette indices: a bit set takes palette[1], clear palette[0].
+void OneBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette, Color* dst) {
+    const Color zero = palette[0], flip = palette[0] ^ palette[1];  // both within 24 bits
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const std::array<Color, 8>& bits = kBitExpansion.pixels[*src++];
+        for (int i = 0; i < 8; ++i) dst[x + i] = zero ^ (bits[i] & flip);
     }
-    if (x < w) {
-        const unsigned byte = *src;
-        for (int i = 0; x < w; ++x, ++i) dst[x] = palette[(byte >> (8 - kBits * (i + 1))) & kMask];
+    for (int i = 0; x < w; ++x, ++i) dst[x] = zero ^ (kBitExpansion.pixels[*src][i] & flip);
+}
+
+// Rows of four-bit palette indices go through a table of every byte's two pixels once the image
+// is large enough to pay for filling it.
+using PairTable = std::array<std::uint64_t, 256>;
+constexpr std::size_t kPairTablePixels = 32 * 32;
+
+void FillPairTable(const std::array<Color, 256>& palette, PairTable& pairs) {
+    for (unsigned b = 0; b < 256; ++b) {
+        const Color pair[2] = {palette[b >> 4], palette[b & 15]};
+        std::memcpy(&pairs[b], pair, 8);
     }
+}
+
+void FourBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette,
+                const PairTable* pairs, Color* dst) {
+    int x = 0;
+    if (pairs != nullptr)
+        for (; x + 2 <= w; x += 2) std::memcpy(dst + x, &(*pairs)[*src++], 8);
+    for (; x + 2 <= w; x += 2, ++src) {
+        dst[x] = palette[*src >> 4];
+        dst[x + 1] = palette[*src & 15];
+    }
+    if (x < w) dst[x] = palette[*src >> 4];
+}
+
+// One row of 24-bit pixels, B, G, R each. Four pixels are three whole words; the rest are read
+// byte by byte, so no read passes the row's own bytes.
+void BgrRow(const std::uint8_t* src, int w, Color* dst) {
+    int x = 0;
+    for (; x + 4 <= w; x += 4, src += 12) {
+        const std::uint32_t a = LoadWord(src), b = LoadWord(src + 4), c = LoadWord(src + 8);
+        dst[x] = ColorOfBgr(a);
+        dst[x + 1] = ((b >> 8) & 0xFF) | ((b & 0xFF) << 8) | ((a >> 24) << 16);
+        dst[x + 2] = (c & 0xFF) | ((b >> 24) << 8) | (((b >> 16) & 0xFF) << 16);
+        dst[x + 3] = (c >> 24) | (((c >> 16) & 0xFF) << 8) | (((c >> 8) & 0xFF) << 16);
+    }
+    for (; x < w; ++x, src += 3) dst[x] = Rgb(src[2], src[1], src[0]);
 }
 
 // A channel whose mask is one whole byte reads straight from its byte.
@@ -142,7 +214,27 @@ bool IsByteChannel(const DibChannel& c) {
     return c.mask != 0 && c.max == 0xFF && c.shift % 8 == 0;
 }
 
-// One row of 16- or 32-bit pixels. Returns true when any alpha in the row was non-zero.
+// The usual 32-bit layout: B, G, R, A bytes.
+bool IsBgra(const DibLayout& d) {
+    return d.bitCount == 32 && d.red.mask == 0x00FF0000 && d.green.mask == 0x0000FF00 &&
+           d.blue.mask == 0x000000FF && d.alpha.mask == 0xFF000000u;
+}
+
+// One row of B, G, R, A pixels: colour, alpha and the mask alpha gives, in one pass. Returns
+// true when any alpha in the row was non-zero.
+bool BgraRow(const std::uint8_t* src, int w, Color* dst, std::uint8_t* alpha, Color* mask) {
+    std::uint32_t seen = 0;
+    for (int x = 0; x < w; ++x) {
+        const std::uint32_t px = LoadWord(src + 4 * static_cast<std::size_t>(x));
+        dst[x] = ColorOfBgr(px);
+        alpha[x] = static_cast<std::uint8_t>(px >> 24);
+        mask[x] = MaskOfAlphaTopBit(px >> 31);
+        seen |= px;
+    }
+    return (seen >> 24) != 0;
+}
+
+// One row of other 16- or 32-bit pixels. Returns true when any alpha in the row was non-zero.
 bool PackedRow(const std::uint8_t* src, const DibLayout& d, Color* dst, std::uint8_t* alpha) {
     const int w = d.width;
     bool anyAlpha = false;
@@ -173,41 +265,39 @@ bool PackedRow(const std::uint8_t* src, const DibLayout& d, Color* dst, std::uin
     return anyAlpha;
 }
 
-// One row of AND mask bits into a monochrome plane: 1 is transparent (white).
-void MaskRow(const std::uint8_t* src, int w, Color* dst) {
-    for (int x = 0; x < w; ++x) dst[x] = (src[x >> 3] >> (7 - (x & 7))) & 1 ? kWhite : kBlack;
-}
-
 }  // namespace
 
 Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
     const std::uint64_t xorBytes = d.XorBytes();
-    if (!p.Has(d.paletteOffset, d.xorOffset - d.paletteOffset))
+    if (!p.Has(d.paletteOffset, d.xorOffset - d.paletteOffset)) {
+        out = DecodedImage{};
         return Status::Error("palette truncated");
-    if (!p.Has(d.xorOffset, xorBytes)) return Status::Error("image data truncated");
+    }
+    if (!p.Has(d.xorOffset, xorBytes)) {
+        out = DecodedImage{};
+        return Status::Error("image data truncated");
+    }
 
     std::array<Color, 256> palette{};  // indices past the real palette read as black
     if (d.bitCount <= 8) {
         const std::uint32_t usable = std::min<std::uint32_t>(d.paletteCount, 256);
-        for (std::uint32_t i = 0; i < usable; ++i) {
-            const std::uint64_t at = d.paletteOffset + std::uint64_t{i} * d.paletteEntryBytes;
-            palette[i] = Rgb(p[at + 2], p[at + 1], p[at]);
-        }
+        const std::uint8_t* entry = p.Data() + d.paletteOffset;
+        for (std::uint32_t i = 0; i < usable; ++i, entry += d.paletteEntryBytes)
+            palette[i] = Rgb(entry[2], entry[1], entry[0]);
     }
 
     const int w = d.width, h = d.height;
-    out = DecodedImage{};
-    out.width = w;
-    out.height = h;
-    out.bitCount = d.bitCount;
-    out.color = Surface(w, h, kBlack);
-    out.mask = Surface(w, h, kBlack, true);
-    std::vector<std::uint8_t> alpha;
-    bool anyAlpha = false;
+    const std::size_t pixels = static_cast<std::size_t>(w) * h;
     const bool wantAlpha = d.alpha.mask != 0;
-    if (wantAlpha) alpha.assign(static_cast<std::size_t>(w) * h, 0);
+    const bool bgra = IsBgra(d);
+    PrepareDecodedImage(out, w, h, d.bitCount, wantAlpha);
+    bool anyAlpha = false;
+    PairTable pairs;
+    const bool usePairs = d.bitCount == 4 && pixels >= kPairTablePixels;
+    if (usePairs) FillPairTable(palette, pairs);
 
-    // Whole rows at a time; every span below lies inside the ranges checked above.
+    // Whole rows at a time, straight into the planes; every span below lies inside the ranges
+    // checked above. B, G, R, A rows write the mask their alpha gives as they go.
     const std::uint8_t* base = p.Data();
     for (int r = 0; r < h; ++r) {
         const int y = d.topDown ? r : h - 1 - r;
@@ -216,43 +306,51 @@ Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
         Color* dst = out.color.Row(y);
         switch (d.bitCount) {
             case 1:
-                IndexRow<1>(src, w, palette, dst);
+                OneBitRow(src, w, palette, dst);
                 break;
             case 4:
-                IndexRow<4>(src, w, palette, dst);
+                FourBitRow(src, w, palette, usePairs ? &pairs : nullptr, dst);
                 break;
             case 8:
                 for (int x = 0; x < w; ++x) dst[x] = palette[src[x]];
                 break;
             case 24:
-                for (int x = 0; x < w; ++x, src += 3) dst[x] = Rgb(src[2], src[1], src[0]);
+                BgrRow(src, w, dst);
                 break;
-            default:
-                anyAlpha |=
-                    PackedRow(src, d, dst,
-                              wantAlpha ? alpha.data() + static_cast<std::size_t>(y) * w : nullptr);
+            default: {
+                std::uint8_t* alphaRow =
+                    wantAlpha ? out.alpha.data() + static_cast<std::size_t>(y) * w : nullptr;
+                anyAlpha |= bgra ? BgraRow(src, w, dst, alphaRow, out.mask.Row(y))
+                                 : PackedRow(src, d, dst, alphaRow);
                 break;
+            }
         }
     }
 
     if (anyAlpha) {
         // Alpha decides transparency; the AND mask is ignored.
-        for (int y = 0; y < h; ++y) {
-            const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
-            Color* dst = out.mask.Row(y);
-            for (int x = 0; x < w; ++x) dst[x] = a[x] < 128 ? kWhite : kBlack;
+        if (!bgra) {
+            const std::uint8_t* a = out.alpha.data();
+            Color* m = out.mask.Row(0);
+            for (std::size_t i = 0; i < pixels; ++i) m[i] = MaskOfAlphaTopBit(a[i] >> 7);
         }
-        out.alpha = std::move(alpha);
         return Status::Ok();
     }
+    out.alpha.clear();
 
     // The AND mask follows the colour rows. A missing or cut-off mask leaves its rows opaque.
     const std::uint64_t andOffset = d.AndOffset();
-    for (int r = 0; r < h; ++r) {
+    int r = 0;
+    for (; r < h; ++r) {
         const std::uint64_t row = andOffset + d.andRowBytes * static_cast<std::uint64_t>(r);
         if (!p.Has(row, d.andRowBytes)) break;
-        MaskRow(base + row, w, out.mask.Row(d.topDown ? r : h - 1 - r));
+        BitRow(base + row, w, out.mask.Row(d.topDown ? r : h - 1 - r));  // 1 is transparent
     }
+    if (bgra)  // the rows without mask bits lose what the all-zero alpha wrote
+        for (; r < h; ++r) {
+            Color* m = out.mask.Row(d.topDown ? r : h - 1 - r);
+            std::fill(m, m + w, kBlack);
+        }
     return Status::Ok();
 }
 

@@ -36,8 +36,23 @@ IconEntryInfo PeekIconEntry(const IconEntry& entry) {
     return info;
 }
 
-Status DecodeIconPayload(ByteView payload, DecodedImage& out, PixelBudget& budget) {
-    out = DecodedImage{};
+void PrepareDecodedImage(DecodedImage& out, int width, int height, int bitCount, bool withAlpha) {
+    out.width = width;
+    out.height = height;
+    out.bitCount = bitCount;
+    // The planes keep their memory from an earlier image decoded into `out`.
+    if (!out.mask.IsMonochrome()) out.mask = Surface(0, 0, kBlack, true);
+    out.color.Resize(width, height, kBlack);
+    out.mask.Resize(width, height, kBlack);
+    if (withAlpha)
+        out.alpha.resize(static_cast<std::size_t>(width) * height);
+    else
+        out.alpha.clear();
+}
+
+namespace {
+
+Status DecodePayload(ByteView payload, DecodedImage& out, PixelBudget& budget) {
     if (payload.Size() == 0) return Status::Error("image data missing");
     if (IsPngSignature(payload)) {
         int w = 0, h = 0;
@@ -49,6 +64,14 @@ Status DecodeIconPayload(ByteView payload, DecodedImage& out, PixelBudget& budge
         return DecodePngImage(payload, out);
     }
     return DecodeDib(payload, out, budget);
+}
+
+}  // namespace
+
+Status DecodeIconPayload(ByteView payload, DecodedImage& out, PixelBudget& budget) {
+    const Status s = DecodePayload(payload, out, budget);
+    if (!s) out = DecodedImage{};
+    return s;
 }
 
 Status DecodeIconEntry(const IconEntry& entry, DecodedImage& out, PixelBudget& budget) {

@@ -45,7 +45,12 @@ std::uint64_t MeasureDibPayload(ByteView payload);
 Status DecodeIconEntry(const IconEntry& entry, DecodedImage& out);
 // The same, spending the image's pixels from a per-file budget first.
 Status DecodeIconEntry(const IconEntry& entry, DecodedImage& out, PixelBudget& budget);
-// Decodes a payload held in memory.
+// Decodes a payload held in memory. `out` may hold an earlier image: its planes' memory is
+// reused. On failure `out` is left empty.
 Status DecodeIconPayload(ByteView payload, DecodedImage& out, PixelBudget& budget);
+
+// Sizes `out` for a decoder to write: colour and mask black (the mask monochrome), alpha
+// width x height bytes of no set value when asked for, else none. Keeps the planes' memory.
+void PrepareDecodedImage(DecodedImage& out, int width, int height, int bitCount, bool withAlpha);
 
 }  // namespace glora

@@ -3,8 +3,12 @@
 #include <spng.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <string>
+
+#include "platform/io/little_endian.h"
 
 namespace glora {
 
@@ -49,14 +53,17 @@ Status ReadPngSize(ByteView bytes, int& width, int& height) {
     return Status::Ok();
 }
 
-Status DecodePngImage(ByteView bytes, DecodedImage& out) {
-    out = DecodedImage{};
+namespace {
+
+Status DecodePngInto(ByteView bytes, DecodedImage& out) {
     int w = 0, h = 0;
     if (Status s = ReadPngSize(bytes, w, h); !s) return s;
     if (w > kMaxIconSide || h > kMaxIconSide)
         return Status::Error("PNG image larger than 256 x 256");
 
-    std::unique_ptr<spng_ctx, CtxFree> ctx(spng_ctx_new(0));
+    // The zlib stream's own checksum is not computed: every chunk's CRC, the image data's
+    // included, is still checked, and it covers the same bytes.
+    std::unique_ptr<spng_ctx, CtxFree> ctx(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     if (!ctx) return Status::Error("out of memory");
     spng_set_image_limits(ctx.get(), kMaxIconSide, kMaxIconSide);
     spng_set_chunk_limits(ctx.get(), kMaxPngChunkBytes, 4 * kMaxPngChunkBytes);
@@ -74,31 +81,36 @@ Status DecodePngImage(ByteView bytes, DecodedImage& out) {
         return SpngError("PNG", err);
     w = static_cast<int>(ihdr.width);
     h = static_cast<int>(ihdr.height);
-    if (size != static_cast<std::size_t>(w) * h * 4)
-        return Status::Error("PNG image size mismatch");
-    std::vector<std::uint8_t> rgba(size);
-    if (int err = spng_decode_image(ctx.get(), rgba.data(), rgba.size(), SPNG_FMT_RGBA8,
-                                    SPNG_DECODE_TRNS))
-        return SpngError("PNG image data", err);
+    const std::size_t pixels = static_cast<std::size_t>(w) * h;
+    if (size != pixels * 4) return Status::Error("PNG image size mismatch");
 
-    out.width = w;
-    out.height = h;
-    out.bitCount = 32;
-    out.color = Surface(w, h, kBlack);
-    out.mask = Surface(w, h, kBlack, true);
-    out.alpha.resize(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        Color* row = out.color.Row(y);
-        Color* maskRow = out.mask.Row(y);
-        for (int x = 0; x < w; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * w + x;
-            const std::uint8_t* px = rgba.data() + 4 * i;
-            row[x] = Rgb(px[0], px[1], px[2]);
-            out.alpha[i] = px[3];
-            if (px[3] < 128) maskRow[x] = kWhite;
-        }
+    // R, G, B, A bytes go straight into the colour plane's memory (one 4-byte pixel each), then
+    // one pass splits off alpha and the mask it gives.
+    PrepareDecodedImage(out, w, h, 32, true);
+    Color* color = out.color.Row(0);
+    if (int err = spng_decode_image(ctx.get(), color, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        return SpngError("PNG image data", err);
+    std::uint8_t* alpha = out.alpha.data();
+    Color* mask = out.mask.Row(0);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        std::uint32_t px;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&px, color + i, 4);
+        else
+            px = LoadLe32(reinterpret_cast<const std::uint8_t*>(color + i));
+        color[i] = px & 0xFFFFFF;
+        alpha[i] = static_cast<std::uint8_t>(px >> 24);
+        mask[i] = ((px >> 31) - 1u) & kWhite;  // alpha below 128: transparent
     }
     return Status::Ok();
+}
+
+}  // namespace
+
+Status DecodePngImage(ByteView bytes, DecodedImage& out) {
+    const Status s = DecodePngInto(bytes, out);
+    if (!s) out = DecodedImage{};
+    return s;
 }
 
 }  // namespace glora

@@ -9,13 +9,25 @@ Surface::Surface(int width, int height, Color fill, bool monochrome) : m_monochr
 }
 
 void Surface::Fill(Color c) {
-    std::fill(m_pixels.begin(), m_pixels.end(), Store(c));
+    c = Store(c);
+    if (c == 0)
+        std::fill(m_pixels.begin(), m_pixels.end(), Color{0});  // a plain memory clear
+    else
+        std::fill(m_pixels.begin(), m_pixels.end(), c);
 }
 
 void Surface::Resize(int width, int height, Color fill) {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    m_pixels.assign(static_cast<std::size_t>(m_width) * m_height, Store(fill));
+    // Written once: a surface resized again keeps its memory (decoders resize one per image),
+    // and a black fill is a plain memory clear.
+    const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
+    const Color c = Store(fill);
+    m_pixels.clear();
+    if (c == 0)
+        m_pixels.resize(count);
+    else
+        m_pixels.resize(count, c);
 }
 
 }  // namespace glora
