@@ -17,6 +17,51 @@ void SplitIconPlanes(const DecodedImage& image, Surface& color, Surface& mask) {
         }
 }
 
+namespace {
+
+// Blending over the target: what kDiNormal does with an alpha image.
+constexpr int kBlend = 4;
+
+// One row of an alpha image; the target keeps 24-bit colours (a monochrome one is made
+// black and white after).
+void AlphaRow(int mode, const Color* src, const std::uint8_t* alpha, Color* dst, int n) {
+    switch (mode) {
+        case kBlend:
+            for (int i = 0; i < n; ++i) {
+                const unsigned a = alpha[i], s = src[i], d = dst[i];
+                auto mix = [a](unsigned sc, unsigned dc) {
+                    return (sc * a + dc * (255 - a) + 127) / 255;
+                };
+                dst[i] = mix(s & 0xFF, d & 0xFF) | mix((s >> 8) & 0xFF, (d >> 8) & 0xFF) << 8 |
+                         mix((s >> 16) & 0xFF, (d >> 16) & 0xFF) << 16;
+            }
+            break;
+        case kDiMask:
+            for (int i = 0; i < n; ++i) dst[i] = alpha[i] >= 128 ? kBlack : kWhite;
+            break;
+        default:  // kDiImage
+            for (int i = 0; i < n; ++i) dst[i] = alpha[i] >= 128 ? src[i] & 0xFFFFFF : kBlack;
+            break;
+    }
+}
+
+// One row of a mask image.
+void MaskedRow(int mode, const Color* src, const Color* mask, Color* dst, int n) {
+    switch (mode) {
+        case kDiNormal:
+            for (int i = 0; i < n; ++i) dst[i] = ((dst[i] & mask[i]) ^ src[i]) & 0xFFFFFF;
+            break;
+        case kDiMask:
+            for (int i = 0; i < n; ++i) dst[i] = mask[i] & 0xFFFFFF;
+            break;
+        default:  // kDiImage
+            for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
+            break;
+    }
+}
+
+}  // namespace
+
 bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, int cx, int cy,
                 int flags) {
     const LoadedFrame* frame = icon.FrameForStep(step);
@@ -45,38 +90,23 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
     const int y1 = static_cast<int>(std::clamp<std::int64_t>(dst.Height() - py, 0, h));
     // Row by row on the planes' own memory; the mask and colour are those SplitIconPlanes gives
     // (alpha below 128 is transparent and black).
+    const int mode = blend                              ? kBlend
+                     : (flags & kDiNormal) == kDiNormal ? kDiNormal
+                     : (flags & kDiMask)                ? kDiMask
+                                                        : kDiImage;
+    const int span = x1 - x0;
     for (int sy = y0; sy < y1; ++sy) {
-        const Color* srcRow = image->color.Row(sy);
-        const Color* maskRow = image->mask.Row(sy);
+        const Color* srcRow = image->color.Row(sy) + x0;
+        const Color* maskRow = image->mask.Row(sy) + x0;
         const std::uint8_t* alphaRow =
-            hasAlpha ? image->alpha.data() + static_cast<std::size_t>(sy) * w : nullptr;
-        Color* dstRow = dst.Row(static_cast<int>(py + sy));
-        for (int sx = x0; sx < x1; ++sx) {
-            const Color src = srcRow[sx];
-            Color c = src, m = maskRow[sx];
-            if (hasAlpha) {
-                const bool opaque = alphaRow[sx] >= 128;
-                m = opaque ? kBlack : kWhite;
-                if (!opaque) c = kBlack;
-            }
-            Color out;
-            if (blend) {
-                const unsigned a = alphaRow[sx];
-                const Color d = dstRow[px + sx];
-                auto mix = [a](unsigned s, unsigned t) {
-                    return static_cast<std::uint8_t>((s * a + t * (255 - a) + 127) / 255);
-                };
-                out = Rgb(mix(RedOf(src), RedOf(d)), mix(GreenOf(src), GreenOf(d)),
-                          mix(BlueOf(src), BlueOf(d)));
-            } else if ((flags & kDiNormal) == kDiNormal) {
-                out = (dstRow[px + sx] & m) ^ c;
-            } else if (flags & kDiMask) {
-                out = m;
-            } else {
-                out = c;
-            }
-            dstRow[px + sx] = dst.Store(out);
-        }
+            hasAlpha ? image->alpha.data() + static_cast<std::size_t>(sy) * w + x0 : nullptr;
+        Color* dstRow = dst.Row(static_cast<int>(py + sy)) + (px + x0);
+        if (hasAlpha)
+            AlphaRow(mode, srcRow, alphaRow, dstRow, span);
+        else
+            MaskedRow(mode, srcRow, maskRow, dstRow, span);
+        if (dst.IsMonochrome())
+            for (int i = 0; i < span; ++i) dstRow[i] = dst.Store(dstRow[i]);
     }
     return stepExists;
 }
