@@ -6,6 +6,10 @@ written as a one-image .ico file. Pillow opens and loads each (timeit, in this o
 bench_icon_decode (Google Benchmark) parses and decodes the same files, and draws each at 16, 32
 and 48 pixels. Both sides are timed in processor time, as the machine may be shared. Aim: glora
 at least 20 times faster for every image.
+
+The floor column is Pillow's time over the least work any decoder of the image must do
+(bench_icon_decode's Floor/: writing its 32-bit pixels, or for a PNG inflating its image data
+alone): the best ratio any decoder could reach on this machine.
     /usr/bin/python3 bench/bench_decode.py --bench build/platform/icons/bench_icon_decode
 """
 
@@ -101,8 +105,8 @@ def main():
         unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
         ours[b["name"]] = b["cpu_time"] * unit
 
-    print("%-16s %12s %12s %8s   %s" % ("image", "Pillow us", "glora us", "ratio",
-                                       "drawn at 16 / 32 / 48 us"))
+    print("%-16s %12s %12s %8s %10s %8s   %s" % ("image", "Pillow us", "glora us", "ratio",
+                                                "floor us", "floor", "drawn at 16 / 32 / 48 us"))
     worst = None
     for name, theirs in sorted(pillow.items()):
         mine = ours.get("Decode/" + name)
@@ -112,7 +116,11 @@ def main():
         worst = ratio if worst is None else min(worst, ratio)
         drawn = " / ".join("%.2f" % (ours.get("Draw%d/%s" % (s, name), 0) * 1e6)
                            for s in (16, 32, 48))
-        print("%-16s %12.2f %12.2f %7.1fx   %s" % (name, theirs * 1e6, mine * 1e6, ratio, drawn))
+        floor = ours.get("Floor/" + name)
+        floor_us = "%10.2f" % (floor * 1e6) if floor else "%10s" % "-"
+        floor_ratio = "%7.0fx" % (theirs / floor) if floor else "%8s" % "-"
+        print("%-16s %12.2f %12.2f %7.1fx %s %s   %s" % (name, theirs * 1e6, mine * 1e6, ratio,
+                                                     floor_us, floor_ratio, drawn))
     if worst is not None:
         print("aim: every image at least 20x Pillow: %s (lowest %.1fx)" %
               ("met" if worst >= 20 else "NOT met", worst))

@@ -263,5 +263,96 @@ TEST(IconDecoderTest, CutMaskKeepsTheRowsPresent) {
     EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack);
 }
 
+// Rows wide enough for the whole-byte and whole-word paths (and a 4-bit image large enough for
+// its pair table), with widths that leave a tail at every depth: every pixel, its mask and alpha
+// read back as written.
+struct WideCase {
+    int bitCount;
+    int width, height;
+    bool alpha;  // 32 bits: non-zero alpha; else all zero and the AND mask decides
+};
+
+class WideRowTest : public ::testing::TestWithParam<WideCase> {};
+
+TEST_P(WideRowTest, EveryPixelMatchesItsSource) {
+    const WideCase c = GetParam();
+    DibLayout s;
+    s.width = c.width;
+    s.height = c.height;
+    s.bitCount = c.bitCount;
+    s.topDown = c.width % 2 == 1;
+    const int n = c.width * c.height;
+    std::uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    if (c.bitCount <= 8)
+        for (int i = 0; i < (1 << c.bitCount); ++i) s.palette.push_back(next() & 0xFFFFFF);
+    s.clrUsed = static_cast<std::uint32_t>(s.palette.size());
+    for (int i = 0; i < n; ++i) {
+        const auto colours = static_cast<std::uint32_t>(s.palette.size());
+        s.pixels.push_back(c.bitCount <= 8 ? next() % colours : next() & 0xFFFFFF);
+        s.mask.push_back(next() % 3 == 0 ? 1 : 0);
+        if (c.alpha) s.alpha.push_back(static_cast<std::uint8_t>(next()));
+    }
+    if (c.alpha) s.alpha[0] = 1;  // at least one non-zero
+    DecodedImage img;
+    ASSERT_TRUE(Decode(MakeDib(s), img).ok);
+    ASSERT_EQ(img.HasAlpha(), c.alpha);
+    for (int i = 0; i < n; ++i) {
+        const int x = i % c.width, y = i / c.width;
+        const Color want = c.bitCount <= 8 ? s.palette[s.pixels[i]] : s.pixels[i];
+        ASSERT_EQ(img.color.GetPixel(x, y), want) << x << "," << y;
+        const bool transparent = c.alpha ? s.alpha[i] < 128 : s.mask[i] != 0;
+        ASSERT_EQ(img.mask.GetPixel(x, y), transparent ? kWhite : kBlack) << x << "," << y;
+        if (c.alpha) {
+            ASSERT_EQ(img.alpha[static_cast<std::size_t>(i)], s.alpha[i]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, WideRowTest,
+                         ::testing::Values(WideCase{1, 37, 5, false}, WideCase{4, 37, 40, false},
+                                           WideCase{4, 13, 3, false}, WideCase{8, 37, 5, false},
+                                           WideCase{24, 37, 5, false}, WideCase{24, 40, 2, false},
+                                           WideCase{32, 37, 5, true}, WideCase{32, 37, 5, false}));
+
+TEST(IconDecoderTest, CutMaskUnderAllZeroAlphaKeepsTheMissingRowsOpaque) {
+    DibLayout s;
+    s.width = s.height = 2;
+    s.bitCount = 32;
+    s.pixels.assign(4, kRed);
+    s.mask = {1, 1, 1, 1};
+    Bytes dib = MakeDib(s);
+    dib.resize(dib.size() - 4);  // the top row's mask is gone
+    DecodedImage img;
+    ASSERT_TRUE(Decode(dib, img).ok);
+    EXPECT_FALSE(img.HasAlpha());
+    EXPECT_EQ(img.mask.GetPixel(0, 1), kWhite);
+    EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack);
+    EXPECT_EQ(img.mask.GetPixel(1, 0), kBlack);
+}
+
+TEST(IconDecoderTest, DecodingAgainIntoOneImageLeavesNothingOfTheLast) {
+    DibLayout withAlpha;
+    withAlpha.width = withAlpha.height = 4;
+    withAlpha.bitCount = 32;
+    withAlpha.pixels.assign(16, kGreen);
+    withAlpha.alpha.assign(16, 200);
+    const Bytes plain = SolidDib(2, kRed);
+    DecodedImage img;
+    ASSERT_TRUE(Decode(MakeDib(withAlpha), img).ok);
+    ASSERT_TRUE(Decode(plain, img).ok);
+    DecodedImage fresh;
+    ASSERT_TRUE(Decode(plain, fresh).ok);
+    EXPECT_EQ(img.width, 2);
+    EXPECT_FALSE(img.HasAlpha());
+    EXPECT_TRUE(img.mask.IsMonochrome());
+    EXPECT_EQ(img.color, fresh.color);
+    EXPECT_EQ(img.mask, fresh.mask);
+    // A failed decode leaves the image empty.
+    EXPECT_FALSE(Decode(Bytes(plain.begin(), plain.begin() + 20), img).ok);
+    EXPECT_EQ(img.width, 0);
+    EXPECT_TRUE(img.color.IsEmpty());
+}
+
 }  // namespace
 }  // namespace glora

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "testing/ico_writer.h"
 
 namespace glora {
@@ -14,6 +17,126 @@ IconEntry EntryOf(Bytes data) {
     e.width = e.height = 16;
     e.data = std::move(data);
     return e;
+}
+
+// Scaling written plainly, one destination pixel at a time from its weighted source pixels in
+// floating point: what the row-wise and integer paths must give to the bit.
+DecodedImage ReferenceScale(const DecodedImage& image, int width, int height) {
+    auto taps = [](int src, int dst) {
+        std::vector<std::vector<std::pair<int, double>>> t(static_cast<std::size_t>(dst));
+        const double scale = static_cast<double>(src) / dst;
+        for (int i = 0; i < dst; ++i) {
+            if (dst >= src) {
+                t[i].push_back({std::min(src - 1, static_cast<int>((i + 0.5) * scale)), 1.0});
+                continue;
+            }
+            const double lo = i * scale, hi = (i + 1) * scale;
+            for (int s = static_cast<int>(lo); s < src && s < hi; ++s) {
+                const double w = std::min<double>(s + 1, hi) - std::max<double>(s, lo);
+                if (w > 1e-9) t[i].push_back({s, w});
+            }
+        }
+        return t;
+    };
+    auto toByte = [](double v) {
+        return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    };
+    DecodedImage out;
+    out.width = width;
+    out.height = height;
+    out.bitCount = image.bitCount;
+    out.color = Surface(width, height);
+    out.mask = Surface(width, height, kBlack, true);
+    const bool hasAlpha = image.HasAlpha();
+    if (hasAlpha) out.alpha.assign(static_cast<std::size_t>(width) * height, 0);
+    const auto xs = taps(image.width, width), ys = taps(image.height, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double sum[2][3] = {}, weight[2] = {}, alphaSum = 0, total = 0;
+            for (const auto& [sy, wy] : ys[y])
+                for (const auto& [sx, wx] : xs[x]) {
+                    const double w = wy * wx;
+                    const Color c = image.color.GetPixel(sx, sy);
+                    total += w;
+                    if (hasAlpha) {
+                        const double a =
+                            image.alpha[static_cast<std::size_t>(sy) * image.width + sx];
+                        alphaSum += w * a;
+                        sum[0][0] += w * a * RedOf(c);
+                        sum[0][1] += w * a * GreenOf(c);
+                        sum[0][2] += w * a * BlueOf(c);
+                    } else {
+                        const int k = image.mask.GetPixel(sx, sy) == kWhite ? 1 : 0;
+                        weight[k] += w;
+                        sum[k][0] += w * RedOf(c);
+                        sum[k][1] += w * GreenOf(c);
+                        sum[k][2] += w * BlueOf(c);
+                    }
+                }
+            if (hasAlpha) {
+                const std::uint8_t a = toByte(alphaSum / total);
+                out.alpha[static_cast<std::size_t>(y) * width + x] = a;
+                if (alphaSum > 0)
+                    out.color.SetPixel(
+                        x, y,
+                        Rgb(toByte(sum[0][0] / alphaSum), toByte(sum[0][1] / alphaSum),
+                            toByte(sum[0][2] / alphaSum)));
+                if (a < 128) out.mask.SetPixel(x, y, kWhite);
+            } else {
+                const int k = weight[0] * 2 >= total ? 0 : 1;
+                out.color.SetPixel(x, y,
+                                   Rgb(toByte(sum[k][0] / weight[k]), toByte(sum[k][1] / weight[k]),
+                                       toByte(sum[k][2] / weight[k])));
+                if (k == 1) out.mask.SetPixel(x, y, kWhite);
+            }
+        }
+    return out;
+}
+
+// Noise with every kind of pixel: opaque, transparent, half-transparent, and (in mask images)
+// transparent pixels of any colour.
+DecodedImage NoiseImage(int width, int height, bool withAlpha, std::uint32_t seed) {
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    DecodedImage img;
+    img.width = width;
+    img.height = height;
+    img.bitCount = 32;
+    img.color = Surface(width, height);
+    img.mask = Surface(width, height, kBlack, true);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            img.color.SetPixel(x, y, next());
+            img.mask.SetPixel(x, y, next() % 3 == 0 ? kWhite : kBlack);
+            if (withAlpha) {
+                const std::uint32_t r = next();
+                img.alpha.push_back(static_cast<std::uint8_t>(r % 4 == 0   ? 0
+                                                              : r % 4 == 1 ? 255
+                                                                           : r >> 4));
+            }
+        }
+    return img;
+}
+
+TEST(LoadedIconTest, ScalingMatchesThePlainReferenceToTheBit) {
+    struct Case {
+        int fromW, fromH, toW, toH;
+    };
+    // Whole-number and fractional shrinks, growing, one axis each way, single pixels.
+    const Case cases[] = {{7, 7, 3, 3},     {3, 3, 7, 7},   {256, 256, 16, 16}, {16, 16, 48, 48},
+                          {48, 48, 32, 32}, {1, 1, 48, 48}, {48, 48, 16, 16},   {100, 100, 48, 48},
+                          {32, 32, 16, 48}, {20, 9, 20, 3}, {5, 1, 1, 1},       {33, 17, 11, 17}};
+    for (const Case& c : cases)
+        for (bool withAlpha : {false, true}) {
+            const DecodedImage img = NoiseImage(c.fromW, c.fromH, withAlpha, 11u + c.fromW);
+            const DecodedImage got = ScaleDecodedImage(img, c.toW, c.toH);
+            const DecodedImage want = ReferenceScale(img, c.toW, c.toH);
+            const std::string what = std::to_string(c.fromW) + "x" + std::to_string(c.fromH) +
+                                     " to " + std::to_string(c.toW) + "x" + std::to_string(c.toH) +
+                                     (withAlpha ? " alpha" : " mask");
+            EXPECT_EQ(got.color, want.color) << what;
+            EXPECT_EQ(got.mask, want.mask) << what;
+            EXPECT_EQ(got.alpha, want.alpha) << what;
+        }
 }
 
 TEST(LoadedIconTest, ShrinkingAveragesEachArea) {
