@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/io/little_endian.h"
+#include "platform/raster/row_loop.h"
 
 namespace glora {
 
@@ -197,7 +198,7 @@ void FourBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& pa
 
 // One row of 24-bit pixels, B, G, R each. Four pixels are three whole words; the rest are read
 // byte by byte, so no read passes the row's own bytes.
-void BgrRow(const std::uint8_t* src, int w, Color* dst) {
+GLORA_ROW_LOOP void BgrRow(const std::uint8_t* src, int w, Color* dst) {
     int x = 0;
     for (; x + 4 <= w; x += 4, src += 12) {
         const std::uint32_t a = LoadWord(src), b = LoadWord(src + 4), c = LoadWord(src + 8);
@@ -222,7 +223,8 @@ bool IsBgra(const DibLayout& d) {
 
 // One row of B, G, R, A pixels: colour, alpha and the mask alpha gives, in one pass. Returns
 // true when any alpha in the row was non-zero.
-bool BgraRow(const std::uint8_t* src, int w, Color* dst, std::uint8_t* alpha, Color* mask) {
+GLORA_ROW_LOOP bool BgraRow(const std::uint8_t* src, int w, Color* dst, std::uint8_t* alpha,
+                            Color* mask) {
     std::uint32_t seen = 0;
     for (int x = 0; x < w; ++x) {
         const std::uint32_t px = LoadWord(src + 4 * static_cast<std::size_t>(x));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/raster/row_loop.h"
+
 namespace glora {
 
 void SplitIconPlanes(const DecodedImage& image, Surface& color, Surface& mask) {
@@ -24,7 +26,8 @@ constexpr int kBlend = 4;
 
 // One row of an alpha image; the target keeps 24-bit colours (a monochrome one is made
 // black and white after).
-void AlphaRow(int mode, const Color* src, const std::uint8_t* alpha, Color* dst, int n) {
+GLORA_ROW_LOOP void AlphaRow(int mode, const Color* src, const std::uint8_t* alpha, Color* dst,
+                             int n) {
     switch (mode) {
         case kBlend:
             for (int i = 0; i < n; ++i) {
@@ -46,7 +49,7 @@ void AlphaRow(int mode, const Color* src, const std::uint8_t* alpha, Color* dst,
 }
 
 // One row of a mask image.
-void MaskedRow(int mode, const Color* src, const Color* mask, Color* dst, int n) {
+GLORA_ROW_LOOP void MaskedRow(int mode, const Color* src, const Color* mask, Color* dst, int n) {
     switch (mode) {
         case kDiNormal:
             for (int i = 0; i < n; ++i) dst[i] = ((dst[i] & mask[i]) ^ src[i]) & 0xFFFFFF;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/icons/icon_choice.h"
+#include "platform/raster/row_loop.h"
 
 namespace glora {
 
@@ -107,9 +108,9 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
 }
 
 // One source row added to the per-column sums of an alpha image (the sums never overlap).
-void AddAlphaRow(const Color* src, const std::uint8_t* alpha, int n, std::uint32_t* __restrict sa,
-                 std::uint32_t* __restrict sr, std::uint32_t* __restrict sg,
-                 std::uint32_t* __restrict sb) {
+GLORA_ROW_LOOP void AddAlphaRow(const Color* src, const std::uint8_t* alpha, int n,
+                                std::uint32_t* __restrict sa, std::uint32_t* __restrict sr,
+                                std::uint32_t* __restrict sg, std::uint32_t* __restrict sb) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t v = alpha[i], c = src[i];
         sa[i] += v;
@@ -121,10 +122,11 @@ void AddAlphaRow(const Color* src, const std::uint8_t* alpha, int n, std::uint32
 
 // One source row added to the per-column sums of a mask image: the transparent count, the
 // channels of all pixels and of the transparent ones.
-void AddMaskRow(const Color* src, const Color* mask, int n, std::uint32_t* __restrict count,
-                std::uint32_t* __restrict r, std::uint32_t* __restrict g,
-                std::uint32_t* __restrict b, std::uint32_t* __restrict tr,
-                std::uint32_t* __restrict tg, std::uint32_t* __restrict tb) {
+GLORA_ROW_LOOP void AddMaskRow(const Color* src, const Color* mask, int n,
+                               std::uint32_t* __restrict count, std::uint32_t* __restrict r,
+                               std::uint32_t* __restrict g, std::uint32_t* __restrict b,
+                               std::uint32_t* __restrict tr, std::uint32_t* __restrict tg,
+                               std::uint32_t* __restrict tb) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t c = src[i];
         const std::uint32_t k = mask[i] == kWhite ? 1u : 0u, all = 0u - k;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/io/little_endian.h"
+#include "platform/raster/row_loop.h"
 
 namespace glora {
 
@@ -55,6 +56,21 @@ Status ReadPngSize(ByteView bytes, int& width, int& height) {
 
 namespace {
 
+// Splits R, G, B, A pixels (each 4 bytes in place in `color`) into colour, alpha and the mask
+// alpha gives (below 128 transparent).
+GLORA_ROW_LOOP void SplitRgba(Color* color, std::uint8_t* alpha, Color* mask, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t px;
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&px, color + i, 4);
+        else
+            px = LoadLe32(reinterpret_cast<const std::uint8_t*>(color + i));
+        color[i] = px & 0xFFFFFF;
+        alpha[i] = static_cast<std::uint8_t>(px >> 24);
+        mask[i] = ((px >> 31) - 1u) & kWhite;
+    }
+}
+
 Status DecodePngInto(ByteView bytes, DecodedImage& out) {
     int w = 0, h = 0;
     if (Status s = ReadPngSize(bytes, w, h); !s) return s;
@@ -90,18 +106,7 @@ Status DecodePngInto(ByteView bytes, DecodedImage& out) {
     Color* color = out.color.Row(0);
     if (int err = spng_decode_image(ctx.get(), color, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
         return SpngError("PNG image data", err);
-    std::uint8_t* alpha = out.alpha.data();
-    Color* mask = out.mask.Row(0);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        std::uint32_t px;
-        if constexpr (std::endian::native == std::endian::little)
-            std::memcpy(&px, color + i, 4);
-        else
-            px = LoadLe32(reinterpret_cast<const std::uint8_t*>(color + i));
-        color[i] = px & 0xFFFFFF;
-        alpha[i] = static_cast<std::uint8_t>(px >> 24);
-        mask[i] = ((px >> 31) - 1u) & kWhite;  // alpha below 128: transparent
-    }
+    SplitRgba(color, out.alpha.data(), out.mask.Row(0), pixels);
     return Status::Ok();
 }
 
