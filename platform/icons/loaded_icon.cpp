@@ -60,13 +60,41 @@ AxisTaps MakeAxisTaps(int src, int dst) {
 }
 
 std::uint8_t ToByte(double v) {
+    // lround without the library call for the averages met here (0 to 255): the fraction
+    // v - trunc(v) is exact, and a half rounds up, away from zero.
+    if (v >= 0 && v < 256) {
+        const int whole = static_cast<int>(v);
+        return static_cast<std::uint8_t>(std::min(whole + (v - whole >= 0.5 ? 1 : 0), 255));
+    }
     return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
-// lround(sum / count) for whole numbers, count > 0: what ToByte gives for an exact quotient.
-std::uint8_t RoundedQuotient(std::uint64_t sum, std::uint64_t count) {
-    return static_cast<std::uint8_t>(std::min<std::uint64_t>((2 * sum + count) / (2 * count), 255));
-}
+// lround(sum / count) for whole numbers, count > 0, as ToByte gives it for the exact quotient:
+// (2 sum + count) / (2 count) rounded down. One reciprocal serves every sum over one count; its
+// quotient is off by at most one (every value here is far below 2^53) and is corrected, so no
+// integer division is made per pixel.
+class RoundingDivider {
+  public:
+    explicit RoundingDivider(std::uint64_t count)
+        : m_count(count),
+          m_twice(2 * count),
+          m_inverse(1.0 / static_cast<double>(static_cast<std::int64_t>(2 * count))) {}
+    std::uint8_t operator()(std::uint64_t sum) const {
+        const std::uint64_t n = 2 * sum + m_count;
+        // Through signed 64 bits: one instruction each way, where unsigned takes several.
+        std::uint64_t q = static_cast<std::uint64_t>(static_cast<std::int64_t>(
+            static_cast<double>(static_cast<std::int64_t>(n)) * m_inverse));
+        if (q * m_twice > n)
+            --q;
+        else if ((q + 1) * m_twice <= n)
+            ++q;
+        return static_cast<std::uint8_t>(std::min<std::uint64_t>(q, 255));
+    }
+
+  private:
+    std::uint64_t m_count, m_twice;
+    double m_inverse;
+};
 
 // Growing by whole pixels: every destination pixel is one source pixel, so alpha, colour and
 // mask are copied (colour black where alpha is 0) and a row repeating the one above is copied.
@@ -180,25 +208,26 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                 for (int sx = from; sx < to; ++sx) total[i] += sum[i][sx];
             const std::uint64_t count = rows * static_cast<std::uint64_t>(to - from);
             if (hasAlpha) {
-                const std::uint8_t a = RoundedQuotient(total[0], count);
+                const std::uint8_t a = RoundingDivider(count)(total[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                const std::uint64_t w = total[0];
-                dst[x] = w > 0 ? Rgb(RoundedQuotient(total[1], w), RoundedQuotient(total[2], w),
-                                     RoundedQuotient(total[3], w))
-                               : kBlack;
+                if (const std::uint64_t w = total[0]; w > 0) {
+                    const RoundingDivider average(w);
+                    dst[x] = Rgb(average(total[1]), average(total[2]), average(total[3]));
+                } else {
+                    dst[x] = kBlack;
+                }
                 mask[x] = a < 128 ? kWhite : kBlack;
             } else {
                 // The opaque pixels win unless the transparent ones are the majority.
                 const std::uint64_t transparent = total[0], opaque = count - transparent;
                 if (opaque * 2 >= count) {
-                    dst[x] = Rgb(RoundedQuotient(total[1] - total[4], opaque),
-                                 RoundedQuotient(total[2] - total[5], opaque),
-                                 RoundedQuotient(total[3] - total[6], opaque));
+                    const RoundingDivider average(opaque);
+                    dst[x] = Rgb(average(total[1] - total[4]), average(total[2] - total[5]),
+                                 average(total[3] - total[6]));
                     mask[x] = kBlack;
                 } else {
-                    dst[x] = Rgb(RoundedQuotient(total[4], transparent),
-                                 RoundedQuotient(total[5], transparent),
-                                 RoundedQuotient(total[6], transparent));
+                    const RoundingDivider average(transparent);
+                    dst[x] = Rgb(average(total[4]), average(total[5]), average(total[6]));
                     mask[x] = kWhite;
                 }
             }
