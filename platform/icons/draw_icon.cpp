@@ -98,6 +98,7 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
                      : (flags & kDiMask)                ? kDiMask
                                                         : kDiImage;
     const int span = x1 - x0;
+    if (span <= 0) return stepExists;  // wholly left or right of the target
     for (int sy = y0; sy < y1; ++sy) {
         const Color* srcRow = image->color.Row(sy) + x0;
         const Color* maskRow = image->mask.Row(sy) + x0;
