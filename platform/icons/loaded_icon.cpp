@@ -169,6 +169,9 @@ GLORA_ROW_LOOP void AddMaskRow(const Color* src, const Color* mask, int n,
     }
 }
 
+// The tallest source whose column sums (255 x 255 per pixel) fit 32 bits.
+constexpr int kMaxWholeAreaRows = 65535;
+
 // Shrinking by a whole factor on both axes (or keeping one): every weight is 1, so the averages
 // are sums of whole numbers, exact in integers in any order, rounded as the general path rounds
 // them. Each destination row first sums its source rows per source column (long loops over
@@ -177,9 +180,9 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                      DecodedImage& out) {
     const int width = out.width, height = out.height, sw = image.width;
     const bool hasAlpha = image.HasAlpha();
-    // Per source column, over one band of at most 256 rows: alpha images the sums of alpha and
-    // of alpha times each channel (each below 2^24); mask images the count of transparent
-    // pixels and the channel sums of all pixels and of the transparent ones.
+    // Per source column, over one band of rows: alpha images the sums of alpha and of alpha
+    // times each channel (below 2^32 for up to kMaxWholeAreaRows rows); mask images the count of
+    // transparent pixels and the channel sums of all pixels and of the transparent ones.
     constexpr int kSums = 7;
     std::vector<std::uint32_t> columns(static_cast<std::size_t>(sw) * kSums);
     std::uint32_t* const sum[kSums] = {columns.data(),          columns.data() + sw,
@@ -343,7 +346,7 @@ DecodedImage ScaleDecodedImage(const DecodedImage& image, int width, int height)
     const AxisTaps ys = MakeAxisTaps(image.height, height);
     if (xs.oneTapEach && ys.oneTapEach)
         ScaleNearest(image, xs, ys, out);
-    else if (xs.unitWeights && ys.unitWeights)
+    else if (xs.unitWeights && ys.unitWeights && image.height <= kMaxWholeAreaRows)
         ScaleWholeAreas(image, xs, ys, out);
     else if (hasAlpha)
         ScaleFractionalAreas<true>(image, xs, ys, out);
