@@ -110,30 +110,43 @@ void BuildIconPalette256(CodecState& state, const Surface& surface) {
 }
 
 // The three tests in one scan: each answer stays possible until a pixel rules it out, and the
-// scan ends once all three are ruled out.
-int NeededColorCount(const Surface& surface) {
+// scan ends once all three are ruled out. The colours kept for the third test are, in the order
+// met, the entries BuildIconPalette256 gives them.
+ColorPlaneSurvey SurveyColorPlane(const Surface& surface) {
+    ColorPlaneSurvey survey;
     bool blackWhite = true;
     bool std16 = true;
     bool fits254 = true;
-    ColorIndexMap seen;
+    bool topByte = false;
+    ColorIndexMap& seen = survey.entries;
     Color last = kBlack;
     for (const Color c : surface.Pixels()) {
         if (c == last) continue;
         last = c;
         if (blackWhite && c != kBlack && c != kWhite) blackWhite = false;
         if (std16 && !IsStd16Color(c)) std16 = false;
+        if (c > 0xFFFFFF) topByte = true;
         if (fits254 && !IsBlackOrWhite(c) && seen.Find(c) < 0) {
             if (seen.Size() == 254) {
                 fits254 = false;
             } else {
-                seen.Insert(c, 1);
+                seen.Insert(c, static_cast<int>(seen.Size()) + 1);
+                survey.palette[seen.Size()] = QuadOfColor(c);
             }
         }
         if (!blackWhite && !std16 && !fits254) break;
     }
-    if (blackWhite) return 2;
-    if (std16) return 16;
-    return fits254 ? 256 : -1;
+    survey.colorCount = blackWhite ? 2 : std16 ? 16 : fits254 ? 256 : -1;
+    if (survey.colorCount == 256 && !topByte) {
+        survey.entriesKnown = true;
+        survey.palette[0] = Quad(0, 0, 0);
+        survey.palette[255] = Quad(255, 255, 255);
+    }
+    return survey;
+}
+
+int NeededColorCount(const Surface& surface) {
+    return SurveyColorPlane(surface).colorCount;
 }
 
 bool IsBlackWhiteOnly(const Surface& surface, int maxX, int maxY) {

@@ -111,6 +111,29 @@ void Write8BitPlane(const Surface& surface, const Palette256Table& Palette256,
     }
 }
 
+void Write8BitPlane(const Surface& surface, const ColorPlaneSurvey& survey,
+                    std::vector<std::uint8_t>& out) {
+    if (!survey.entriesKnown) {
+        Write8BitPlane(surface, survey.palette, out);
+        return;
+    }
+    // Every colour but black and white has its entry; black's and white's are fixed.
+    auto indexOf = [&](Color c) {
+        if (c == kBlack) return 0;
+        if (c == kWhite) return 255;
+        const int i = survey.entries.Find(c);
+        return i >= 0 ? i : NearestPaletteIndex(survey.palette.data(), 256, c);
+    };
+    RunIndex runIndex(indexOf);
+    const int width = surface.Width();
+    std::uint8_t* to =
+        Extend(out, static_cast<std::size_t>(width) * static_cast<std::size_t>(surface.Height()));
+    for (int y = surface.Height() - 1; y >= 0; --y) {
+        const Color* row = surface.Row(y);
+        for (int x = 0; x < width; ++x) *to++ = static_cast<std::uint8_t>(runIndex(row[x]));
+    }
+}
+
 void Write24BitPlane(const Surface& surface, std::vector<std::uint8_t>& out) {
     const int width = surface.Width();
     std::uint8_t* to = Extend(

@@ -228,9 +228,9 @@ class IconSearch {
             image.Fill(kBlack);
             DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);
             DrawIconEx(image, 0, 0, *icon, step, size, size, kDiImage);
-            const int colorCount = NeededColorCount(image);
+            // One look at the picture gives its depth and, at 256 colours, its palette.
             const std::vector<std::uint8_t> bytes =
-                EncodeIconFile(m_state, mask, image, colorCount);
+                EncodeIconFile(m_state, mask, image, SurveyColorPlane(image));
             if (bytes.empty()) {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
