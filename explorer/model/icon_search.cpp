@@ -44,6 +44,7 @@ class IconSearch {
         // A path given is most often a file: opening it first spares a look at what it is.
         ShellIconFile file;
         const Status opened = file.Open(path);
+        file.KeepOnlySharedIcons();  // each icon is extracted once
         if (file.IsOpen()) {
             ExtractOpened(path, file, opened);
             return;
@@ -168,6 +169,7 @@ class IconSearch {
     void ExtractFile(const std::filesystem::path& path) {
         ShellIconFile file;
         const Status opened = file.Open(path);
+        file.KeepOnlySharedIcons();  // each icon is extracted once
         ExtractOpened(path, file, opened);
     }
 
