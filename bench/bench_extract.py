@@ -10,8 +10,8 @@
    "x20" reads every file 20 times in one process (under 20 names, so that both tools write
             20 sets of files), so that process start weighs little.
 3. search:  a folder search (`glora extract --recursive --dry-run`: walk, read, draw and encode
-            every icon, write nothing) vs `cat` of the same files to /dev/null. Aim: within
-            twice cat's time. The same search writing its files is shown beside it.
+            every icon, write nothing) vs `cat` of the same files to /dev/null. Aim: within 1.2 times
+            cat's time. The same search writing its files is shown beside it.
 
 Each command runs --runs times (caches warm after the first); the best time counts, since
 the machine is shared and every slower run is slowed by something else. Starting a process from
@@ -218,9 +218,9 @@ def main():
     print("search   glora %8.1f ms   cat                %8.1f ms   glora/cat %5.2f (raw %.2f) "
           "(writing the files: %.1f ms)" % (search * 1e3, cat * 1e3, search_net, search / cat,
                                             drawn * 1e3))
-    print("aims: native >= 20x: %s (one pass), %s (x20); search <= 2x cat: %s" %
+    print("aims: native >= 20x: %s (one pass), %s (x20); search <= 1.2x cat: %s" %
           ("met" if r1 >= 20 else "NOT met", "met" if r1many >= 20 else "NOT met",
-           "met" if search_net <= 2 else "NOT met"))
+           "met" if search_net <= 1.2 else "NOT met"))
     print("(drawn ratio %.1fx is for information: icotool writes PNGs, glora one .ico per icon)"
           % r2)
     if floors is None:
