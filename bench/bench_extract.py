@@ -10,18 +10,26 @@
    "x20" reads every file 20 times in one process (under 20 names, so that both tools write
             20 sets of files), so that process start weighs little.
 3. search:  a folder search (`glora extract --recursive --dry-run`: walk, read, draw and encode
-            every icon, write nothing) vs `cat` of the same files to /dev/null. Aim: within
-            twice cat's time. The same search writing its files is shown beside it.
+            every icon, write nothing) vs `cat` of the same files to /dev/null. Aim: within 1.2 times
+            cat's time. The same search writing its files is shown beside it.
 
 Each command runs --runs times (caches warm after the first); the best time counts, since
 the machine is shared and every slower run is slowed by something else. Starting a process from
 this script costs the same for every command and belongs to neither side, so it is measured
 (the best time of /bin/true) and taken off both sides of a ratio: "raw" ratios keep it in.
+
+4. floors:  what no tool can go below on this machine, from extract_floor_bench (built beside
+            glora): starting a process, and creating one small file (exclusively under its name,
+            or unnamed and then linked, as glora does). With the files each glora run writes
+            and reading its inputs (cat), they give the best ratio any tool writing the same
+            files could reach against wrestool and the pipeline in this run.
     /usr/bin/python3 bench/bench_extract.py --glora build/cli/glora [--corpus ../shared/corpus]
+                     [--floor-bench build/cli/extract_floor_bench]
 """
 
 import argparse
 import glob
+import json
 import os
 import shutil
 import subprocess
@@ -43,7 +51,15 @@ def time_spawn():
     spawn_best[0] = elapsed if spawn_best[0] is None else min(spawn_best[0], elapsed)
 
 
-def best_time(make_cmd, runs, work):
+# Files in the output folder of the last run of each command, by the command's label.
+files_written = {}
+
+
+def count_files(folder):
+    return sum(len(names) for _, _, names in os.walk(folder))
+
+
+def best_time(make_cmd, runs, work, label=None):
     """The fastest of `runs` runs; each gets fresh, empty output folders."""
     best = None
     for i in range(runs):
@@ -57,9 +73,30 @@ def best_time(make_cmd, runs, work):
         else:
             subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
         elapsed = time.perf_counter() - start
+        if label is not None:
+            files_written[label] = count_files(out)
         shutil.rmtree(out)
         best = elapsed if best is None else min(best, elapsed)
     return best
+
+
+def run_floor_bench(path, work):
+    """Process start and the cost of one small file, from extract_floor_bench, in seconds."""
+    env = dict(os.environ, GLORA_FLOOR_DIR=work)
+    done = subprocess.run([path, "--benchmark_format=json", "--benchmark_repetitions=3"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
+                          check=False)
+    if done.returncode != 0:
+        return None
+    floors = {}
+    for b in json.loads(done.stdout)["benchmarks"]:
+        if b.get("run_type") == "aggregate" or b.get("error_occurred"):
+            continue
+        name = b["run_name"].split("/")[0][3:]  # BM_CreateExclusive/400/... -> CreateExclusive
+        unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
+        seconds = b["real_time"] * unit / b.get("files", 1)
+        floors[name] = min(seconds, floors.get(name, seconds))
+    return floors
 
 
 def search_files(root):
@@ -104,6 +141,7 @@ def main():
     ap.add_argument("--glora", required=True)
     ap.add_argument("--corpus", default=os.path.join(here, "..", "..", "shared", "corpus"))
     ap.add_argument("--runs", type=int, default=15)
+    ap.add_argument("--floor-bench", help="extract_floor_bench (default: beside glora)")
     args = ap.parse_args()
     if not os.path.isdir(args.corpus):
         print("corpus not found at %s" % args.corpus)
@@ -125,11 +163,12 @@ def main():
 
     with tempfile.TemporaryDirectory() as work:
         native = best_time(lambda out: [glora, "extract", "--native", "-o", out] + programs,
-                           args.runs, work)
+                           args.runs, work, "native")
         native_dry = best_time(lambda out: [glora, "extract", "--native", "--dry-run"] + programs,
                                args.runs, work)
         wres = best_time(lambda out: ["wrestool", "-x", "-t14", "-o", out] + programs,
-                         args.runs, work)
+                         args.runs, work, "wrestool")
+        cat_programs = best_time(lambda out: ["cat"] + programs, args.runs, work)
 
         # Throughput apart from process start: the same files 20 times in one run. Each time
         # under a name of its own (hard links, or symbolic ones across file systems), so both
@@ -137,12 +176,14 @@ def main():
         # rewrite its own outputs, which makes the file system write them out at once.
         many = copies(programs, 20, os.path.join(work, "copies"))
         native_many = best_time(lambda out: [glora, "extract", "--native", "-o", out] + many,
-                                max(3, args.runs // 3), work)
+                                max(3, args.runs // 3), work, "x20")
         wres_many = best_time(lambda out: ["wrestool", "-x", "-t14", "-o", out] + many,
                               max(3, args.runs // 3), work)
 
+        cat_many = best_time(lambda out: ["cat"] + many, max(3, args.runs // 3), work)
+
         drawn = best_time(lambda out: [glora, "extract", "--recursive", "-o", out, args.corpus],
-                          args.runs, work)
+                          args.runs, work, "drawn")
 
         def pipeline(out):
             def run():
@@ -161,6 +202,10 @@ def main():
         cat = best_time(lambda out: ["sh", "-c", 'cat "$@" > /dev/null', "cat"] + tree,
                         args.runs, work)
 
+        floor_bench = args.floor_bench or os.path.join(os.path.dirname(glora),
+                                                       "extract_floor_bench")
+        floors = run_floor_bench(floor_bench, work) if os.path.exists(floor_bench) else None
+
     spawn = spawn_best[0]
     print("process start (/bin/true, fastest of all runs): %.1f ms, left out of every ratio" %
           (spawn * 1e3))
@@ -173,12 +218,42 @@ def main():
     print("search   glora %8.1f ms   cat                %8.1f ms   glora/cat %5.2f (raw %.2f) "
           "(writing the files: %.1f ms)" % (search * 1e3, cat * 1e3, search_net, search / cat,
                                             drawn * 1e3))
-    print("aims: native >= 20x: %s (one pass), %s (x20); search <= 2x cat: %s" %
+    print("aims: native >= 20x: %s (one pass), %s (x20); search <= 1.2x cat: %s" %
           ("met" if r1 >= 20 else "NOT met", "met" if r1many >= 20 else "NOT met",
-           "met" if search_net <= 2 else "NOT met"))
+           "met" if search_net <= 1.2 else "NOT met"))
     print("(drawn ratio %.1fx is for information: icotool writes PNGs, glora one .ico per icon)"
           % r2)
+    if floors is None:
+        print("floors: extract_floor_bench not found or failed (build it, or pass --floor-bench)")
+        return 0
+    print_floors(floors, spawn, {
+        "native": (wres, cat_programs - spawn, "wrestool -x -t14", 20),
+        "x20": (wres_many, cat_many - spawn, "wrestool -x -t14", 20),
+        # The tree's cat runs under sh: two process starts.
+        "drawn": (icoutils, cat - 2 * spawn, "wrestool | icotool", 10),
+    })
     return 0
+
+
+def print_floors(floors, spawn, runs):
+    """The least any tool needs for each run: one process start (as this script measures it) and
+    creating the files glora wrote there at the cheaper per-file cost; and the best ratio against
+    the other side that this allows. Reading is left out: a tool need read only the icons' bytes,
+    far less than cat reads (cat's time less its start is shown for comparison)."""
+    per_file = min(floors.get("CreateExclusive", 1), floors.get("CreateUnnamedLinked", 1))
+    print("floors (extract_floor_bench): /bin/true %.2f ms, glora --version %.2f ms (posix_spawn); "
+          "a 4 KB file: exclusive %.1f us, unnamed+link %.1f us, glora's writer %.1f us" %
+          (floors.get("StartTrue", 0) * 1e3, floors.get("StartGloraVersion", 0) * 1e3,
+           floors.get("CreateExclusive", 0) * 1e6, floors.get("CreateUnnamedLinked", 0) * 1e6,
+           floors.get("CreateOutputFolder", 0) * 1e6))
+    for label, (theirs, read, their_name, aim) in runs.items():
+        files = files_written.get(label, 0)
+        floor = spawn + files * per_file
+        best = theirs / floor
+        print("%-8s floor %6.1f ms (start %.1f + %d files x %.1f us; cat reads the inputs in "
+              "%.1f ms more): best ratio vs %s %.1fx raw; aim %dx %s" %
+              (label, floor * 1e3, spawn * 1e3, files, per_file * 1e6, max(read, 0) * 1e3,
+               their_name, best, aim, "reachable" if best >= aim else "NOT reachable"))
 
 
 if __name__ == "__main__":

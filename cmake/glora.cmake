@@ -65,3 +65,11 @@ if(GLORA_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Programs start with fewer relocations to apply: the relative ones, nearly all of a program's,
+# are stored packed (DT_RELR) where the linker and the C library both support it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" GLORA_HAS_PACKED_RELOCS)
+if(GLORA_HAS_PACKED_RELOCS)
+    add_link_options("-Wl,-z,pack-relative-relocs")
+endif()

@@ -25,8 +25,10 @@ bool PlanesFit(const Surface& mask, const Surface& color) {
 }
 
 // Header, palette, colour rows and mask rows of one image.
+// `survey`, when given, is SurveyColorPlane(color) and colorCount its colorCount.
 void AppendImageData(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
-                     std::uint32_t biSizeImage, std::vector<std::uint8_t>& out) {
+                     std::uint32_t biSizeImage, std::vector<std::uint8_t>& out,
+                     const ColorPlaneSurvey* survey = nullptr) {
     const int bits = BitCountForColorCount(colorCount);
     BitmapInfoHeader header;
     header.biWidth = color.Width();
@@ -52,6 +54,12 @@ void AppendImageData(CodecState& state, const Surface& mask, const Surface& colo
             Write4BitPlane(color, state.Std16Palette, out);
             break;
         case 8:
+            if (survey != nullptr && survey->entriesKnown) {
+                state.Palette256 = survey->palette;
+                appendPalette(state.Palette256.data(), 256);
+                Write8BitPlane(color, *survey, out);
+                break;
+            }
             BuildIconPalette256(state, color);
             appendPalette(state.Palette256.data(), 256);
             Write8BitPlane(color, state.Palette256, out);
@@ -65,7 +73,8 @@ void AppendImageData(CodecState& state, const Surface& mask, const Surface& colo
 
 std::vector<std::uint8_t> EncodeOneImageFile(CodecState& state, const Surface& mask,
                                              const Surface& color, int colorCount,
-                                             std::uint16_t type) {
+                                             std::uint16_t type,
+                                             const ColorPlaneSurvey* survey = nullptr) {
     std::vector<std::uint8_t> out;
     if (!PlanesFit(mask, color)) return out;
     const int bits = BitCountForColorCount(colorCount);
@@ -85,7 +94,7 @@ std::vector<std::uint8_t> EncodeOneImageFile(CodecState& state, const Surface& m
     entry.dwBytesInRes = static_cast<std::uint32_t>(sizes.bytesInRes);
     entry.dwImageOffset = IconDir::kSize + IconDirEntry::kSize;
     entry.AppendTo(out);
-    AppendImageData(state, mask, color, colorCount, 0, out);
+    AppendImageData(state, mask, color, colorCount, 0, out, survey);
     return out;
 }
 
@@ -117,6 +126,11 @@ std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
 std::vector<std::uint8_t> EncodeCursorFile(CodecState& state, const Surface& mask,
                                            const Surface& color, int colorCount) {
     return EncodeOneImageFile(state, mask, color, colorCount, kCursorType);
+}
+
+std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
+                                         const Surface& color, const ColorPlaneSurvey& survey) {
+    return EncodeOneImageFile(state, mask, color, survey.colorCount, kIconType, &survey);
 }
 
 bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,

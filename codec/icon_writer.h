@@ -23,6 +23,10 @@ std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
                                          const Surface& color, int colorCount);
 std::vector<std::uint8_t> EncodeCursorFile(CodecState& state, const Surface& mask,
                                            const Surface& color, int colorCount);
+// The icon at the depth `survey` (SurveyColorPlane of `color`) found, the same bytes as with its
+// colorCount, from the palette the survey already holds.
+std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
+                                         const Surface& color, const ColorPlaneSurvey& survey);
 
 // Show nothing; `error`, when given, receives the reason of a failure.
 bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,

@@ -1,5 +1,6 @@
 #include "codec/palettes.h"
 
+#include <array>
 #include <vector>
 
 #include "codec/codec_state.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr RgbQuad Quad(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return {b, g, r, 0};
 }
+
+constexpr Std16PaletteTable kStd16PaletteValues = {
+    Quad(0, 0, 0),       Quad(128, 0, 0),   Quad(0, 128, 0),   Quad(128, 128, 0),
+    Quad(0, 0, 128),     Quad(128, 0, 128), Quad(0, 128, 128), Quad(192, 192, 192),
+    Quad(128, 128, 128), Quad(255, 0, 0),   Quad(0, 255, 0),   Quad(255, 255, 0),
+    Quad(0, 0, 255),     Quad(255, 0, 255), Quad(0, 255, 255), Quad(255, 255, 255),
+};
 
 // Scan order shared by the depth tests and the palette builder: rows top first.
 template <typename Visit>
@@ -36,16 +44,40 @@ bool IsBlackOrWhite(Color c) {
     return static_cast<std::int32_t>(c) <= 0 || c > 0xFFFFFE;
 }
 
+// The fixed 16 colours use the channel values 0, 128, 192 and 255 only: each channel maps to a
+// two-bit code (or none), and a 64-bit mask says which of the 64 code triples are in the set.
+struct Std16Lookup {
+    std::array<std::uint8_t, 256> code{};  // channel value -> code + 1, 0 for none
+    std::uint64_t members = 0;
+};
+
+constexpr Std16Lookup MakeStd16Lookup(const Std16PaletteTable& palette) {
+    Std16Lookup t;
+    const std::uint8_t values[] = {0, 128, 192, 255};
+    for (std::uint8_t i = 0; i < 4; ++i) t.code[values[i]] = static_cast<std::uint8_t>(i + 1);
+    for (const RgbQuad& q : palette) {
+        const unsigned r = t.code[q.rgbRed] - 1u, g = t.code[q.rgbGreen] - 1u,
+                       b = t.code[q.rgbBlue] - 1u;
+        t.members |= std::uint64_t{1} << (r * 16 + g * 4 + b);
+    }
+    return t;
+}
+
+// Exactly one of the fixed 16 colours (the unused top byte zero).
+bool IsStd16Color(Color c) {
+    static constexpr Std16Lookup kLookup = MakeStd16Lookup(kStd16PaletteValues);
+    if (c > 0xFFFFFF) return false;
+    const unsigned r = kLookup.code[RedOf(c)], g = kLookup.code[GreenOf(c)],
+                   b = kLookup.code[BlueOf(c)];
+    if (r == 0 || g == 0 || b == 0) return false;
+    return (kLookup.members >> ((r - 1) * 16 + (g - 1) * 4 + (b - 1))) & 1u;
+}
+
 }  // namespace
 
 const MonoPaletteTable kMonoPalette = {Quad(0, 0, 0), Quad(255, 255, 255)};
 
-const Std16PaletteTable kStd16Palette = {
-    Quad(0, 0, 0),       Quad(128, 0, 0),   Quad(0, 128, 0),   Quad(128, 128, 0),
-    Quad(0, 0, 128),     Quad(128, 0, 128), Quad(0, 128, 128), Quad(192, 192, 192),
-    Quad(128, 128, 128), Quad(255, 0, 0),   Quad(0, 255, 0),   Quad(255, 255, 0),
-    Quad(0, 0, 255),     Quad(255, 0, 255), Quad(0, 255, 255), Quad(255, 255, 255),
-};
+const Std16PaletteTable kStd16Palette = kStd16PaletteValues;
 
 Color ColorOfQuad(const RgbQuad& quad) {
     return Rgb(quad.rgbRed, quad.rgbGreen, quad.rgbBlue);
@@ -65,22 +97,56 @@ void BuildIconPalette256(CodecState& state, const Surface& surface) {
     state.Palette256[0] = Quad(0, 0, 0);
     state.Palette256[255] = Quad(255, 255, 255);
     ColorIndexMap seen;
-    AllPixels(surface, surface.Width() - 1, surface.Height() - 1, [&](Color c) {
-        if (IsBlackOrWhite(c) || seen.Find(c) >= 0) return true;
-        if (seen.Size() == 254) return false;
+    // Pixels come in runs of one colour: a repeat of the last one needs no look-up.
+    Color last = kBlack;
+    for (const Color c : surface.Pixels()) {
+        if (c == last || IsBlackOrWhite(c)) continue;
+        last = c;
+        if (seen.Find(c) >= 0) continue;
+        if (seen.Size() == 254) return;
         seen.Insert(c, static_cast<int>(seen.Size()) + 1);
         state.Palette256[seen.Size()] = QuadOfColor(c);
-        return true;
-    });
+    }
+}
+
+// The three tests in one scan: each answer stays possible until a pixel rules it out, and the
+// scan ends once all three are ruled out. The colours kept for the third test are, in the order
+// met, the entries BuildIconPalette256 gives them.
+ColorPlaneSurvey SurveyColorPlane(const Surface& surface) {
+    ColorPlaneSurvey survey;
+    bool blackWhite = true;
+    bool std16 = true;
+    bool fits254 = true;
+    bool topByte = false;
+    ColorIndexMap& seen = survey.entries;
+    Color last = kBlack;
+    for (const Color c : surface.Pixels()) {
+        if (c == last) continue;
+        last = c;
+        if (blackWhite && c != kBlack && c != kWhite) blackWhite = false;
+        if (std16 && !IsStd16Color(c)) std16 = false;
+        if (c > 0xFFFFFF) topByte = true;
+        if (fits254 && !IsBlackOrWhite(c) && seen.Find(c) < 0) {
+            if (seen.Size() == 254) {
+                fits254 = false;
+            } else {
+                seen.Insert(c, static_cast<int>(seen.Size()) + 1);
+                survey.palette[seen.Size()] = QuadOfColor(c);
+            }
+        }
+        if (!blackWhite && !std16 && !fits254) break;
+    }
+    survey.colorCount = blackWhite ? 2 : std16 ? 16 : fits254 ? 256 : -1;
+    if (survey.colorCount == 256 && !topByte) {
+        survey.entriesKnown = true;
+        survey.palette[0] = Quad(0, 0, 0);
+        survey.palette[255] = Quad(255, 255, 255);
+    }
+    return survey;
 }
 
 int NeededColorCount(const Surface& surface) {
-    const int maxX = surface.Width() - 1;
-    const int maxY = surface.Height() - 1;
-    if (IsBlackWhiteOnly(surface, maxX, maxY)) return 2;
-    if (IsStd16Only(surface, maxX, maxY)) return 16;
-    if (FitsIn254(surface, maxX, maxY)) return 256;
-    return -1;
+    return SurveyColorPlane(surface).colorCount;
 }
 
 bool IsBlackWhiteOnly(const Surface& surface, int maxX, int maxY) {
@@ -88,11 +154,7 @@ bool IsBlackWhiteOnly(const Surface& surface, int maxX, int maxY) {
 }
 
 bool IsStd16Only(const Surface& surface, int maxX, int maxY) {
-    return AllPixels(surface, maxX, maxY, [](Color c) {
-        for (const RgbQuad& q : kStd16Palette)
-            if (ColorOfQuad(q) == c) return true;
-        return false;
-    });
+    return AllPixels(surface, maxX, maxY, IsStd16Color);
 }
 
 bool FitsIn254(const Surface& surface, int maxX, int maxY) {

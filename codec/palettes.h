@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "codec/color_index.h"
 #include "platform/icons/icon_records.h"
 #include "platform/raster/surface.h"
 
@@ -33,6 +34,19 @@ void BuildIconPalette256(CodecState& state, const Surface& surface);
 // The smallest depth that holds every pixel of the colour plane exactly: 2, 16, 256, or -1
 // (true colour). Tests in order IsBlackWhiteOnly, IsStd16Only, FitsIn254.
 int NeededColorCount(const Surface& surface);
+
+// The colour plane looked at once: the depth NeededColorCount gives and, when that is 256
+// colours, the palette BuildIconPalette256 builds from it with every colour's entry, so that
+// writing the plane needs no further scan to build them.
+struct ColorPlaneSurvey {
+    int colorCount = 2;
+    // For 256 colours: `palette` and `entries` hold every pixel (false when a pixel uses the top
+    // byte, which the palette drops; the plane is then written the long way).
+    bool entriesKnown = false;
+    Palette256Table palette{};
+    ColorIndexMap entries;  // each colour other than black and white -> its palette entry
+};
+ColorPlaneSurvey SurveyColorPlane(const Surface& surface);
 
 // The three depth tests over pixels (0..maxX, 0..maxY), rows top first; each stops at the first
 // pixel that fails it.

@@ -21,6 +21,9 @@ void Write4BitPlane(const Surface& surface, const Std16PaletteTable& Std16Palett
 // Palette256, else the nearest entry.
 void Write8BitPlane(const Surface& surface, const Palette256Table& Palette256,
                     std::vector<std::uint8_t>& out);
+// The same from a survey that knows every pixel's entry (entriesKnown), without building them.
+void Write8BitPlane(const Surface& surface, const ColorPlaneSurvey& survey,
+                    std::vector<std::uint8_t>& out);
 // Blue, green, red per pixel.
 void Write24BitPlane(const Surface& surface, std::vector<std::uint8_t>& out);
 

@@ -132,6 +132,44 @@ TEST(SaveIconFile, LowerDepthWritesTheNearestColour) {
     }
 }
 
+// The one-scan survey must give the bytes, and leave the palette, that the depth it found gives.
+TEST(EncodeIconFile, SurveyGivesTheBytesOfTheDepthItFinds) {
+    auto picture = [](int colours, Color extra) {
+        Surface s(32, 32, kBlack);
+        s.SetPixel(5, 5, kWhite);
+        // Colours in runs, each met again further down, so that first sight decides the order.
+        for (int i = 0; i < 32 * 30; ++i) {
+            const int c = colours > 0 ? (i / 3) % colours : 0;
+            if (colours > 0)
+                s.SetPixel(i % 32, i / 32, Rgb(static_cast<std::uint8_t>(200 - c), 7, 9));
+        }
+        s.SetPixel(31, 31, extra);
+        return s;
+    };
+    const struct {
+        const char* what;
+        Surface color;
+    } cases[] = {
+        {"black and white", picture(0, kWhite)},
+        {"fixed 16", picture(0, Rgb(128, 0, 128))},
+        {"one other colour", picture(1, kBlack)},
+        {"254 colours", picture(253, Rgb(1, 2, 3))},
+        {"255 colours", picture(254, Rgb(1, 2, 3))},
+        {"a pixel with the top byte set", picture(20, 0x01000000u | Rgb(200, 7, 9))},
+        {"top-byte white", picture(20, 0x7FFFFFFFu)},
+    };
+    const Surface mask(32, 32, kBlack, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CodecState surveyed, counted;
+        const ColorPlaneSurvey survey = SurveyColorPlane(c.color);
+        EXPECT_EQ(survey.colorCount, NeededColorCount(c.color));
+        EXPECT_EQ(EncodeIconFile(surveyed, mask, c.color, survey),
+                  EncodeIconFile(counted, mask, c.color, NeededColorCount(c.color)));
+        EXPECT_EQ(surveyed.Palette256, counted.Palette256);
+    }
+}
+
 TEST(SaveIconFile, ReplacesAnExistingFileAndKeepsItOnFailure) {
     test::TempDir dir;
     CodecState state;

@@ -33,7 +33,8 @@ std::uint8_t SideByte(int side) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeGroupFile(const IconGroup& group, bool cutDibPadding) {
+GroupFilePieces SplitGroupFile(const IconGroup& group, bool cutDibPadding) {
+    GroupFilePieces file;
     std::vector<const IconEntry*> entries;
     std::vector<std::size_t> sizes;
     std::uint64_t total = 0;
@@ -45,10 +46,10 @@ std::vector<std::uint8_t> EncodeGroupFile(const IconGroup& group, bool cutDibPad
     }
     // Offsets are 32-bit; the per-file copy limits keep real groups far below this.
     const std::uint64_t header = 6 + 16 * static_cast<std::uint64_t>(entries.size());
-    if (entries.empty() || entries.size() > 0xFFFF || header + total > 0xFFFFFFFFull) return {};
+    if (entries.empty() || entries.size() > 0xFFFF || header + total > 0xFFFFFFFFull) return file;
 
-    std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(header + total));
+    std::vector<std::uint8_t>& out = file.directory;
+    out.reserve(static_cast<std::size_t>(header));
     Put16(out, 0);
     Put16(out, group.isCursor ? 2 : 1);
     Put16(out, static_cast<std::uint32_t>(entries.size()));
@@ -72,10 +73,20 @@ std::vector<std::uint8_t> EncodeGroupFile(const IconGroup& group, bool cutDibPad
         Put32(out, offset);
         offset += static_cast<std::uint32_t>(sizes[i]);
     }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const auto& data = entries[i]->data;
-        out.insert(out.end(), data.begin(), data.begin() + static_cast<std::ptrdiff_t>(sizes[i]));
-    }
+    file.pieces.reserve(entries.size() + 1);
+    file.pieces.emplace_back(out);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        file.pieces.emplace_back(entries[i]->data.data(), sizes[i]);
+    file.size = header + total;
+    return file;
+}
+
+std::vector<std::uint8_t> EncodeGroupFile(const IconGroup& group, bool cutDibPadding) {
+    const GroupFilePieces file = SplitGroupFile(group, cutDibPadding);
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(file.size));
+    for (std::span<const std::uint8_t> piece : file.pieces)
+        out.insert(out.end(), piece.begin(), piece.end());
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/icons/icon_group.h"
@@ -16,5 +17,23 @@ namespace glora {
 // images carry padding that readers of icon files take for a wrong size, so a DIB with a plain
 // header is cut to the bytes its header needs.
 std::vector<std::uint8_t> EncodeGroupFile(const IconGroup& group, bool cutDibPadding = false);
+
+// The same file as its directory and the payload bytes that follow it, which still lie in the
+// group's entries: written one after another they are EncodeGroupFile's bytes, without a copy of
+// the images. Valid while the group is. Empty pieces when EncodeGroupFile would be empty.
+struct GroupFilePieces {
+    GroupFilePieces() = default;
+    // Moved, never copied: the first piece points into `directory`.
+    GroupFilePieces(GroupFilePieces&&) = default;
+    GroupFilePieces& operator=(GroupFilePieces&&) = default;
+    GroupFilePieces(const GroupFilePieces&) = delete;
+    GroupFilePieces& operator=(const GroupFilePieces&) = delete;
+
+    std::vector<std::uint8_t> directory;
+    // The directory, then each payload.
+    std::vector<std::span<const std::uint8_t>> pieces;
+    std::uint64_t size = 0;  // of the whole file
+};
+GroupFilePieces SplitGroupFile(const IconGroup& group, bool cutDibPadding = false);
 
 }  // namespace glora

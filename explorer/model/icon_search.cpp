@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <system_error>
 
-#include "common/terminal_text.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
+#include "common/terminal_text.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/group_file.h"
 #include "explorer/model/output_file.h"
@@ -44,6 +44,7 @@ class IconSearch {
         // A path given is most often a file: opening it first spares a look at what it is.
         ShellIconFile file;
         const Status opened = file.Open(path);
+        file.KeepOnlySharedIcons();  // each icon is extracted once
         if (file.IsOpen()) {
             ExtractOpened(path, file, opened);
             return;
@@ -120,13 +121,20 @@ class IconSearch {
     // source's outputs move on to the next free stem ("~2", as for two sources of one name).
     bool Write(SourceOutputs& to, std::size_t index, const char* extension,
                std::span<const std::uint8_t> bytes) {
-        if (bytes.size() > to.bytesLeft) return false;
+        const std::span<const std::uint8_t> one[] = {bytes};
+        return Write(to, index, extension, one, bytes.size());
+    }
+
+    // The same for a file made of `pieces`, `size` bytes in all.
+    bool Write(SourceOutputs& to, std::size_t index, const char* extension,
+               std::span<const std::span<const std::uint8_t>> pieces, std::uint64_t size) {
+        if (size > to.bytesLeft) return false;
         if (to.stem.empty()) to.stem = m_stems.Reserve(to.sourceName);
         if (!m_options.dryRun) {
             for (int tries = 0;; ++tries) {
                 const std::string name = OutputName(to.stem, index, extension);
                 Status st = m_outOpen;
-                if (st) st = m_out.Write(name.c_str(), bytes);
+                if (st) st = m_out.Write(name.c_str(), pieces);
                 if (st) break;
                 if (st.code != StatusCode::kExists || tries >= kMaxStemTries) {
                     WriteFailed(name, st.reason);
@@ -136,7 +144,7 @@ class IconSearch {
                 to.renamed = true;
             }
         }
-        to.bytesLeft -= bytes.size();
+        to.bytesLeft -= size;
         ++m_tally.iconsWritten;
         if (to.renamed) ++m_tally.iconsRenamed;
         return true;
@@ -161,6 +169,7 @@ class IconSearch {
     void ExtractFile(const std::filesystem::path& path) {
         ShellIconFile file;
         const Status opened = file.Open(path);
+        file.KeepOnlySharedIcons();  // each icon is extracted once
         ExtractOpened(path, file, opened);
     }
 
@@ -221,9 +230,9 @@ class IconSearch {
             image.Fill(kBlack);
             DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);
             DrawIconEx(image, 0, 0, *icon, step, size, size, kDiImage);
-            const int colorCount = NeededColorCount(image);
+            // One look at the picture gives its depth and, at 256 colours, its palette.
             const std::vector<std::uint8_t> bytes =
-                EncodeIconFile(m_state, mask, image, colorCount);
+                EncodeIconFile(m_state, mask, image, SurveyColorPlane(image));
             if (bytes.empty()) {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
@@ -248,13 +257,14 @@ class IconSearch {
                 cut = true;
                 return false;
             }
-            const std::vector<std::uint8_t> bytes =
-                EncodeGroupFile(group, file.Kind() == IconFileKind::kNe);
-            if (bytes.empty()) {
+            // The images go from the entries the file was read into straight to the output.
+            const GroupFilePieces bytes = SplitGroupFile(group, file.Kind() == IconFileKind::kNe);
+            if (bytes.pieces.empty()) {
                 IconFailed(path, index, "group holds no readable images");
                 return true;
             }
-            if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico", bytes)) {
+            if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico", bytes.pieces,
+                       bytes.size)) {
                 if (!m_stopped) AllowanceReached(path, index, count);
                 cut = true;
                 return false;

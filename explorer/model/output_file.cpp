@@ -22,11 +22,17 @@ Status OutputFolder::Open(const std::filesystem::path& folder) {
 }
 
 Status OutputFolder::Write(const char* name, std::span<const std::uint8_t> bytes) const {
+    const std::span<const std::uint8_t> one[] = {bytes};
+    return Write(name, std::span<const std::span<const std::uint8_t>>(one));
+}
+
+Status OutputFolder::Write(const char* name,
+                           std::span<const std::span<const std::uint8_t>> pieces) const {
     if (m_fd < 0) return Status::Error("output folder not open");
     AtomicFileWriter writer;
     const AtomicWriteOptions options{ExistingFile::kKeep, /*flush=*/false};
     if (Status s = writer.OpenAt(m_fd, name, options); !s) return s;
-    if (Status s = writer.Write(bytes); !s) return s;
+    if (Status s = writer.Write(pieces); !s) return s;
     return writer.Commit();
 }
 

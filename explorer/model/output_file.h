@@ -23,9 +23,11 @@ class OutputFolder {
     OutputFolder& operator=(const OutputFolder&) = delete;
 
     Status Open(const std::filesystem::path& folder);
-    // `name` is one path component (see SafeFileStem). A taken name is found before any byte is
-    // written, and again when the file takes its name.
+    // `name` is one path component (see SafeFileStem). A taken name is found when the finished
+    // file takes its name (new names are the rule, so none is looked up first).
     Status Write(const char* name, std::span<const std::uint8_t> bytes) const;
+    // The pieces one after another as one file.
+    Status Write(const char* name, std::span<const std::span<const std::uint8_t>> pieces) const;
 
   private:
     int m_fd = -1;

@@ -1,5 +1,8 @@
 #include "platform/icons/shell_icons.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/icons/icon_file.h"
 #include "platform/icons/ne_resources.h"
 #include "platform/icons/pe_resources.h"
@@ -64,10 +67,13 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
     if (m_kind == IconFileKind::kIcon || m_kind == IconFileKind::kCursor ||
         m_kind == IconFileKind::kAnimatedCursor) {
         if (m_file->Size() > kMaxWholeFileBytes) return Status::Error("file too large");
-        m_whole = m_bytes->ReadClipped(0, m_file->Size());
+        const auto size = static_cast<std::size_t>(m_file->Size());
+        // Not zero-filled first: every byte is read below, or the file is refused.
+        m_whole.reset(new std::uint8_t[size]);
+        const bool read = m_bytes->ReadAt(0, size, m_whole.get());
         if (Status s = ShrinkStatus(); !s) return s;
-        if (m_whole.size() != m_file->Size()) return Status::Error("file could not be read");
-        m_view = ByteView(m_whole.data(), m_whole.size());
+        if (!read) return Status::Error("file could not be read");
+        m_view = ByteView(m_whole.get(), size);
     }
     status = Index();
     if (Status s = ShrinkStatus(); !s) return s;
@@ -189,12 +195,30 @@ Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) co
                 out = LoadedIcon{};
                 return s;
             }
-            if (status) Remember(key, out);
+            if (status && (!m_keepOnlyShared || IsSharedGroup(*ref))) Remember(key, out);
             return status;
         }
         default:
             return Status::Error("file holds no icons");
     }
+}
+
+bool ShellIconFile::IsSharedGroup(const ResourceRef& ref) const {
+    if (!m_sharedKnown) {
+        // The group bytes named more than once, sorted, found once per file.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> all;
+        all.reserve(m_index.iconGroups.size());
+        for (const ResourceRef& group : m_index.iconGroups)
+            all.emplace_back(group.fileOffset, group.size);
+        std::sort(all.begin(), all.end());
+        for (std::size_t i = 1; i < all.size(); ++i) {
+            if (all[i] == all[i - 1] && (m_sharedGroups.empty() || m_sharedGroups.back() != all[i]))
+                m_sharedGroups.push_back(all[i]);
+        }
+        m_sharedKnown = true;
+    }
+    return std::binary_search(m_sharedGroups.begin(), m_sharedGroups.end(),
+                              std::make_pair(ref.fileOffset, ref.size));
 }
 
 void ShellIconFile::Remember(const LoadedKey& key, const LoadedIcon& icon) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/icons/ani_file.h"
@@ -70,6 +71,10 @@ class ShellIconFile {
     // same directory bytes) is not read or decoded again. A kLimitReached failure says that
     // allowance ran out: later icons of the file fail the same way.
     Status ExtractIcon(int index, int cx, int cy, LoadedIcon& out) const;
+    // For a caller that asks for each icon once (an extraction): only an icon whose group bytes
+    // another group also names is kept for the second call, instead of every icon. Asking again
+    // for any other icon still works; it is read and decoded again.
+    void KeepOnlySharedIcons() { m_keepOnlyShared = true; }
     // Every group, whole, for native extraction and listing, within the same allowance: groups
     // past it stay empty, marked allowanceReached.
     Status ReadAll(IconResources& out) const;
@@ -86,11 +91,13 @@ class ShellIconFile {
     Status ShrinkStatus() const;
     void StartAllowances(std::uint64_t size);
     void Remember(const LoadedKey& key, const LoadedIcon& icon) const;
+    // True when more than one icon group names the bytes of `ref`.
+    bool IsSharedGroup(const ResourceRef& ref) const;
 
     IconFileKind m_kind = IconFileKind::kUnknown;
     std::unique_ptr<RandomAccessFile> m_file;
     std::unique_ptr<ByteSource> m_bytes;
-    std::vector<std::uint8_t> m_whole;  // .ico, .cur and .ani files are read whole
+    std::unique_ptr<std::uint8_t[]> m_whole;  // .ico, .cur and .ani files are read whole
     ByteView m_view;
     mutable bool m_usable = false;
     ResourceIndex m_index;
@@ -107,6 +114,9 @@ class ShellIconFile {
     };
     mutable std::map<LoadedKey, LoadedIcon> m_loaded;
     mutable std::uint64_t m_loadedBytes = 0;
+    bool m_keepOnlyShared = false;
+    mutable bool m_sharedKnown = false;
+    mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> m_sharedGroups;  // offset, size
 };
 
 // The shell calls the programs make, one file at a time.

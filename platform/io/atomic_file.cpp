@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -68,6 +69,28 @@ std::string HiddenName(const std::string& name) {
 bool ProcFdUsable() {
     static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
     return usable;
+}
+
+// Whether this kernel lets an unprivileged process name its unnamed file through the descriptor
+// itself (AT_EMPTY_PATH), which spares the path walk of /proc/self/fd/N. Learnt on first use.
+std::atomic<int> g_emptyPathLink{-1};  // -1 unknown, 0 refused, 1 works
+
+// Links the unnamed file `fd` as `name` in `dirFd`; errno as linkat() leaves it.
+bool LinkUnnamedFile(int fd, int dirFd, const char* name) {
+    if (g_emptyPathLink.load(std::memory_order_relaxed) != 0) {
+        if (::linkat(fd, "", dirFd, name, AT_EMPTY_PATH) == 0) {
+            g_emptyPathLink.store(1, std::memory_order_relaxed);
+            return true;
+        }
+        // ENOENT (and EPERM) mean the kernel wants a privilege for this form; any other error
+        // is the link's own answer.
+        if (errno != ENOENT && errno != EPERM) return false;
+        if (g_emptyPathLink.load(std::memory_order_relaxed) == 1) return false;
+        g_emptyPathLink.store(0, std::memory_order_relaxed);
+    }
+    char self[40];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, self, dirFd, name, AT_SYMLINK_FOLLOW) == 0;
 }
 
 // Follows symbolic links from `path` to the entry they end at (which need not exist).
@@ -145,13 +168,16 @@ Status AtomicFileWriter::OpenAt(int folderFd, const char* name, const AtomicWrit
 Status AtomicFileWriter::Prepare(const AtomicWriteOptions& options) {
     m_options = options;
     struct stat st {};
-    const bool existed = ::fstatat(m_dirFd, m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    // Under kKeep the name is not looked at first: the link that names the finished file refuses
+    // a taken name by itself, and new names are the common case (an extraction's outputs).
+    const bool keep = options.existing == ExistingFile::kKeep;
+    const bool existed = !keep && ::fstatat(m_dirFd, m_name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (existed) {
         if (Status s = RefusalFor(m_dirFd, m_name.c_str(), st, options.existing); !s) {
             Discard();
             return s;
         }
-    } else if (errno != ENOENT) {
+    } else if (!keep && errno != ENOENT) {
         const int err = errno;
         Discard();
         return ErrnoStatus("cannot look at the target", err);
@@ -191,10 +217,28 @@ Status AtomicFileWriter::Prepare(const AtomicWriteOptions& options) {
 }
 
 Status AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
+    const std::span<const std::uint8_t> one[] = {bytes};
+    return Write(std::span<const std::span<const std::uint8_t>>(one));
+}
+
+Status AtomicFileWriter::Write(std::span<const std::span<const std::uint8_t>> pieces) {
     if (m_fd < 0 || m_failed) return Status::Error("file not open");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(m_fd, bytes.data() + done, bytes.size() - done);
+    // One writev for the common case; partial writes resume where the system stopped.
+    constexpr std::size_t kMaxPieces = 64;
+    std::size_t next = 0;      // the first piece not yet handed to the system
+    std::size_t nextDone = 0;  // bytes of it already written
+    while (next < pieces.size()) {
+        iovec vec[kMaxPieces];
+        int count = 0;
+        for (std::size_t i = next; i < pieces.size() && count < static_cast<int>(kMaxPieces); ++i) {
+            const std::size_t skip = i == next ? nextDone : 0;
+            if (pieces[i].size() == skip) continue;
+            vec[count].iov_base = const_cast<std::uint8_t*>(pieces[i].data() + skip);
+            vec[count].iov_len = pieces[i].size() - skip;
+            ++count;
+        }
+        if (count == 0) break;
+        const ssize_t put = ::writev(m_fd, vec, count);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
             const int err = put < 0 ? errno : ENOSPC;
@@ -202,7 +246,17 @@ Status AtomicFileWriter::Write(std::span<const std::uint8_t> bytes) {
             Discard();
             return ErrnoStatus("write failed", err);
         }
-        done += static_cast<std::size_t>(put);
+        auto left = static_cast<std::size_t>(put);
+        while (next < pieces.size()) {
+            const std::size_t rest = pieces[next].size() - nextDone;
+            if (left < rest) {
+                nextDone += left;
+                break;
+            }
+            left -= rest;
+            ++next;
+            nextDone = 0;
+        }
     }
     return Status::Ok();
 }
@@ -223,15 +277,12 @@ Status AtomicFileWriter::CheckTarget() const {
 Status AtomicFileWriter::LinkInPlace() {
     const bool keep = m_options.existing == ExistingFile::kKeep;
     if (m_tempName.empty()) {
-        char self[40];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d", m_fd);
-        if (::linkat(AT_FDCWD, self, m_dirFd, m_name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return Status::Ok();
+        if (LinkUnnamedFile(m_fd, m_dirFd, m_name.c_str())) return Status::Ok();
         if (errno != EEXIST) return ErrnoStatus("cannot name the file", errno);
         if (keep) return NameTaken();
         for (int tries = 0; tries < kMaxNameTries; ++tries) {
             const std::string hidden = HiddenName(m_name);
-            if (::linkat(AT_FDCWD, self, m_dirFd, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            if (LinkUnnamedFile(m_fd, m_dirFd, hidden.c_str())) {
                 m_tempName = hidden;
                 break;
             }

@@ -35,7 +35,8 @@ struct AtomicWriteOptions {
 //                    write bit at all (a read-only mark, honoured even for the superuser), or a
 //                    read-only file system;
 //   kExists          it exists and the options say kKeep (links are then not followed: a link at
-//                    the name is a taken name like any other);
+//                    the name is a taken name like any other); under kKeep this is found by
+//                    Commit(), whose link refuses a taken name, so Open() does not look first;
 //   kWriteFailed     anything else (no such folder, no room, ...), with the system's reason.
 // A symbolic link at the target is followed to the file it names, and that file is replaced;
 // the link stays a link. Commit() checks the target again and can fail with the same codes.
@@ -61,6 +62,9 @@ class AtomicFileWriter {
     Status OpenAt(int folderFd, const char* name, const AtomicWriteOptions& options = {});
     // After a failed Write the writer is spent: Commit() fails and the temporary file is removed.
     Status Write(std::span<const std::uint8_t> bytes);
+    // The pieces one after another, handed to the system together (a header and the payloads it
+    // describes, without first copying them into one buffer).
+    Status Write(std::span<const std::span<const std::uint8_t>> pieces);
     Status Commit();
 
   private:

@@ -47,9 +47,10 @@ int OpenRegularFileForReading(const std::filesystem::path& path, std::uint64_t& 
         ::close(fd);
         return -1;
     }
-    // Regular files never block; plain blocking reads keep the read loops simple.
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // Regular files never block; plain blocking reads keep the read loops simple. Of the flags
+    // F_SETFL changes, the file was opened with O_NONBLOCK alone, so setting none clears it
+    // without first asking for them.
+    ::fcntl(fd, F_SETFL, 0);
     size = static_cast<std::uint64_t>(st.st_size);
     status = Status::Ok();
     return fd;

@@ -24,6 +24,8 @@ int FuzzProgramResources(const std::uint8_t* data, std::size_t size, IconFileKin
         ResourceIndex index;
         (void)indexResources(bytes, index);
     }
+    // Half the inputs keep only the icons that several groups share, as an extraction does.
+    if (size % 2 == 1) shell.KeepOnlySharedIcons();
     if (shell.IconCount() > 0) {
         Surface dst(32, 32);
         for (int i = -2; i < shell.IconCount(); ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/icons/pe_resources.h"
@@ -104,6 +105,36 @@ TEST(ShellIcons, IconFileIsIndexZeroOnly) {
     EXPECT_EQ(TopLeft(icon), kGreenPixel);
     EXPECT_FALSE(shell.ExtractIcon(1, 48, 48, icon).ok);
     EXPECT_FALSE(shell.ExtractIcon(-1, 48, 48, icon).ok);
+}
+
+// An extraction keeps only the icons whose group bytes more than one group names: those are
+// still decoded once, so a file naming one large group hundreds of times stays within its pixel
+// allowance (which would run out after about 130 decodes of a 256-pixel image).
+TEST(ShellIcons, KeepingOnlySharedIconsStillDecodesASharedGroupOnce) {
+    constexpr std::size_t kGroups = 300;
+    test::PeBuilder pe;
+    pe.Add(kRtIcon, 1, test::SolidDib(256, kRed));
+    for (std::size_t i = 0; i < kGroups; ++i)
+        pe.Add(kRtGroupIcon, static_cast<int>(i + 1), test::IconGroupData({{256, 256, 32, 0, 1}}));
+    test::PeLayoutInfo layout;
+    Bytes file = pe.Build(&layout);
+    // Every group's data entry names the first group's bytes.
+    const std::size_t first = layout.resourceFileOffset + layout.dataEntry[1];
+    for (std::size_t i = 2; i <= kGroups; ++i) {
+        const std::size_t entry = layout.resourceFileOffset + layout.dataEntry[i];
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(first), 8,
+                    file.begin() + static_cast<std::ptrdiff_t>(entry));
+    }
+    ShellIconFile shell;
+    ASSERT_TRUE(shell.OpenBytes(ByteView(file.data(), file.size())).ok);
+    shell.KeepOnlySharedIcons();
+    ASSERT_EQ(shell.IconCount(), static_cast<int>(kGroups));
+    for (int i = 0; i < shell.IconCount(); ++i) {
+        LoadedIcon icon;
+        const Status st = shell.ExtractIcon(i, 32, 32, icon);
+        ASSERT_TRUE(st.ok) << "icon " << i << ": " << st.reason;
+        EXPECT_EQ(TopLeft(icon), kRedPixel);
+    }
 }
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {

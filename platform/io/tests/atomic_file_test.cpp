@@ -193,6 +193,34 @@ TEST(WriteFileAtomically, ReplacedFileKeepsOwnerAndGroupWhenPermitted) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// Pieces land one after another, empty ones included and more of them than one system call takes.
+TEST(WriteFileAtomically, WritesPiecesInOrder) {
+    std::vector<std::string> many;
+    for (int i = 0; i < 150; ++i)
+        many.push_back(
+            std::string(static_cast<std::size_t>(i % 7), static_cast<char>('a' + i % 26)));
+    const std::vector<std::vector<std::string>> layouts = {
+        {}, {""}, {"directory", "", "payload one", "", "", "two"}, many};
+    for (const bool named : {false, true}) {
+        for (const auto& layout : layouts) {
+            TempFolder dir;
+            std::vector<std::span<const std::uint8_t>> pieces;
+            std::string whole;
+            for (const std::string& piece : layout) {
+                pieces.push_back(Bytes(piece));
+                whole += piece;
+            }
+            AtomicWriteOptions options{ExistingFile::kKeep, false, named};
+            AtomicFileWriter w;
+            ASSERT_TRUE(w.Open(dir / "f", options));
+            ASSERT_TRUE(w.Write(std::span<const std::span<const std::uint8_t>>(pieces)));
+            ASSERT_TRUE(w.Commit());
+            EXPECT_EQ(ReadText(dir / "f"), whole) << layout.size() << " pieces, named " << named;
+            EXPECT_EQ(dir.Names(), std::vector<std::string>{"f"});
+        }
+    }
+}
+
 // The hidden named temporary file, which the writer falls back to where unnamed files are missing.
 // Forced here, so that its paths are walked on any file system.
 constexpr AtomicWriteOptions kNamed{ExistingFile::kReplace, /*flush=*/true,
@@ -326,8 +354,10 @@ TEST(NamedTemporary, FailedWriteRemovesTheTemporaryFile) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         AtomicFileWriter w;
         if (!w.Open(dir / "f", kNamed)) ::_exit(2);
-        const std::string big(4096, 'x');
-        if (w.Write(Bytes(big))) ::_exit(3);
+        // Pieces: the limit cuts the first call short inside the second one.
+        const std::string head(10, 'h'), big(4096, 'x');
+        const std::span<const std::uint8_t> pieces[] = {Bytes(head), Bytes(big)};
+        if (w.Write(std::span<const std::span<const std::uint8_t>>(pieces))) ::_exit(3);
         if (w.Commit()) ::_exit(4);
         ::_exit(0);
     }
