@@ -1,7 +1,7 @@
 #include "platform/icons/loaded_icon.h"
 
 #include <algorithm>
-#include <cmath>
+#include <numeric>
 
 #include "platform/icons/icon_choice.h"
 #include "platform/raster/row_loop.h"
@@ -10,10 +10,11 @@ namespace glora {
 
 namespace {
 
-// How one destination pixel along an axis takes its source pixels.
+// How one destination pixel along an axis takes one source pixel: the part of the source
+// pixel it covers, in the axis's units (see MakeAxisTaps).
 struct Tap {
     int src;
-    double weight;
+    std::uint32_t weight;
 };
 
 // Every destination pixel's taps along one axis, end to end: pixel i takes
@@ -21,52 +22,44 @@ struct Tap {
 struct AxisTaps {
     std::vector<Tap> taps;
     std::vector<int> first;
-    // Every weight exactly 1 and each pixel's taps one run of source pixels: a whole-number
-    // shrink, or growing.
-    bool unitWeights = true;
-    bool oneTapEach = true;  // growing or keeping: each pixel is one source pixel
+    std::uint32_t total = 1;  // what each destination pixel's weights add up to
+    bool oneTapEach = true;   // growing or keeping: each pixel is one source pixel
 
     int Count(int i) const { return first[i + 1] - first[i]; }
     const Tap* Begin(int i) const { return taps.data() + first[i]; }
 };
 
-// Shrinking averages the source span each destination pixel covers, in fractions of a pixel;
-// growing (or keeping) takes the nearest source pixel.
+// Shrinking averages the source span each destination pixel covers; growing (or keeping) takes
+// the nearest source pixel. Shrinking S to D pixels (both divided by their common factor), the
+// unit is 1/D of a source pixel: destination i covers [i S, (i + 1) S) and source s covers
+// [s D, (s + 1) D), so every overlap is a whole number from 1 to D and each destination pixel's
+// overlaps add up to S. The averages are then exact quotients of whole numbers.
 AxisTaps MakeAxisTaps(int src, int dst) {
     AxisTaps axis;
     axis.first.reserve(static_cast<std::size_t>(dst) + 1);
-    const double scale = static_cast<double>(src) / dst;
-    for (int i = 0; i < dst; ++i) {
-        axis.first.push_back(static_cast<int>(axis.taps.size()));
-        if (dst >= src) {
-            const int s = std::min(src - 1, static_cast<int>((i + 0.5) * scale));
-            axis.taps.push_back({s, 1.0});
-            continue;
+    if (dst >= src) {
+        const double scale = static_cast<double>(src) / dst;
+        for (int i = 0; i < dst; ++i) {
+            axis.first.push_back(i);
+            axis.taps.push_back({std::min(src - 1, static_cast<int>((i + 0.5) * scale)), 1});
         }
-        const double lo = i * scale, hi = (i + 1) * scale;
-        for (int s = static_cast<int>(lo); s < src && s < hi; ++s) {
-            const double w = std::min<double>(s + 1, hi) - std::max<double>(s, lo);
-            if (w > 1e-9) axis.taps.push_back({s, w});
+        axis.first.push_back(dst);
+        return axis;
+    }
+    const int common = std::gcd(src, dst);
+    const std::int64_t s = src / common, d = dst / common;
+    axis.total = static_cast<std::uint32_t>(s);
+    axis.oneTapEach = false;
+    for (std::int64_t i = 0; i < dst; ++i) {
+        axis.first.push_back(static_cast<int>(axis.taps.size()));
+        const std::int64_t lo = i * s, hi = lo + s;
+        for (std::int64_t p = lo / d; p * d < hi; ++p) {
+            const std::int64_t w = std::min((p + 1) * d, hi) - std::max(p * d, lo);
+            axis.taps.push_back({static_cast<int>(p), static_cast<std::uint32_t>(w)});
         }
     }
     axis.first.push_back(static_cast<int>(axis.taps.size()));
-    for (int i = 0; i < dst; ++i) {
-        if (axis.Count(i) != 1) axis.oneTapEach = false;
-        for (const Tap* t = axis.Begin(i); t != axis.Begin(i + 1); ++t)
-            if (t->weight != 1.0 || (t != axis.Begin(i) && t->src != t[-1].src + 1))
-                axis.unitWeights = false;
-    }
     return axis;
-}
-
-std::uint8_t ToByte(double v) {
-    // lround without the library call for the averages met here (0 to 255): the fraction
-    // v - trunc(v) is exact, and a half rounds up, away from zero.
-    if (v >= 0 && v < 256) {
-        const int whole = static_cast<int>(v);
-        return static_cast<std::uint8_t>(std::min(whole + (v - whole >= 0.5 ? 1 : 0), 255));
-    }
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
 // lround(sum / count) for whole numbers, count > 0, as ToByte gives it for the exact quotient:
@@ -135,12 +128,27 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
     }
 }
 
-// One source row added to the per-column sums of an alpha image (the sums never overlap).
+// One source row added to the per-column sums of an alpha image: alpha and alpha times each
+// channel (the sums never overlap).
 GLORA_ROW_LOOP void AddAlphaRow(const Color* src, const std::uint8_t* alpha, int n,
                                 std::uint32_t* __restrict sa, std::uint32_t* __restrict sr,
                                 std::uint32_t* __restrict sg, std::uint32_t* __restrict sb) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t v = alpha[i], c = src[i];
+        sa[i] += v;
+        sr[i] += v * (c & 0xFF);
+        sg[i] += v * ((c >> 8) & 0xFF);
+        sb[i] += v * ((c >> 16) & 0xFF);
+    }
+}
+
+// The same with the row weighing `weight` times.
+GLORA_ROW_LOOP void AddWeightedAlphaRow(const Color* src, const std::uint8_t* alpha, int n,
+                                        std::uint32_t weight, std::uint32_t* __restrict sa,
+                                        std::uint32_t* __restrict sr, std::uint32_t* __restrict sg,
+                                        std::uint32_t* __restrict sb) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t v = weight * alpha[i], c = src[i];
         sa[i] += v;
         sr[i] += v * (c & 0xFF);
         sg[i] += v * ((c >> 8) & 0xFF);
@@ -169,136 +177,130 @@ GLORA_ROW_LOOP void AddMaskRow(const Color* src, const Color* mask, int n,
     }
 }
 
-// The tallest source whose column sums (255 x 255 per pixel) fit 32 bits.
-constexpr int kMaxWholeAreaRows = 65535;
+// The same with the row weighing `weight` times.
+GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const Color* mask, int n,
+                                       std::uint32_t weight, std::uint32_t* __restrict count,
+                                       std::uint32_t* __restrict r, std::uint32_t* __restrict g,
+                                       std::uint32_t* __restrict b, std::uint32_t* __restrict tr,
+                                       std::uint32_t* __restrict tg, std::uint32_t* __restrict tb) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t c = src[i];
+        const std::uint32_t all = mask[i] == kWhite ? ~0u : 0u;
+        const std::uint32_t cr = weight * (c & 0xFF), cg = weight * ((c >> 8) & 0xFF),
+                            cb = weight * ((c >> 16) & 0xFF);
+        count[i] += weight & all;
+        r[i] += cr;
+        g[i] += cg;
+        b[i] += cb;
+        tr[i] += cr & all;
+        tg[i] += cg & all;
+        tb[i] += cb & all;
+    }
+}
 
-// Shrinking by a whole factor on both axes (or keeping one): every weight is 1, so the averages
-// are sums of whole numbers, exact in integers in any order, rounded as the general path rounds
-// them. Each destination row first sums its source rows per source column (long loops over
-// plain rows), then each destination pixel sums its run of those columns.
-void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& ys,
-                     DecodedImage& out) {
+// The most row weight one band of column sums takes: each adds at most 255 x 255 per unit of
+// weight, so the sums stay below 2^32.
+constexpr std::uint32_t kMaxBandWeight = 65535;
+
+// Shrinking (on one axis at least): every destination pixel is the weighted sum of its source
+// pixels, with whole-number weights (see MakeAxisTaps), so the averages are exact in integers in
+// any order and rounded half away from zero. Each destination row first sums its source rows
+// per source column with their vertical weights (long loops over plain rows), then each
+// destination pixel sums its columns with their horizontal weights. A pixel's sums are at most
+// the source's pixel count x 255 x 255 (the weights of one pixel multiply to xs.total x
+// ys.total, at most the pixel count), far below 2^53 for any image held in memory; the column
+// sums are 32 bits and are handed on in bands of at most kMaxBandWeight row weight (one band
+// for any source up to 65535 rows).
+void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& ys,
+                DecodedImage& out) {
     const int width = out.width, height = out.height, sw = image.width;
     const bool hasAlpha = image.HasAlpha();
-    // Per source column, over one band of rows: alpha images the sums of alpha and of alpha
-    // times each channel (below 2^32 for up to kMaxWholeAreaRows rows); mask images the count of
-    // transparent pixels and the channel sums of all pixels and of the transparent ones.
+    // Per source column: alpha images the sums of alpha and of alpha times each channel; mask
+    // images the transparent weight and the channel sums of all pixels and of the transparent
+    // ones. Per destination pixel of the row, the same summed over its columns.
     constexpr int kSums = 7;
+    const int used = hasAlpha ? 4 : kSums;
     std::vector<std::uint32_t> columns(static_cast<std::size_t>(sw) * kSums);
-    std::uint32_t* const sum[kSums] = {columns.data(),          columns.data() + sw,
-                                       columns.data() + 2 * sw, columns.data() + 3 * sw,
-                                       columns.data() + 4 * sw, columns.data() + 5 * sw,
-                                       columns.data() + 6 * sw};
-    for (int y = 0; y < height; ++y) {
+    std::vector<std::uint64_t> pixels(static_cast<std::size_t>(width) * kSums);
+    std::uint32_t* sum[kSums];
+    std::uint64_t* total[kSums];
+    for (int i = 0; i < kSums; ++i) {
+        sum[i] = columns.data() + static_cast<std::size_t>(i) * sw;
+        total[i] = pixels.data() + static_cast<std::size_t>(i) * width;
+    }
+    const auto addBand = [&] {
+        for (int x = 0; x < width; ++x) {
+            const Tap* const begin = xs.Begin(x);
+            const Tap* const end = xs.Begin(x + 1);
+            for (int i = 0; i < used; ++i) {
+                std::uint64_t t = 0;
+                for (const Tap* tx = begin; tx != end; ++tx)
+                    t += std::uint64_t{tx->weight} * sum[i][tx->src];
+                total[i][x] += t;
+            }
+        }
         std::fill(columns.begin(), columns.end(), 0u);
+    };
+    const std::uint64_t count = std::uint64_t{xs.total} * ys.total;
+    const RoundingDivider averageAlpha(count);
+    for (int y = 0; y < height; ++y) {
+        std::fill(pixels.begin(), pixels.end(), std::uint64_t{0});
+        std::uint32_t room = kMaxBandWeight;
         for (const Tap* ty = ys.Begin(y); ty != ys.Begin(y + 1); ++ty) {
             const Color* src = image.color.Row(ty->src);
-            if (hasAlpha)
-                AddAlphaRow(src, image.alpha.data() + static_cast<std::size_t>(ty->src) * sw, sw,
-                            sum[0], sum[1], sum[2], sum[3]);
-            else
-                AddMaskRow(src, image.mask.Row(ty->src), sw, sum[0], sum[1], sum[2], sum[3], sum[4],
-                           sum[5], sum[6]);
+            const std::uint8_t* alpha =
+                hasAlpha ? image.alpha.data() + static_cast<std::size_t>(ty->src) * sw : nullptr;
+            const Color* mask = hasAlpha ? nullptr : image.mask.Row(ty->src);
+            for (std::uint32_t left = ty->weight; left > 0;) {
+                const std::uint32_t w = std::min(left, room);
+                if (hasAlpha && w == 1)
+                    AddAlphaRow(src, alpha, sw, sum[0], sum[1], sum[2], sum[3]);
+                else if (hasAlpha)
+                    AddWeightedAlphaRow(src, alpha, sw, w, sum[0], sum[1], sum[2], sum[3]);
+                else if (w == 1)
+                    AddMaskRow(src, mask, sw, sum[0], sum[1], sum[2], sum[3], sum[4], sum[5],
+                               sum[6]);
+                else
+                    AddWeightedMaskRow(src, mask, sw, w, sum[0], sum[1], sum[2], sum[3], sum[4],
+                                       sum[5], sum[6]);
+                left -= w;
+                room -= w;
+                if (room == 0) {
+                    addBand();
+                    room = kMaxBandWeight;
+                }
+            }
         }
-        const std::uint64_t rows = static_cast<std::uint64_t>(ys.Count(y));
+        if (room != kMaxBandWeight) addBand();
+        // Alpha images average premultiplied colour; mask images average the opaque and the
+        // transparent pixels apart, so black under the mask never darkens the edges.
         Color* dst = out.color.Row(y);
         Color* mask = out.mask.Row(y);
         for (int x = 0; x < width; ++x) {
-            const int from = xs.Begin(x)->src, to = from + xs.Count(x);
-            std::uint64_t total[kSums] = {};
-            const int used = hasAlpha ? 4 : kSums;
-            for (int i = 0; i < used; ++i)
-                for (int sx = from; sx < to; ++sx) total[i] += sum[i][sx];
-            const std::uint64_t count = rows * static_cast<std::uint64_t>(to - from);
             if (hasAlpha) {
-                const std::uint8_t a = RoundingDivider(count)(total[0]);
+                const std::uint8_t a = averageAlpha(total[0][x]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                if (const std::uint64_t w = total[0]; w > 0) {
+                if (const std::uint64_t w = total[0][x]; w > 0) {
                     const RoundingDivider average(w);
-                    dst[x] = Rgb(average(total[1]), average(total[2]), average(total[3]));
+                    dst[x] = Rgb(average(total[1][x]), average(total[2][x]), average(total[3][x]));
                 } else {
                     dst[x] = kBlack;
                 }
                 mask[x] = a < 128 ? kWhite : kBlack;
             } else {
-                // The opaque pixels win unless the transparent ones are the majority.
-                const std::uint64_t transparent = total[0], opaque = count - transparent;
+                // The opaque pixels win unless the transparent ones weigh more.
+                const std::uint64_t transparent = total[0][x], opaque = count - transparent;
                 if (opaque * 2 >= count) {
                     const RoundingDivider average(opaque);
-                    dst[x] = Rgb(average(total[1] - total[4]), average(total[2] - total[5]),
-                                 average(total[3] - total[6]));
+                    dst[x] =
+                        Rgb(average(total[1][x] - total[4][x]), average(total[2][x] - total[5][x]),
+                            average(total[3][x] - total[6][x]));
                     mask[x] = kBlack;
                 } else {
                     const RoundingDivider average(transparent);
-                    dst[x] = Rgb(average(total[4]), average(total[5]), average(total[6]));
+                    dst[x] = Rgb(average(total[4][x]), average(total[5][x]), average(total[6][x]));
                     mask[x] = kWhite;
                 }
-            }
-        }
-    }
-}
-
-// Any other shrink: fractional weights, summed in floating point in this order.
-template <bool hasAlpha>
-void ScaleFractionalAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& ys,
-                          DecodedImage& out) {
-    const int width = out.width, height = out.height;
-    for (int y = 0; y < height; ++y) {
-        Color* dst = out.color.Row(y);
-        Color* mask = out.mask.Row(y);
-        for (int x = 0; x < width; ++x) {
-            // Alpha images average premultiplied colour; mask images average the opaque and the
-            // transparent pixels apart, so black under the mask never darkens the edges.
-            double sum[2][3] = {}, weight[2] = {}, alphaSum = 0, total = 0;
-            const Tap* const rowBegin = xs.Begin(x);
-            const Tap* const rowEnd = xs.Begin(x + 1);
-            for (const Tap* pty = ys.Begin(y); pty != ys.Begin(y + 1); ++pty) {
-                const Tap& ty = *pty;
-                const Color* colorRow = image.color.Row(ty.src);
-                const Color* maskRow = hasAlpha ? nullptr : image.mask.Row(ty.src);
-                const std::uint8_t* alphaRow =
-                    hasAlpha ? image.alpha.data() + static_cast<std::size_t>(ty.src) * image.width
-                             : nullptr;
-                for (const Tap* ptx = rowBegin; ptx != rowEnd; ++ptx) {
-                    const Tap& tx = *ptx;
-                    const double w = ty.weight * tx.weight;
-                    const Color c = colorRow[tx.src];
-                    total += w;
-                    if constexpr (hasAlpha) {
-                        const double a = alphaRow[tx.src];
-                        alphaSum += w * a;
-                        sum[0][0] += w * a * RedOf(c);
-                        sum[0][1] += w * a * GreenOf(c);
-                        sum[0][2] += w * a * BlueOf(c);
-                    } else {
-                        // Both sides are summed, the other one with weight 0: adding +0 leaves a
-                        // non-negative sum exactly as it was, and no sum is picked by index.
-                        const bool transparent = maskRow[tx.src] == kWhite;
-                        const double w0 = transparent ? 0.0 : w, w1 = transparent ? w : 0.0;
-                        weight[0] += w0;
-                        weight[1] += w1;
-                        sum[0][0] += w0 * RedOf(c);
-                        sum[0][1] += w0 * GreenOf(c);
-                        sum[0][2] += w0 * BlueOf(c);
-                        sum[1][0] += w1 * RedOf(c);
-                        sum[1][1] += w1 * GreenOf(c);
-                        sum[1][2] += w1 * BlueOf(c);
-                    }
-                }
-            }
-            if (total <= 0) continue;
-            if (hasAlpha) {
-                const std::uint8_t a = ToByte(alphaSum / total);
-                out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                if (alphaSum > 0)
-                    dst[x] = Rgb(ToByte(sum[0][0] / alphaSum), ToByte(sum[0][1] / alphaSum),
-                                 ToByte(sum[0][2] / alphaSum));
-                if (a < 128) mask[x] = kWhite;
-            } else {
-                const int k = weight[0] * 2 >= total ? 0 : 1;
-                dst[x] = Rgb(ToByte(sum[k][0] / weight[k]), ToByte(sum[k][1] / weight[k]),
-                             ToByte(sum[k][2] / weight[k]));
-                if (k == 1) mask[x] = kWhite;
             }
         }
     }
@@ -346,12 +348,8 @@ DecodedImage ScaleDecodedImage(const DecodedImage& image, int width, int height)
     const AxisTaps ys = MakeAxisTaps(image.height, height);
     if (xs.oneTapEach && ys.oneTapEach)
         ScaleNearest(image, xs, ys, out);
-    else if (xs.unitWeights && ys.unitWeights && image.height <= kMaxWholeAreaRows)
-        ScaleWholeAreas(image, xs, ys, out);
-    else if (hasAlpha)
-        ScaleFractionalAreas<true>(image, xs, ys, out);
     else
-        ScaleFractionalAreas<false>(image, xs, ys, out);
+        ScaleAreas(image, xs, ys, out);
     return out;
 }
 

@@ -19,21 +19,25 @@ IconEntry EntryOf(Bytes data) {
     return e;
 }
 
-// Scaling written plainly, one destination pixel at a time from its weighted source pixels in
-// floating point: what the row-wise and integer paths must give to the bit.
+// Scaling written plainly, one destination pixel at a time from its weighted source pixels:
+// what the row-wise paths must give to the bit. Along a shrinking axis src -> dst, pixel i covers
+// source positions [i src / dst, (i + 1) src / dst); the overlaps, counted in 1/dst of a source
+// pixel, are whole numbers, so every sum below is a whole number held exactly in a double and
+// each quotient rounds as the exact one does.
 DecodedImage ReferenceScale(const DecodedImage& image, int width, int height) {
     auto taps = [](int src, int dst) {
         std::vector<std::vector<std::pair<int, double>>> t(static_cast<std::size_t>(dst));
-        const double scale = static_cast<double>(src) / dst;
         for (int i = 0; i < dst; ++i) {
             if (dst >= src) {
+                const double scale = static_cast<double>(src) / dst;
                 t[i].push_back({std::min(src - 1, static_cast<int>((i + 0.5) * scale)), 1.0});
                 continue;
             }
-            const double lo = i * scale, hi = (i + 1) * scale;
-            for (int s = static_cast<int>(lo); s < src && s < hi; ++s) {
-                const double w = std::min<double>(s + 1, hi) - std::max<double>(s, lo);
-                if (w > 1e-9) t[i].push_back({s, w});
+            for (int s = 0; s < src; ++s) {
+                const long overlap =
+                    std::min<long>((s + 1L) * dst, (i + 1L) * src) -
+                    std::max<long>(static_cast<long>(s) * dst, static_cast<long>(i) * src);
+                if (overlap > 0) t[i].push_back({s, static_cast<double>(overlap)});
             }
         }
         return t;
