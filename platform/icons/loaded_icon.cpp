@@ -23,6 +23,7 @@ struct AxisTaps {
     std::vector<Tap> taps;
     std::vector<int> first;
     std::uint32_t total = 1;  // what each destination pixel's weights add up to
+    std::uint32_t inner = 1;  // the weight of a source pixel wholly inside a destination pixel
     bool oneTapEach = true;   // growing or keeping: each pixel is one source pixel
 
     int Count(int i) const { return first[i + 1] - first[i]; }
@@ -49,6 +50,7 @@ AxisTaps MakeAxisTaps(int src, int dst) {
     const int common = std::gcd(src, dst);
     const std::int64_t s = src / common, d = dst / common;
     axis.total = static_cast<std::uint32_t>(s);
+    axis.inner = static_cast<std::uint32_t>(d);
     axis.oneTapEach = false;
     for (std::int64_t i = 0; i < dst; ++i) {
         axis.first.push_back(static_cast<int>(axis.taps.size()));
@@ -228,15 +230,28 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
         sum[i] = columns.data() + static_cast<std::size_t>(i) * sw;
         total[i] = pixels.data() + static_cast<std::size_t>(i) * width;
     }
+    // Each destination pixel takes one run of source columns: the first and the last in part,
+    // those between whole, so only the ends are multiplied.
+    struct Span {
+        int first, last;
+        std::uint64_t firstWeight, lastWeight;
+    };
+    std::vector<Span> spans(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        const Tap* const begin = xs.Begin(x);
+        const Tap* const end = xs.Begin(x + 1);
+        spans[x] = {begin->src, end[-1].src, begin->weight, end - begin > 1 ? end[-1].weight : 0};
+    }
+    const std::uint64_t inner = xs.inner;
     const auto addBand = [&] {
         for (int x = 0; x < width; ++x) {
-            const Tap* const begin = xs.Begin(x);
-            const Tap* const end = xs.Begin(x + 1);
+            const Span& span = spans[x];
             for (int i = 0; i < used; ++i) {
-                std::uint64_t t = 0;
-                for (const Tap* tx = begin; tx != end; ++tx)
-                    t += std::uint64_t{tx->weight} * sum[i][tx->src];
-                total[i][x] += t;
+                const std::uint32_t* column = sum[i];
+                std::uint64_t whole = 0;
+                for (int sx = span.first + 1; sx < span.last; ++sx) whole += column[sx];
+                total[i][x] += span.firstWeight * column[span.first] +
+                               span.lastWeight * column[span.last] + inner * whole;
             }
         }
         std::fill(columns.begin(), columns.end(), 0u);
