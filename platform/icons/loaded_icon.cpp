@@ -200,13 +200,82 @@ GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const Color* mask, int 
     }
 }
 
+// The tallest source whose column sums (255 x 255 per pixel) fit 32 bits.
+constexpr int kMaxWholeAreaRows = 65535;
+
+// Shrinking by a whole factor on both axes (or keeping or growing one): every weight is 1, so
+// the averages are plain sums, rounded as ScaleAreas rounds them. Each destination row first sums
+// its source rows per source column (long loops over plain rows), then each destination pixel sums
+// its run of those columns.
+void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& ys,
+                     DecodedImage& out) {
+    const int width = out.width, height = out.height, sw = image.width;
+    const bool hasAlpha = image.HasAlpha();
+    // Per source column, over one band of rows: alpha images the sums of alpha and of alpha
+    // times each channel (below 2^32 for up to kMaxWholeAreaRows rows); mask images the count of
+    // transparent pixels and the channel sums of all pixels and of the transparent ones.
+    constexpr int kSums = 7;
+    std::vector<std::uint32_t> columns(static_cast<std::size_t>(sw) * kSums);
+    std::uint32_t* const sum[kSums] = {columns.data(),          columns.data() + sw,
+                                       columns.data() + 2 * sw, columns.data() + 3 * sw,
+                                       columns.data() + 4 * sw, columns.data() + 5 * sw,
+                                       columns.data() + 6 * sw};
+    for (int y = 0; y < height; ++y) {
+        std::fill(columns.begin(), columns.end(), 0u);
+        for (const Tap* ty = ys.Begin(y); ty != ys.Begin(y + 1); ++ty) {
+            const Color* src = image.color.Row(ty->src);
+            if (hasAlpha)
+                AddAlphaRow(src, image.alpha.data() + static_cast<std::size_t>(ty->src) * sw, sw,
+                            sum[0], sum[1], sum[2], sum[3]);
+            else
+                AddMaskRow(src, image.mask.Row(ty->src), sw, sum[0], sum[1], sum[2], sum[3], sum[4],
+                           sum[5], sum[6]);
+        }
+        const std::uint64_t rows = static_cast<std::uint64_t>(ys.Count(y));
+        Color* dst = out.color.Row(y);
+        Color* mask = out.mask.Row(y);
+        for (int x = 0; x < width; ++x) {
+            const int from = xs.Begin(x)->src, to = from + xs.Count(x);
+            std::uint64_t total[kSums] = {};
+            const int used = hasAlpha ? 4 : kSums;
+            for (int i = 0; i < used; ++i)
+                for (int sx = from; sx < to; ++sx) total[i] += sum[i][sx];
+            const std::uint64_t count = rows * static_cast<std::uint64_t>(to - from);
+            if (hasAlpha) {
+                const std::uint8_t a = RoundingDivider(count)(total[0]);
+                out.alpha[static_cast<std::size_t>(y) * width + x] = a;
+                if (const std::uint64_t w = total[0]; w > 0) {
+                    const RoundingDivider average(w);
+                    dst[x] = Rgb(average(total[1]), average(total[2]), average(total[3]));
+                } else {
+                    dst[x] = kBlack;
+                }
+                mask[x] = a < 128 ? kWhite : kBlack;
+            } else {
+                // The opaque pixels win unless the transparent ones are the majority.
+                const std::uint64_t transparent = total[0], opaque = count - transparent;
+                if (opaque * 2 >= count) {
+                    const RoundingDivider average(opaque);
+                    dst[x] = Rgb(average(total[1] - total[4]), average(total[2] - total[5]),
+                                 average(total[3] - total[6]));
+                    mask[x] = kBlack;
+                } else {
+                    const RoundingDivider average(transparent);
+                    dst[x] = Rgb(average(total[4]), average(total[5]), average(total[6]));
+                    mask[x] = kWhite;
+                }
+            }
+        }
+    }
+}
+
 // The most row weight one band of column sums takes: each adds at most 255 x 255 per unit of
 // weight, so the sums stay below 2^32.
 constexpr std::uint32_t kMaxBandWeight = 65535;
 
-// Shrinking (on one axis at least): every destination pixel is the weighted sum of its source
-// pixels, with whole-number weights (see MakeAxisTaps), so the averages are exact in integers in
-// any order and rounded half away from zero. Each destination row first sums its source rows
+// Any other shrink: every destination pixel is the weighted sum of its source pixels, with
+// whole-number weights (see MakeAxisTaps), so the averages are exact in integers in any order
+// and rounded half away from zero. Each destination row first sums its source rows
 // per source column with their vertical weights (long loops over plain rows), then each
 // destination pixel sums its columns with their horizontal weights. A pixel's sums are at most
 // the source's pixel count x 255 x 255 (the weights of one pixel multiply to xs.total x
@@ -243,23 +312,26 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
         spans[x] = {begin->src, end[-1].src, begin->weight, end - begin > 1 ? end[-1].weight : 0};
     }
     const std::uint64_t inner = xs.inner;
+    // The weighted sum of destination pixel x's run of column sums.
+    const auto runTotal = [&](int i, int x) {
+        const Span& span = spans[x];
+        const std::uint32_t* column = sum[i];
+        std::uint64_t whole = 0;
+        for (int sx = span.first + 1; sx < span.last; ++sx) whole += column[sx];
+        return span.firstWeight * column[span.first] + span.lastWeight * column[span.last] +
+               inner * whole;
+    };
+    // A full band is handed on to the row's pixel totals.
+    bool carried = false;
     const auto addBand = [&] {
-        for (int x = 0; x < width; ++x) {
-            const Span& span = spans[x];
-            for (int i = 0; i < used; ++i) {
-                const std::uint32_t* column = sum[i];
-                std::uint64_t whole = 0;
-                for (int sx = span.first + 1; sx < span.last; ++sx) whole += column[sx];
-                total[i][x] += span.firstWeight * column[span.first] +
-                               span.lastWeight * column[span.last] + inner * whole;
-            }
-        }
+        for (int x = 0; x < width; ++x)
+            for (int i = 0; i < used; ++i) total[i][x] += runTotal(i, x);
         std::fill(columns.begin(), columns.end(), 0u);
+        carried = true;
     };
     const std::uint64_t count = std::uint64_t{xs.total} * ys.total;
     const RoundingDivider averageAlpha(count);
     for (int y = 0; y < height; ++y) {
-        std::fill(pixels.begin(), pixels.end(), std::uint64_t{0});
         std::uint32_t room = kMaxBandWeight;
         for (const Tap* ty = ys.Begin(y); ty != ys.Begin(y + 1); ++ty) {
             const Color* src = image.color.Row(ty->src);
@@ -286,38 +358,40 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
                 }
             }
         }
-        if (room != kMaxBandWeight) addBand();
         // Alpha images average premultiplied colour; mask images average the opaque and the
         // transparent pixels apart, so black under the mask never darkens the edges.
         Color* dst = out.color.Row(y);
         Color* mask = out.mask.Row(y);
         for (int x = 0; x < width; ++x) {
+            std::uint64_t t[kSums];
+            for (int i = 0; i < used; ++i) t[i] = runTotal(i, x) + (carried ? total[i][x] : 0);
             if (hasAlpha) {
-                const std::uint8_t a = averageAlpha(total[0][x]);
+                const std::uint8_t a = averageAlpha(t[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                if (const std::uint64_t w = total[0][x]; w > 0) {
-                    const RoundingDivider average(w);
-                    dst[x] = Rgb(average(total[1][x]), average(total[2][x]), average(total[3][x]));
+                if (t[0] > 0) {
+                    const RoundingDivider average(t[0]);
+                    dst[x] = Rgb(average(t[1]), average(t[2]), average(t[3]));
                 } else {
                     dst[x] = kBlack;
                 }
                 mask[x] = a < 128 ? kWhite : kBlack;
             } else {
                 // The opaque pixels win unless the transparent ones weigh more.
-                const std::uint64_t transparent = total[0][x], opaque = count - transparent;
+                const std::uint64_t transparent = t[0], opaque = count - transparent;
                 if (opaque * 2 >= count) {
                     const RoundingDivider average(opaque);
-                    dst[x] =
-                        Rgb(average(total[1][x] - total[4][x]), average(total[2][x] - total[5][x]),
-                            average(total[3][x] - total[6][x]));
+                    dst[x] = Rgb(average(t[1] - t[4]), average(t[2] - t[5]), average(t[3] - t[6]));
                     mask[x] = kBlack;
                 } else {
                     const RoundingDivider average(transparent);
-                    dst[x] = Rgb(average(total[4][x]), average(total[5][x]), average(total[6][x]));
+                    dst[x] = Rgb(average(t[4]), average(t[5]), average(t[6]));
                     mask[x] = kWhite;
                 }
             }
         }
+        std::fill(columns.begin(), columns.end(), 0u);
+        if (carried) std::fill(pixels.begin(), pixels.end(), std::uint64_t{0});
+        carried = false;
     }
 }
 
@@ -363,6 +437,8 @@ DecodedImage ScaleDecodedImage(const DecodedImage& image, int width, int height)
     const AxisTaps ys = MakeAxisTaps(image.height, height);
     if (xs.oneTapEach && ys.oneTapEach)
         ScaleNearest(image, xs, ys, out);
+    else if (xs.inner == 1 && ys.inner == 1 && image.height <= kMaxWholeAreaRows)
+        ScaleWholeAreas(image, xs, ys, out);
     else
         ScaleAreas(image, xs, ys, out);
     return out;
