@@ -143,6 +143,76 @@ TEST(LoadedIconTest, ScalingMatchesThePlainReferenceToTheBit) {
         }
 }
 
+TEST(LoadedIconTest, ShrinkingRoundsExactHalvesUp) {
+    // One-row images shrunk where an average, or the opaque share of a pixel, is exactly a half.
+    // Four pixels onto three: the outer targets weigh their pixels 3 : 1, the middle one 2 : 2.
+    // Three onto two: 2 : 1 and 1 : 2. Red channels, alpha and masks worked out by hand.
+    struct Case {
+        const char* what;
+        int toW;
+        std::vector<std::uint8_t> red;
+        std::vector<std::uint8_t> alpha;               // empty: a mask image
+        std::vector<bool> transparent;                 // mask images: the AND mask
+        std::vector<std::uint8_t> wantRed, wantAlpha;  // wantAlpha empty for mask images
+        std::vector<Color> wantMask;
+    };
+    const Case cases[] = {
+        // (3 x 0 + 2) / 4 = 0.5, (2 x 2 + 2 x 2) / 4 = 2, (2 + 3 x 0) / 4 = 0.5.
+        {"colour",
+         3,
+         {0, 2, 2, 0},
+         {},
+         {false, false, false, false},
+         {1, 2, 1},
+         {},
+         {kBlack, kBlack, kBlack}},
+        // The middle target is half opaque (30) and half transparent (200): opaque wins.
+        {"mask",
+         3,
+         {10, 200, 30, 10},
+         {},
+         {false, true, false, false},
+         {10, 30, 15},
+         {},
+         {kBlack, kBlack, kBlack}},
+        // Alpha (3 x 0 + 2) / 4 = 0.5 and (126 + 3 x 128) / 4 = 127.5, which is no longer
+        // transparent in the mask.
+        {"alpha",
+         3,
+         {50, 50, 50, 50},
+         {0, 2, 126, 128},
+         {},
+         {50, 50, 50},
+         {1, 64, 128},
+         {kWhite, kWhite, kBlack}},
+        // Premultiplied: (2 x 1 x 0 + 2 x 1) / (2 x 1 + 2) = 0.5; alpha 4 / 3 and 512 / 3.
+        {"alpha colour", 2, {0, 1, 0}, {1, 2, 255}, {}, {1, 0}, {1, 171}, {kWhite, kBlack}},
+    };
+    for (const Case& c : cases) {
+        const int n = static_cast<int>(c.red.size());
+        DecodedImage img;
+        img.width = n;
+        img.height = 1;
+        img.bitCount = 32;
+        img.color = Surface(n, 1);
+        img.mask = Surface(n, 1, kBlack, true);
+        for (int x = 0; x < n; ++x) {
+            img.color.SetPixel(x, 0, Rgb(c.red[x], 7, 0));
+            if (c.alpha.empty() && c.transparent[x]) img.mask.SetPixel(x, 0, kWhite);
+            if (!c.alpha.empty()) img.alpha.push_back(c.alpha[x]);
+        }
+        const DecodedImage got = ScaleDecodedImage(img, c.toW, 1);
+        ASSERT_EQ(got.width, c.toW) << c.what;
+        for (int x = 0; x < c.toW; ++x) {
+            EXPECT_EQ(got.color.GetPixel(x, 0), Rgb(c.wantRed[x], 7, 0)) << c.what << " " << x;
+            EXPECT_EQ(got.mask.GetPixel(x, 0), c.wantMask[x]) << c.what << " " << x;
+            if (!c.wantAlpha.empty()) {
+                EXPECT_EQ(got.alpha[x], c.wantAlpha[x]) << c.what << " " << x;
+            }
+        }
+    }
+}
+
 TEST(LoadedIconTest, ShrinkingAveragesEachArea) {
     // 4 x 2 opaque image: left 2 x 2 block red/blue stripes, right block all green.
     DecodedImage img;
