@@ -64,10 +64,9 @@ AxisTaps MakeAxisTaps(int src, int dst) {
     return axis;
 }
 
-// lround(sum / count) for whole numbers, count > 0, as ToByte gives it for the exact quotient:
-// (2 sum + count) / (2 count) rounded down. One reciprocal serves every sum over one count; its
-// quotient is off by at most one (every value here is far below 2^53) and is corrected, so no
-// integer division is made per pixel.
+// lround(sum / count) for whole numbers, count > 0: (2 sum + count) / (2 count) rounded down. One
+// reciprocal serves every sum over one count; its quotient is off by at most one (every value here
+// is far below 2^53) and is corrected, so no integer division is made per pixel.
 class RoundingDivider {
   public:
     explicit RoundingDivider(std::uint64_t count)

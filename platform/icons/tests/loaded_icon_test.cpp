@@ -125,10 +125,12 @@ TEST(LoadedIconTest, ScalingMatchesThePlainReferenceToTheBit) {
     struct Case {
         int fromW, fromH, toW, toH;
     };
-    // Whole-number and fractional shrinks, growing, one axis each way, single pixels.
-    const Case cases[] = {{7, 7, 3, 3},     {3, 3, 7, 7},   {256, 256, 16, 16}, {16, 16, 48, 48},
-                          {48, 48, 32, 32}, {1, 1, 48, 48}, {48, 48, 16, 16},   {100, 100, 48, 48},
-                          {32, 32, 16, 48}, {20, 9, 20, 3}, {5, 1, 1, 1},       {33, 17, 11, 17}};
+    // Whole-number and fractional shrinks, growing, one axis each way, single pixels; sources
+    // so tall that their column sums are handed on in several bands, whole-number and not.
+    const Case cases[] = {
+        {7, 7, 3, 3},   {3, 3, 7, 7},     {256, 256, 16, 16}, {16, 16, 48, 48}, {48, 48, 32, 32},
+        {1, 1, 48, 48}, {48, 48, 16, 16}, {100, 100, 48, 48}, {32, 32, 16, 48}, {20, 9, 20, 3},
+        {5, 1, 1, 1},   {33, 17, 11, 17}, {2, 70001, 1, 3},   {1, 131072, 2, 2}};
     for (const Case& c : cases)
         for (bool withAlpha : {false, true}) {
             const DecodedImage img = NoiseImage(c.fromW, c.fromH, withAlpha, 11u + c.fromW);
