@@ -4,21 +4,19 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cli/bench/timed_program.h"
 #include "cli/icon_input.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
-
-extern char** environ;
 
 namespace glora {
 namespace {
@@ -62,26 +60,7 @@ BENCHMARK(BM_ConvertWork);
 
 void RunTool(benchmark::State& st, std::vector<std::string> words) {
     words.insert(words.begin(), GLORA_TOOL_PATH);
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : st) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            st.SkipWithError("cannot start glora");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            st.SkipWithError("glora failed");
-            break;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
+    bench::TimeProgramRuns(st, std::move(words));
 }
 
 void BM_ToolHelp(benchmark::State& st) {

@@ -10,9 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -23,9 +21,8 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/bench/timed_program.h"
 #include "explorer/model/output_file.h"
-
-extern char** environ;
 
 namespace glora {
 namespace {
@@ -34,36 +31,13 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kFileBytes = 4096;
 
-void RunProgram(benchmark::State& st, std::vector<std::string> words) {
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : st) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            st.SkipWithError("cannot start the program");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            st.SkipWithError("the program failed");
-            break;
-        }
-    }
-    posix_spawn_file_actions_destroy(&actions);
-}
-
 void BM_StartTrue(benchmark::State& st) {
-    RunProgram(st, {"/bin/true"});
+    bench::TimeProgramRuns(st, {"/bin/true"});
 }
 BENCHMARK(BM_StartTrue)->UseRealTime();
 
 void BM_StartGloraVersion(benchmark::State& st) {
-    RunProgram(st, {GLORA_TOOL_PATH, "--version"});
+    bench::TimeProgramRuns(st, {GLORA_TOOL_PATH, "--version"});
 }
 BENCHMARK(BM_StartGloraVersion)->UseRealTime();
 

@@ -90,6 +90,36 @@ class RoundingDivider {
     double m_inverse;
 };
 
+// One destination pixel of an alpha image from its weighted sums: t[0] alpha, t[1..3] alpha
+// times red, green and blue; `a` is the averaged alpha. The colour is the premultiplied average.
+inline void StoreAlphaAverage(const std::uint64_t* t, std::uint8_t a, Color& color, Color& mask) {
+    if (t[0] > 0) {
+        const RoundingDivider average(t[0]);
+        color = Rgb(average(t[1]), average(t[2]), average(t[3]));
+    } else {
+        color = kBlack;
+    }
+    mask = a < 128 ? kWhite : kBlack;
+}
+
+// One destination pixel of a mask image from its weighted sums over `count` weight: t[0] the
+// transparent weight, t[1..3] the channels of all pixels, t[4..6] those of the transparent ones.
+// The opaque and the transparent pixels are averaged apart, so black under the mask never
+// darkens the edges; the opaque ones win unless the transparent ones weigh more.
+inline void StoreMaskAverage(const std::uint64_t* t, std::uint64_t count, Color& color,
+                             Color& mask) {
+    const std::uint64_t transparent = t[0], opaque = count - transparent;
+    if (opaque * 2 >= count) {
+        const RoundingDivider average(opaque);
+        color = Rgb(average(t[1] - t[4]), average(t[2] - t[5]), average(t[3] - t[6]));
+        mask = kBlack;
+    } else {
+        const RoundingDivider average(transparent);
+        color = Rgb(average(t[4]), average(t[5]), average(t[6]));
+        mask = kWhite;
+    }
+}
+
 // Growing by whole pixels: every destination pixel is one source pixel, so alpha, colour and
 // mask are copied (colour black where alpha is 0) and a row repeating the one above is copied.
 void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& ys,
@@ -243,26 +273,9 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
             if (hasAlpha) {
                 const std::uint8_t a = RoundingDivider(count)(total[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                if (const std::uint64_t w = total[0]; w > 0) {
-                    const RoundingDivider average(w);
-                    dst[x] = Rgb(average(total[1]), average(total[2]), average(total[3]));
-                } else {
-                    dst[x] = kBlack;
-                }
-                mask[x] = a < 128 ? kWhite : kBlack;
+                StoreAlphaAverage(total, a, dst[x], mask[x]);
             } else {
-                // The opaque pixels win unless the transparent ones are the majority.
-                const std::uint64_t transparent = total[0], opaque = count - transparent;
-                if (opaque * 2 >= count) {
-                    const RoundingDivider average(opaque);
-                    dst[x] = Rgb(average(total[1] - total[4]), average(total[2] - total[5]),
-                                 average(total[3] - total[6]));
-                    mask[x] = kBlack;
-                } else {
-                    const RoundingDivider average(transparent);
-                    dst[x] = Rgb(average(total[4]), average(total[5]), average(total[6]));
-                    mask[x] = kWhite;
-                }
+                StoreMaskAverage(total, count, dst[x], mask[x]);
             }
         }
     }
@@ -357,8 +370,6 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
                 }
             }
         }
-        // Alpha images average premultiplied colour; mask images average the opaque and the
-        // transparent pixels apart, so black under the mask never darkens the edges.
         Color* dst = out.color.Row(y);
         Color* mask = out.mask.Row(y);
         for (int x = 0; x < width; ++x) {
@@ -367,25 +378,9 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
             if (hasAlpha) {
                 const std::uint8_t a = averageAlpha(t[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                if (t[0] > 0) {
-                    const RoundingDivider average(t[0]);
-                    dst[x] = Rgb(average(t[1]), average(t[2]), average(t[3]));
-                } else {
-                    dst[x] = kBlack;
-                }
-                mask[x] = a < 128 ? kWhite : kBlack;
+                StoreAlphaAverage(t, a, dst[x], mask[x]);
             } else {
-                // The opaque pixels win unless the transparent ones weigh more.
-                const std::uint64_t transparent = t[0], opaque = count - transparent;
-                if (opaque * 2 >= count) {
-                    const RoundingDivider average(opaque);
-                    dst[x] = Rgb(average(t[1] - t[4]), average(t[2] - t[5]), average(t[3] - t[6]));
-                    mask[x] = kBlack;
-                } else {
-                    const RoundingDivider average(transparent);
-                    dst[x] = Rgb(average(t[4]), average(t[5]), average(t[6]));
-                    mask[x] = kWhite;
-                }
+                StoreMaskAverage(t, count, dst[x], mask[x]);
             }
         }
         std::fill(columns.begin(), columns.end(), 0u);
