@@ -249,18 +249,24 @@ TEST(IconDecoderTest, HostilePayloadsFailCleanly) {
     }
 }
 
-TEST(IconDecoderTest, CutMaskKeepsTheRowsPresent) {
-    DibLayout s;
-    s.width = s.height = 2;
-    s.bitCount = 24;
-    s.pixels.assign(4, kRed);
-    s.mask = {1, 1, 1, 1};
-    Bytes dib = MakeDib(s);
-    dib.resize(dib.size() - 4);  // the top row's mask is gone
-    DecodedImage img;
-    ASSERT_TRUE(Decode(dib, img).ok);
-    EXPECT_EQ(img.mask.GetPixel(0, 1), kWhite);
-    EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack);
+// A mask cut short leaves the rows it lacks opaque, also under a 32-bit image whose alpha is
+// all zero (the mask is in charge there).
+TEST(IconDecoderTest, CutMaskKeepsTheMissingRowsOpaque) {
+    for (const int bitCount : {24, 32}) {
+        DibLayout s;
+        s.width = s.height = 2;
+        s.bitCount = bitCount;
+        s.pixels.assign(4, kRed);
+        s.mask = {1, 1, 1, 1};
+        Bytes dib = MakeDib(s);
+        dib.resize(dib.size() - 4);  // the top row's mask is gone
+        DecodedImage img;
+        ASSERT_TRUE(Decode(dib, img).ok) << bitCount;
+        EXPECT_FALSE(img.HasAlpha()) << bitCount;
+        EXPECT_EQ(img.mask.GetPixel(0, 1), kWhite) << bitCount;
+        EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack) << bitCount;
+        EXPECT_EQ(img.mask.GetPixel(1, 0), kBlack) << bitCount;
+    }
 }
 
 // Rows wide enough for the whole-byte and whole-word paths (and a 4-bit image large enough for
@@ -314,22 +320,6 @@ INSTANTIATE_TEST_SUITE_P(Depths, WideRowTest,
                                            WideCase{4, 13, 3, false}, WideCase{8, 37, 5, false},
                                            WideCase{24, 37, 5, false}, WideCase{24, 40, 2, false},
                                            WideCase{32, 37, 5, true}, WideCase{32, 37, 5, false}));
-
-TEST(IconDecoderTest, CutMaskUnderAllZeroAlphaKeepsTheMissingRowsOpaque) {
-    DibLayout s;
-    s.width = s.height = 2;
-    s.bitCount = 32;
-    s.pixels.assign(4, kRed);
-    s.mask = {1, 1, 1, 1};
-    Bytes dib = MakeDib(s);
-    dib.resize(dib.size() - 4);  // the top row's mask is gone
-    DecodedImage img;
-    ASSERT_TRUE(Decode(dib, img).ok);
-    EXPECT_FALSE(img.HasAlpha());
-    EXPECT_EQ(img.mask.GetPixel(0, 1), kWhite);
-    EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack);
-    EXPECT_EQ(img.mask.GetPixel(1, 0), kBlack);
-}
 
 TEST(IconDecoderTest, DecodingAgainIntoOneImageLeavesNothingOfTheLast) {
     DibLayout withAlpha;
