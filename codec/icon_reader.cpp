@@ -152,7 +152,7 @@ bool DecodeIconImageIn(CodecState& state, const ByteSource* source, MessageSink&
     DecodedImage decoded;
     if (!DecodeDibPixels(ByteView(payload.data(), payload.size()), layout, decoded))
         return cannotRead();
-    state.DecodedMask = std::move(decoded.mask);
+    state.DecodedMask = decoded.MaskSurface();
     state.DecodedColor = std::move(decoded.color);
     return true;
 }

@@ -163,7 +163,7 @@ TEST(GifLzw, RowsWiderThanNineBitCodesAllowStillDecode) {
     }
     DecodedGif g = DecodeGif(EncodeGif(s));
     ASSERT_TRUE(g.ok);
-    EXPECT_EQ(ColorsOf(g), s.Pixels());
+    EXPECT_EQ(ColorsOf(g), std::vector<Color>(s.Pixels().begin(), s.Pixels().end()));
     for (int c : g.codes) EXPECT_LT(c, 512);
 }
 
@@ -193,7 +193,7 @@ TEST(GifWriter, UpToTwoHundredFiftySixColoursAreKeptExactly) {
         }
         DecodedGif g = DecodeGif(EncodeGif(s));
         ASSERT_TRUE(g.ok) << colours;
-        EXPECT_EQ(ColorsOf(g), s.Pixels()) << colours;
+        EXPECT_EQ(ColorsOf(g), std::vector<Color>(s.Pixels().begin(), s.Pixels().end())) << colours;
     }
 }
 

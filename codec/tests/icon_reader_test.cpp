@@ -153,7 +153,7 @@ TEST(DecodeIconImage, ShortFileDecodesMissingBytesAsBlackAndOpaque) {
     // Even a file holding nothing past its directory: an all-black opaque image.
     file.resize(22);
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
-    EXPECT_EQ(state.DecodedColor->Pixels(), Surface(16, 16).Pixels());
+    EXPECT_EQ(*state.DecodedColor, Surface(16, 16));
     EXPECT_TRUE(messages.Messages().empty());
 }
 

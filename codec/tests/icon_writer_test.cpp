@@ -85,13 +85,13 @@ TEST(SaveIconFile, RoundTripsEverySizeAndDepth) {
             RecordingMessageSink messages;
             state.ChosenFormat = {0, bits, size, size};
             ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
-            EXPECT_EQ(state.DecodedMask->Pixels(), mask.Pixels());
-            EXPECT_EQ(state.DecodedColor->Pixels(), picture.Pixels());
+            EXPECT_EQ(*state.DecodedMask, mask);
+            EXPECT_EQ(*state.DecodedColor, picture);
 
             LoadedPicture loaded;
             ASSERT_TRUE(LoadSingleIcon(ByteView(file), loaded, messages));
-            EXPECT_EQ(loaded.Mask.Pixels(), mask.Pixels());
-            EXPECT_EQ(loaded.Image.Pixels(), picture.Pixels());
+            EXPECT_EQ(loaded.Mask, mask);
+            EXPECT_EQ(loaded.Image, picture);
             EXPECT_TRUE(messages.Messages().empty());
         }
     }

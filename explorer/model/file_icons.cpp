@@ -29,7 +29,7 @@ IconPreview MakePreview(const LoadedIcon& icon, int step) {
             std::uint32_t alpha = 255;
             if (image.HasAlpha()) {
                 alpha = image.alpha[i];
-            } else if (image.mask.GetPixel(x, y) == kWhite && (c & 0xFFFFFF) == kBlack) {
+            } else if (image.MaskAt(x, y) && (c & 0xFFFFFF) == kBlack) {
                 alpha = 0;
             }
             preview.argb[i] = (alpha << 24) | (std::uint32_t{RedOf(c)} << 16) |

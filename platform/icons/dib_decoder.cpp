@@ -138,13 +138,8 @@ inline Color ColorOfBgr(std::uint32_t px) {
     return ((px >> 16) & 0xFF) | (px & 0xFF00) | ((px & 0xFF) << 16);
 }
 
-// The mask pixel alpha gives: below 128 (top bit clear) transparent, white.
-inline Color MaskOfAlphaTopBit(std::uint32_t topBit) {
-    return (topBit - 1u) & kWhite;
-}
-
 // Each byte of one-bit pixels as its eight pixels, the first in the high bit: set bits white
-// (0xFFFFFF), clear ones black. Turns mask rows and two-colour rows into whole-byte copies.
+// (0xFFFFFF), clear ones black. Turns two-colour rows into whole-byte copies.
 struct BitExpansion {
     std::array<std::array<Color, 8>, 256> pixels;
     constexpr BitExpansion() : pixels() {
@@ -153,13 +148,6 @@ struct BitExpansion {
     }
 };
 constexpr BitExpansion kBitExpansion;
-
-// One row of one-bit pixels: white where the bit is set.
-void BitRow(const std::uint8_t* src, int w, Color* dst) {
-    int x = 0;
-    for (; x + 8 <= w; x += 8) std::memcpy(dst + x, kBitExpansion.pixels[*src++].data(), 32);
-    for (int i = 0; x < w; ++x, ++i) dst[x] = kBitExpansion.pixels[*src][i];
-}
 
 // One row of one-bit palette indices: a bit set takes palette[1], clear palette[0].
 void OneBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette, Color* dst) {
@@ -221,16 +209,14 @@ bool IsBgra(const DibLayout& d) {
            d.blue.mask == 0x000000FF && d.alpha.mask == 0xFF000000u;
 }
 
-// One row of B, G, R, A pixels: colour, alpha and the mask alpha gives, in one pass. Returns
-// true when any alpha in the row was non-zero.
-GLORA_ROW_LOOP bool BgraRow(const std::uint8_t* src, int w, Color* dst, std::uint8_t* alpha,
-                            Color* mask) {
+// One row of B, G, R, A pixels: colour and alpha in one pass. Returns true when any alpha in
+// the row was non-zero.
+GLORA_ROW_LOOP bool BgraRow(const std::uint8_t* src, int w, Color* dst, std::uint8_t* alpha) {
     std::uint32_t seen = 0;
     for (int x = 0; x < w; ++x) {
         const std::uint32_t px = LoadWord(src + 4 * static_cast<std::size_t>(x));
         dst[x] = ColorOfBgr(px);
         alpha[x] = static_cast<std::uint8_t>(px >> 24);
-        mask[x] = MaskOfAlphaTopBit(px >> 31);
         seen |= px;
     }
     return (seen >> 24) != 0;
@@ -299,7 +285,7 @@ Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
     if (usePairs) FillPairTable(palette, pairs);
 
     // Whole rows at a time, straight into the planes; every span below lies inside the ranges
-    // checked above. B, G, R, A rows write the mask their alpha gives as they go.
+    // checked above.
     const std::uint8_t* base = p.Data();
     for (int r = 0; r < h; ++r) {
         const int y = d.topDown ? r : h - 1 - r;
@@ -322,37 +308,31 @@ Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
             default: {
                 std::uint8_t* alphaRow =
                     wantAlpha ? out.alpha.data() + static_cast<std::size_t>(y) * w : nullptr;
-                anyAlpha |= bgra ? BgraRow(src, w, dst, alphaRow, out.mask.Row(y))
-                                 : PackedRow(src, d, dst, alphaRow);
+                anyAlpha |=
+                    bgra ? BgraRow(src, w, dst, alphaRow) : PackedRow(src, d, dst, alphaRow);
                 break;
             }
         }
     }
 
-    if (anyAlpha) {
-        // Alpha decides transparency; the AND mask is ignored.
-        if (!bgra) {
-            const std::uint8_t* a = out.alpha.data();
-            Color* m = out.mask.Row(0);
-            for (std::size_t i = 0; i < pixels; ++i) m[i] = MaskOfAlphaTopBit(a[i] >> 7);
-        }
-        return Status::Ok();
+    // Alpha decides transparency and the AND mask is ignored; all-zero alpha leaves it in charge.
+    if (anyAlpha) return Status::Ok();
+    if (wantAlpha) {
+        out.alpha.clear();
+        out.mask.ResizeForOverwrite(w, h);
     }
-    out.alpha.clear();
 
-    // The AND mask follows the colour rows. A missing or cut-off mask leaves its rows opaque.
+    // The AND mask follows the colour rows, in the mask plane's own bit order (1 transparent). A
+    // missing or cut-off mask leaves its rows opaque.
     const std::uint64_t andOffset = d.AndOffset();
-    int r = 0;
-    for (; r < h; ++r) {
+    for (int r = 0; r < h; ++r) {
         const std::uint64_t row = andOffset + d.andRowBytes * static_cast<std::uint64_t>(r);
-        if (!p.Has(row, d.andRowBytes)) break;
-        BitRow(base + row, w, out.mask.Row(d.topDown ? r : h - 1 - r));  // 1 is transparent
+        const int y = d.topDown ? r : h - 1 - r;
+        if (p.Has(row, d.andRowBytes))
+            out.mask.CopyRow(y, base + row);
+        else
+            out.mask.ClearRow(y);
     }
-    if (bgra)  // the rows without mask bits lose what the all-zero alpha wrote
-        for (; r < h; ++r) {
-            Color* m = out.mask.Row(d.topDown ? r : h - 1 - r);
-            std::fill(m, m + w, kBlack);
-        }
     return Status::Ok();
 }
 

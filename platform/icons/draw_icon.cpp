@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/raster/row_loop.h"
 
@@ -9,14 +10,11 @@ namespace glora {
 
 void SplitIconPlanes(const DecodedImage& image, Surface& color, Surface& mask) {
     color = image.color;
-    mask = image.mask;
+    mask = image.MaskSurface();
     if (!image.HasAlpha()) return;
     for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const bool opaque = image.alpha[static_cast<std::size_t>(y) * image.width + x] >= 128;
-            mask.SetPixel(x, y, opaque ? kBlack : kWhite);
-            if (!opaque) color.SetPixel(x, y, kBlack);
-        }
+        for (int x = 0; x < image.width; ++x)
+            if (image.MaskAt(x, y)) color.SetPixel(x, y, kBlack);
 }
 
 namespace {
@@ -48,14 +46,15 @@ GLORA_ROW_LOOP void AlphaRow(int mode, const Color* src, const std::uint8_t* alp
     }
 }
 
-// One row of a mask image.
-GLORA_ROW_LOOP void MaskedRow(int mode, const Color* src, const Color* mask, Color* dst, int n) {
+// One row of a mask image; the mask a byte a pixel, 1 where the screen pixel is kept.
+GLORA_ROW_LOOP void MaskedRow(int mode, const Color* src, const std::uint8_t* mask, Color* dst,
+                              int n) {
     switch (mode) {
         case kDiNormal:
-            for (int i = 0; i < n; ++i) dst[i] = ((dst[i] & mask[i]) ^ src[i]) & 0xFFFFFF;
+            for (int i = 0; i < n; ++i) dst[i] = ((dst[i] & (0u - mask[i])) ^ src[i]) & 0xFFFFFF;
             break;
         case kDiMask:
-            for (int i = 0; i < n; ++i) dst[i] = mask[i] & 0xFFFFFF;
+            for (int i = 0; i < n; ++i) dst[i] = (0u - mask[i]) & kWhite;
             break;
         default:  // kDiImage
             for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
@@ -99,9 +98,11 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
                                                         : kDiImage;
     const int span = x1 - x0;
     if (span <= 0) return stepExists;  // wholly left or right of the target
+    std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(x1));
     for (int sy = y0; sy < y1; ++sy) {
         const Color* srcRow = image->color.Row(sy) + x0;
-        const Color* maskRow = image->mask.Row(sy) + x0;
+        if (!hasAlpha) image->mask.UnpackRow(sy, x1, mask.data());
+        const std::uint8_t* maskRow = hasAlpha ? nullptr : mask.data() + x0;
         const std::uint8_t* alphaRow =
             hasAlpha ? image->alpha.data() + static_cast<std::size_t>(sy) * w + x0 : nullptr;
         Color* dstRow = dst.Row(static_cast<int>(py + sy)) + (px + x0);

@@ -91,32 +91,32 @@ class RoundingDivider {
 };
 
 // One destination pixel of an alpha image from its weighted sums: t[0] alpha, t[1..3] alpha
-// times red, green and blue; `a` is the averaged alpha. The colour is the premultiplied average.
-inline void StoreAlphaAverage(const std::uint64_t* t, std::uint8_t a, Color& color, Color& mask) {
+// times red, green and blue. The colour is the premultiplied average.
+inline void StoreAlphaAverage(const std::uint64_t* t, Color& color) {
     if (t[0] > 0) {
         const RoundingDivider average(t[0]);
         color = Rgb(average(t[1]), average(t[2]), average(t[3]));
     } else {
         color = kBlack;
     }
-    mask = a < 128 ? kWhite : kBlack;
 }
 
 // One destination pixel of a mask image from its weighted sums over `count` weight: t[0] the
 // transparent weight, t[1..3] the channels of all pixels, t[4..6] those of the transparent ones.
 // The opaque and the transparent pixels are averaged apart, so black under the mask never
-// darkens the edges; the opaque ones win unless the transparent ones weigh more.
+// darkens the edges; the opaque ones win unless the transparent ones weigh more. `mask` is 1
+// where the result is transparent.
 inline void StoreMaskAverage(const std::uint64_t* t, std::uint64_t count, Color& color,
-                             Color& mask) {
+                             std::uint8_t& mask) {
     const std::uint64_t transparent = t[0], opaque = count - transparent;
     if (opaque * 2 >= count) {
         const RoundingDivider average(opaque);
         color = Rgb(average(t[1] - t[4]), average(t[2] - t[5]), average(t[3] - t[6]));
-        mask = kBlack;
+        mask = 0;
     } else {
         const RoundingDivider average(transparent);
         color = Rgb(average(t[4]), average(t[5]), average(t[6]));
-        mask = kWhite;
+        mask = 1;
     }
 }
 
@@ -128,16 +128,20 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
     const bool hasAlpha = image.HasAlpha();
     std::vector<int> column(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x) column[x] = xs.Begin(x)->src;
+    // A mask row of each, a byte a pixel.
+    std::vector<std::uint8_t> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(image.width));
+    std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         const int sy = ys.Begin(y)->src;
         Color* dst = out.color.Row(y);
-        Color* mask = out.mask.Row(y);
         std::uint8_t* alpha =
             hasAlpha ? out.alpha.data() + static_cast<std::size_t>(y) * width : nullptr;
         if (y > 0 && ys.Begin(y - 1)->src == sy) {
             std::copy_n(out.color.Row(y - 1), width, dst);
-            std::copy_n(out.mask.Row(y - 1), width, mask);
-            if (hasAlpha) std::copy_n(alpha - width, width, alpha);
+            if (hasAlpha)
+                std::copy_n(alpha - width, width, alpha);
+            else
+                out.mask.CopyRow(y, out.mask.Row(y - 1));
             continue;
         }
         const Color* src = image.color.Row(sy);
@@ -147,14 +151,14 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
                 const std::uint8_t v = a[column[x]];
                 alpha[x] = v;
                 dst[x] = v != 0 ? src[column[x]] & 0xFFFFFF : kBlack;
-                mask[x] = v < 128 ? kWhite : kBlack;
             }
         } else {
-            const Color* m = image.mask.Row(sy);
+            image.mask.UnpackRow(sy, image.width, srcMask.data());
             for (int x = 0; x < width; ++x) {
                 dst[x] = src[column[x]] & 0xFFFFFF;
-                mask[x] = m[column[x]] == kWhite ? kWhite : kBlack;
+                mask[x] = srcMask[column[x]];
             }
+            out.mask.PackRow(y, mask.data());
         }
     }
 }
@@ -187,16 +191,16 @@ GLORA_ROW_LOOP void AddWeightedAlphaRow(const Color* src, const std::uint8_t* al
     }
 }
 
-// One source row added to the per-column sums of a mask image: the transparent count, the
-// channels of all pixels and of the transparent ones.
-GLORA_ROW_LOOP void AddMaskRow(const Color* src, const Color* mask, int n,
+// One source row added to the per-column sums of a mask image (a byte a pixel, 1 transparent):
+// the transparent count, the channels of all pixels and of the transparent ones.
+GLORA_ROW_LOOP void AddMaskRow(const Color* src, const std::uint8_t* mask, int n,
                                std::uint32_t* __restrict count, std::uint32_t* __restrict r,
                                std::uint32_t* __restrict g, std::uint32_t* __restrict b,
                                std::uint32_t* __restrict tr, std::uint32_t* __restrict tg,
                                std::uint32_t* __restrict tb) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t c = src[i];
-        const std::uint32_t k = mask[i] == kWhite ? 1u : 0u, all = 0u - k;
+        const std::uint32_t k = mask[i], all = 0u - k;
         const std::uint32_t cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
         count[i] += k;
         r[i] += cr;
@@ -209,14 +213,14 @@ GLORA_ROW_LOOP void AddMaskRow(const Color* src, const Color* mask, int n,
 }
 
 // The same with the row weighing `weight` times.
-GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const Color* mask, int n,
+GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const std::uint8_t* mask, int n,
                                        std::uint32_t weight, std::uint32_t* __restrict count,
                                        std::uint32_t* __restrict r, std::uint32_t* __restrict g,
                                        std::uint32_t* __restrict b, std::uint32_t* __restrict tr,
                                        std::uint32_t* __restrict tg, std::uint32_t* __restrict tb) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t c = src[i];
-        const std::uint32_t all = mask[i] == kWhite ? ~0u : 0u;
+        const std::uint32_t all = 0u - std::uint32_t{mask[i]};
         const std::uint32_t cr = weight * (c & 0xFF), cg = weight * ((c >> 8) & 0xFF),
                             cb = weight * ((c >> 16) & 0xFF);
         count[i] += weight & all;
@@ -249,20 +253,24 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                                        columns.data() + 2 * sw, columns.data() + 3 * sw,
                                        columns.data() + 4 * sw, columns.data() + 5 * sw,
                                        columns.data() + 6 * sw};
+    // A mask row of each, a byte a pixel.
+    std::vector<std::uint8_t> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
+    std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(columns.begin(), columns.end(), 0u);
         for (const Tap* ty = ys.Begin(y); ty != ys.Begin(y + 1); ++ty) {
             const Color* src = image.color.Row(ty->src);
-            if (hasAlpha)
+            if (hasAlpha) {
                 AddAlphaRow(src, image.alpha.data() + static_cast<std::size_t>(ty->src) * sw, sw,
                             sum[0], sum[1], sum[2], sum[3]);
-            else
-                AddMaskRow(src, image.mask.Row(ty->src), sw, sum[0], sum[1], sum[2], sum[3], sum[4],
-                           sum[5], sum[6]);
+            } else {
+                image.mask.UnpackRow(ty->src, sw, srcMask.data());
+                AddMaskRow(src, srcMask.data(), sw, sum[0], sum[1], sum[2], sum[3], sum[4], sum[5],
+                           sum[6]);
+            }
         }
         const std::uint64_t rows = static_cast<std::uint64_t>(ys.Count(y));
         Color* dst = out.color.Row(y);
-        Color* mask = out.mask.Row(y);
         for (int x = 0; x < width; ++x) {
             const int from = xs.Begin(x)->src, to = from + xs.Count(x);
             std::uint64_t total[kSums] = {};
@@ -273,11 +281,12 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
             if (hasAlpha) {
                 const std::uint8_t a = RoundingDivider(count)(total[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                StoreAlphaAverage(total, a, dst[x], mask[x]);
+                StoreAlphaAverage(total, dst[x]);
             } else {
                 StoreMaskAverage(total, count, dst[x], mask[x]);
             }
         }
+        if (!hasAlpha) out.mask.PackRow(y, mask.data());
     }
 }
 
@@ -343,13 +352,17 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
     };
     const std::uint64_t count = std::uint64_t{xs.total} * ys.total;
     const RoundingDivider averageAlpha(count);
+    // A mask row of each, a byte a pixel.
+    std::vector<std::uint8_t> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
+    std::vector<std::uint8_t> outMask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::uint32_t room = kMaxBandWeight;
         for (const Tap* ty = ys.Begin(y); ty != ys.Begin(y + 1); ++ty) {
             const Color* src = image.color.Row(ty->src);
             const std::uint8_t* alpha =
                 hasAlpha ? image.alpha.data() + static_cast<std::size_t>(ty->src) * sw : nullptr;
-            const Color* mask = hasAlpha ? nullptr : image.mask.Row(ty->src);
+            if (!hasAlpha) image.mask.UnpackRow(ty->src, sw, srcMask.data());
+            const std::uint8_t* mask = hasAlpha ? nullptr : srcMask.data();
             for (std::uint32_t left = ty->weight; left > 0;) {
                 const std::uint32_t w = std::min(left, room);
                 if (hasAlpha && w == 1)
@@ -371,18 +384,18 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
             }
         }
         Color* dst = out.color.Row(y);
-        Color* mask = out.mask.Row(y);
         for (int x = 0; x < width; ++x) {
             std::uint64_t t[kSums];
             for (int i = 0; i < used; ++i) t[i] = runTotal(i, x) + (carried ? total[i][x] : 0);
             if (hasAlpha) {
                 const std::uint8_t a = averageAlpha(t[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
-                StoreAlphaAverage(t, a, dst[x], mask[x]);
+                StoreAlphaAverage(t, dst[x]);
             } else {
-                StoreMaskAverage(t, count, dst[x], mask[x]);
+                StoreMaskAverage(t, count, dst[x], outMask[x]);
             }
         }
+        if (!hasAlpha) out.mask.PackRow(y, outMask.data());
         std::fill(columns.begin(), columns.end(), 0u);
         if (carried) std::fill(pixels.begin(), pixels.end(), std::uint64_t{0});
         carried = false;

@@ -56,9 +56,8 @@ Status ReadPngSize(ByteView bytes, int& width, int& height) {
 
 namespace {
 
-// Splits R, G, B, A pixels (each 4 bytes in place in `color`) into colour, alpha and the mask
-// alpha gives (below 128 transparent).
-GLORA_ROW_LOOP void SplitRgba(Color* color, std::uint8_t* alpha, Color* mask, std::size_t n) {
+// Splits R, G, B, A pixels (each 4 bytes in place in `color`) into colour and alpha.
+GLORA_ROW_LOOP void SplitRgba(Color* color, std::uint8_t* alpha, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         std::uint32_t px;
         if constexpr (std::endian::native == std::endian::little)
@@ -67,7 +66,6 @@ GLORA_ROW_LOOP void SplitRgba(Color* color, std::uint8_t* alpha, Color* mask, st
             px = LoadLe32(reinterpret_cast<const std::uint8_t*>(color + i));
         color[i] = px & 0xFFFFFF;
         alpha[i] = static_cast<std::uint8_t>(px >> 24);
-        mask[i] = ((px >> 31) - 1u) & kWhite;
     }
 }
 
@@ -101,12 +99,12 @@ Status DecodePngInto(ByteView bytes, DecodedImage& out) {
     if (size != pixels * 4) return Status::Error("PNG image size mismatch");
 
     // R, G, B, A bytes go straight into the colour plane's memory (one 4-byte pixel each), then
-    // one pass splits off alpha and the mask it gives.
+    // one pass splits off alpha.
     PrepareDecodedImage(out, w, h, 32, true);
     Color* color = out.color.Row(0);
     if (int err = spng_decode_image(ctx.get(), color, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
         return SpngError("PNG image data", err);
-    SplitRgba(color, out.alpha.data(), out.mask.Row(0), pixels);
+    SplitRgba(color, out.alpha.data(), pixels);
     return Status::Ok();
 }
 

@@ -19,15 +19,18 @@ void Surface::Fill(Color c) {
 void Surface::Resize(int width, int height, Color fill) {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    // Written once: a surface resized again keeps its memory (decoders resize one per image),
-    // and a black fill is a plain memory clear.
+    // Written once: a surface resized again keeps its memory (decoders resize one per image).
     const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
     const Color c = Store(fill);
     m_pixels.clear();
-    if (c == 0)
-        m_pixels.resize(count);
-    else
-        m_pixels.resize(count, c);
+    m_pixels.resize(count, c);
+}
+
+void Surface::ResizeForOverwrite(int width, int height) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_pixels.clear();
+    m_pixels.resize(static_cast<std::size_t>(m_width) * m_height);
 }
 
 }  // namespace glora

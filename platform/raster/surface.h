@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "platform/raster/default_init_allocator.h"
 
 namespace glora {
 
@@ -51,12 +54,16 @@ class Surface {
     void Fill(Color c);
     // Discards the content; the new pixels are `fill`.
     void Resize(int width, int height, Color fill = kBlack);
+    // Discards the content and leaves the new pixels unset, for a writer that sets every one
+    // (a decoder) before anything reads them.
+    void ResizeForOverwrite(int width, int height);
 
     const Color* Row(int y) const {
         return m_pixels.data() + static_cast<std::size_t>(y) * m_width;
     }
     Color* Row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_width; }
-    const std::vector<Color>& Pixels() const { return m_pixels; }
+    // Every pixel, top row first.
+    std::span<const Color> Pixels() const { return m_pixels; }
 
     // The colour a pixel of this surface takes when `c` is drawn on it.
     Color Store(Color c) const {
@@ -72,7 +79,7 @@ class Surface {
     int m_width = 0;
     int m_height = 0;
     bool m_monochrome = false;
-    std::vector<Color> m_pixels;
+    std::vector<Color, DefaultInitAllocator<Color>> m_pixels;
 };
 
 }  // namespace glora

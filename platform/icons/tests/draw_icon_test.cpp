@@ -2,22 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace glora {
 namespace {
 
 constexpr Color kRed = Rgb(255, 0, 0);
 constexpr Color kGrey = Rgb(100, 100, 100);
 
+std::vector<Color> Colors(const Surface& s) {
+    return {s.Pixels().begin(), s.Pixels().end()};
+}
+
 // A 2 x 2 icon: opaque red, transparent, inverse (mask white, colour non-black), opaque black.
 LoadedIcon MaskIcon() {
     DecodedImage img;
     img.width = img.height = 2;
     img.color = Surface(2, 2);
-    img.mask = Surface(2, 2, kBlack, true);
+    img.mask = BitPlane(2, 2);
     img.color.SetPixel(0, 0, kRed);
-    img.mask.SetPixel(1, 0, kWhite);
+    img.mask.Set(1, 0, true);
     img.color.SetPixel(0, 1, Rgb(0, 255, 255));
-    img.mask.SetPixel(0, 1, kWhite);
+    img.mask.Set(0, 1, true);
     LoadedIcon icon;
     icon.frames.push_back({img, 0, 0});
     return icon;
@@ -29,9 +35,7 @@ LoadedIcon AlphaIcon() {
     img.width = 3;
     img.height = 1;
     img.color = Surface(3, 1, Rgb(0, 200, 0));
-    img.mask = Surface(3, 1, kBlack, true);
     img.alpha = {255, 128, 127};
-    img.mask.SetPixel(2, 0, kWhite);
     LoadedIcon icon;
     icon.frames.push_back({img, 0, 0});
     return icon;
@@ -43,9 +47,9 @@ TEST(DrawIconTest, ThreeModesOnAMaskIcon) {
     EXPECT_TRUE(DrawIconEx(mask, 0, 0, icon, 0, 0, 0, kDiMask));
     EXPECT_TRUE(DrawIconEx(image, 0, 0, icon, 0, 0, 0, kDiImage));
     EXPECT_TRUE(DrawIconEx(normal, 0, 0, icon, 0, 0, 0, kDiNormal));
-    EXPECT_EQ(mask.Pixels(), (std::vector<Color>{kBlack, kWhite, kWhite, kBlack}));
-    EXPECT_EQ(image.Pixels(), (std::vector<Color>{kRed, kBlack, Rgb(0, 255, 255), kBlack}));
-    EXPECT_EQ(normal.Pixels(), (std::vector<Color>{kRed, kGrey, kGrey ^ Rgb(0, 255, 255), kBlack}));
+    EXPECT_EQ(Colors(mask), (std::vector<Color>{kBlack, kWhite, kWhite, kBlack}));
+    EXPECT_EQ(Colors(image), (std::vector<Color>{kRed, kBlack, Rgb(0, 255, 255), kBlack}));
+    EXPECT_EQ(Colors(normal), (std::vector<Color>{kRed, kGrey, kGrey ^ Rgb(0, 255, 255), kBlack}));
 }
 
 TEST(DrawIconTest, AlphaSplitsAt128AndBlendsWhenNormal) {
@@ -54,9 +58,9 @@ TEST(DrawIconTest, AlphaSplitsAt128AndBlendsWhenNormal) {
     DrawIconEx(mask, 0, 0, icon, 0, 0, 0, kDiMask);
     DrawIconEx(image, 0, 0, icon, 0, 0, 0, kDiImage);
     DrawIconEx(normal, 0, 0, icon, 0, 0, 0, kDiNormal);
-    EXPECT_EQ(mask.Pixels(), (std::vector<Color>{kBlack, kBlack, kWhite}));
-    EXPECT_EQ(image.Pixels(), (std::vector<Color>{Rgb(0, 200, 0), Rgb(0, 200, 0), kBlack}));
-    EXPECT_EQ(normal.Pixels(),
+    EXPECT_EQ(Colors(mask), (std::vector<Color>{kBlack, kBlack, kWhite}));
+    EXPECT_EQ(Colors(image), (std::vector<Color>{Rgb(0, 200, 0), Rgb(0, 200, 0), kBlack}));
+    EXPECT_EQ(Colors(normal),
               (std::vector<Color>{Rgb(0, 200, 0), Rgb(0, 100, 50), Rgb(0, 100, 50)}));
 }
 
@@ -70,7 +74,7 @@ TEST(DrawIconTest, StretchesAndClips) {
     Surface far(2, 2, kGrey);
     DrawIconEx(far, 1 << 30, -(1 << 30), icon, 0, 0, 0, kDiNormal);
     DrawIconEx(far, -2147483647 - 1, 0, icon, 0, 0, 0, kDiNormal);
-    EXPECT_EQ(far.Pixels(), std::vector<Color>(4, kGrey));
+    EXPECT_EQ(Colors(far), std::vector<Color>(4, kGrey));
 }
 
 TEST(DrawIconTest, StepsPickTheirFrameAndOutOfRangeDrawsStepZero) {
@@ -102,7 +106,7 @@ TEST(DrawIconTest, NothingToDraw) {
     Surface dst(2, 2, kGrey);
     EXPECT_FALSE(DrawIconEx(dst, 0, 0, LoadedIcon{}, 0, 0, 0, kDiNormal));
     EXPECT_FALSE(DrawIconEx(dst, 0, 0, MaskIcon(), 0, 0, 0, 0));
-    EXPECT_EQ(dst.Pixels(), std::vector<Color>(4, kGrey));
+    EXPECT_EQ(Colors(dst), std::vector<Color>(4, kGrey));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_P(PaletteDepthTest, DecodesEveryPixelAndTheMask) {
     EXPECT_FALSE(img.HasAlpha());
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(img.color.GetPixel(i % 3, i / 3), s.palette[s.pixels[i]]) << "pixel " << i;
-        EXPECT_EQ(img.mask.GetPixel(i % 3, i / 3), s.mask[i] ? kWhite : kBlack) << "pixel " << i;
+        EXPECT_EQ(img.MaskAt(i % 3, i / 3), s.mask[i] != 0) << "pixel " << i;
     }
 }
 
@@ -110,9 +110,9 @@ TEST(IconDecoderTest, AnyNonZeroAlphaWinsOverTheMask) {
     ASSERT_TRUE(Decode(MakeDib(s), img).ok);
     ASSERT_TRUE(img.HasAlpha());
     EXPECT_EQ(img.alpha, (std::vector<std::uint8_t>{255, 127, 0}));
-    EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack);
-    EXPECT_EQ(img.mask.GetPixel(1, 0), kWhite);
-    EXPECT_EQ(img.mask.GetPixel(2, 0), kWhite);
+    EXPECT_FALSE(img.MaskAt(0, 0));
+    EXPECT_TRUE(img.MaskAt(1, 0));
+    EXPECT_TRUE(img.MaskAt(2, 0));
     EXPECT_EQ(img.color.GetPixel(1, 0), kGreen);  // colour kept for blending
 }
 
@@ -126,8 +126,8 @@ TEST(IconDecoderTest, AllZeroAlphaLeavesTheMaskInCharge) {
     DecodedImage img;
     ASSERT_TRUE(Decode(MakeDib(s), img).ok);
     EXPECT_FALSE(img.HasAlpha());
-    EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack);
-    EXPECT_EQ(img.mask.GetPixel(1, 0), kWhite);
+    EXPECT_FALSE(img.MaskAt(0, 0));
+    EXPECT_TRUE(img.MaskAt(1, 0));
 }
 
 TEST(IconDecoderTest, MissingMaskIsOpaque) {
@@ -140,7 +140,7 @@ TEST(IconDecoderTest, MissingMaskIsOpaque) {
     DecodedImage img;
     ASSERT_TRUE(Decode(MakeDib(s), img).ok);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(img.mask.GetPixel(x, y), kBlack);
+        for (int x = 0; x < 4; ++x) EXPECT_FALSE(img.MaskAt(x, y));
 }
 
 TEST(IconDecoderTest, IndexBeyondTheRealPaletteIsBlack) {
@@ -179,7 +179,7 @@ TEST(IconDecoderTest, PngEntriesOfAnyColourType) {
     EXPECT_EQ(img.color.GetPixel(0, 0), kRed);
     EXPECT_EQ(img.color.GetPixel(1, 0), kGreen);
     EXPECT_EQ(img.alpha, (std::vector<std::uint8_t>{255, 0x40}));
-    EXPECT_EQ(img.mask.GetPixel(1, 0), kWhite);
+    EXPECT_TRUE(img.MaskAt(1, 0));
 
     ASSERT_TRUE(Decode(MakePngGray(2, 2, {0, 50, 100, 255}), img).ok);
     EXPECT_EQ(img.color.GetPixel(1, 0), Rgb(50, 50, 50));
@@ -263,9 +263,9 @@ TEST(IconDecoderTest, CutMaskKeepsTheMissingRowsOpaque) {
         DecodedImage img;
         ASSERT_TRUE(Decode(dib, img).ok) << bitCount;
         EXPECT_FALSE(img.HasAlpha()) << bitCount;
-        EXPECT_EQ(img.mask.GetPixel(0, 1), kWhite) << bitCount;
-        EXPECT_EQ(img.mask.GetPixel(0, 0), kBlack) << bitCount;
-        EXPECT_EQ(img.mask.GetPixel(1, 0), kBlack) << bitCount;
+        EXPECT_TRUE(img.MaskAt(0, 1)) << bitCount;
+        EXPECT_FALSE(img.MaskAt(0, 0)) << bitCount;
+        EXPECT_FALSE(img.MaskAt(1, 0)) << bitCount;
     }
 }
 
@@ -308,7 +308,7 @@ TEST_P(WideRowTest, EveryPixelMatchesItsSource) {
         const Color want = c.bitCount <= 8 ? s.palette[s.pixels[i]] : s.pixels[i];
         ASSERT_EQ(img.color.GetPixel(x, y), want) << x << "," << y;
         const bool transparent = c.alpha ? s.alpha[i] < 128 : s.mask[i] != 0;
-        ASSERT_EQ(img.mask.GetPixel(x, y), transparent ? kWhite : kBlack) << x << "," << y;
+        ASSERT_EQ(img.MaskAt(x, y), transparent) << x << "," << y;
         if (c.alpha) {
             ASSERT_EQ(img.alpha[static_cast<std::size_t>(i)], s.alpha[i]);
         }
@@ -335,7 +335,6 @@ TEST(IconDecoderTest, DecodingAgainIntoOneImageLeavesNothingOfTheLast) {
     ASSERT_TRUE(Decode(plain, fresh).ok);
     EXPECT_EQ(img.width, 2);
     EXPECT_FALSE(img.HasAlpha());
-    EXPECT_TRUE(img.mask.IsMonochrome());
     EXPECT_EQ(img.color, fresh.color);
     EXPECT_EQ(img.mask, fresh.mask);
     // A failed decode leaves the image empty.

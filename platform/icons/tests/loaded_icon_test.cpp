@@ -50,8 +50,8 @@ DecodedImage ReferenceScale(const DecodedImage& image, int width, int height) {
     out.height = height;
     out.bitCount = image.bitCount;
     out.color = Surface(width, height);
-    out.mask = Surface(width, height, kBlack, true);
     const bool hasAlpha = image.HasAlpha();
+    if (!hasAlpha) out.mask = BitPlane(width, height);
     if (hasAlpha) out.alpha.assign(static_cast<std::size_t>(width) * height, 0);
     const auto xs = taps(image.width, width), ys = taps(image.height, height);
     for (int y = 0; y < height; ++y)
@@ -70,7 +70,7 @@ DecodedImage ReferenceScale(const DecodedImage& image, int width, int height) {
                         sum[0][1] += w * a * GreenOf(c);
                         sum[0][2] += w * a * BlueOf(c);
                     } else {
-                        const int k = image.mask.GetPixel(sx, sy) == kWhite ? 1 : 0;
+                        const int k = image.MaskAt(sx, sy) ? 1 : 0;
                         weight[k] += w;
                         sum[k][0] += w * RedOf(c);
                         sum[k][1] += w * GreenOf(c);
@@ -85,13 +85,12 @@ DecodedImage ReferenceScale(const DecodedImage& image, int width, int height) {
                         x, y,
                         Rgb(toByte(sum[0][0] / alphaSum), toByte(sum[0][1] / alphaSum),
                             toByte(sum[0][2] / alphaSum)));
-                if (a < 128) out.mask.SetPixel(x, y, kWhite);
             } else {
                 const int k = weight[0] * 2 >= total ? 0 : 1;
                 out.color.SetPixel(x, y,
                                    Rgb(toByte(sum[k][0] / weight[k]), toByte(sum[k][1] / weight[k]),
                                        toByte(sum[k][2] / weight[k])));
-                if (k == 1) out.mask.SetPixel(x, y, kWhite);
+                if (k == 1) out.mask.Set(x, y, true);
             }
         }
     return out;
@@ -106,11 +105,12 @@ DecodedImage NoiseImage(int width, int height, bool withAlpha, std::uint32_t see
     img.height = height;
     img.bitCount = 32;
     img.color = Surface(width, height);
-    img.mask = Surface(width, height, kBlack, true);
+    if (!withAlpha) img.mask = BitPlane(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             img.color.SetPixel(x, y, next());
-            img.mask.SetPixel(x, y, next() % 3 == 0 ? kWhite : kBlack);
+            const bool transparent = next() % 3 == 0;
+            if (!withAlpha) img.mask.Set(x, y, transparent);
             if (withAlpha) {
                 const std::uint32_t r = next();
                 img.alpha.push_back(static_cast<std::uint8_t>(r % 4 == 0   ? 0
@@ -156,7 +156,7 @@ TEST(LoadedIconTest, ShrinkingRoundsExactHalvesUp) {
         std::vector<std::uint8_t> alpha;               // empty: a mask image
         std::vector<bool> transparent;                 // mask images: the AND mask
         std::vector<std::uint8_t> wantRed, wantAlpha;  // wantAlpha empty for mask images
-        std::vector<Color> wantMask;
+        std::vector<bool> wantMask;
     };
     const Case cases[] = {
         // (3 x 0 + 2) / 4 = 0.5, (2 x 2 + 2 x 2) / 4 = 2, (2 + 3 x 0) / 4 = 0.5.
@@ -167,7 +167,7 @@ TEST(LoadedIconTest, ShrinkingRoundsExactHalvesUp) {
          {false, false, false, false},
          {1, 2, 1},
          {},
-         {kBlack, kBlack, kBlack}},
+         {false, false, false}},
         // The middle target is half opaque (30) and half transparent (200): opaque wins.
         {"mask",
          3,
@@ -176,7 +176,7 @@ TEST(LoadedIconTest, ShrinkingRoundsExactHalvesUp) {
          {false, true, false, false},
          {10, 30, 15},
          {},
-         {kBlack, kBlack, kBlack}},
+         {false, false, false}},
         // Alpha (3 x 0 + 2) / 4 = 0.5 and (126 + 3 x 128) / 4 = 127.5, which is no longer
         // transparent in the mask.
         {"alpha",
@@ -186,9 +186,9 @@ TEST(LoadedIconTest, ShrinkingRoundsExactHalvesUp) {
          {},
          {50, 50, 50},
          {1, 64, 128},
-         {kWhite, kWhite, kBlack}},
+         {true, true, false}},
         // Premultiplied: (2 x 1 x 0 + 2 x 1) / (2 x 1 + 2) = 0.5; alpha 4 / 3 and 512 / 3.
-        {"alpha colour", 2, {0, 1, 0}, {1, 2, 255}, {}, {1, 0}, {1, 171}, {kWhite, kBlack}},
+        {"alpha colour", 2, {0, 1, 0}, {1, 2, 255}, {}, {1, 0}, {1, 171}, {true, false}},
     };
     for (const Case& c : cases) {
         const int n = static_cast<int>(c.red.size());
@@ -197,17 +197,17 @@ TEST(LoadedIconTest, ShrinkingRoundsExactHalvesUp) {
         img.height = 1;
         img.bitCount = 32;
         img.color = Surface(n, 1);
-        img.mask = Surface(n, 1, kBlack, true);
+        if (c.alpha.empty()) img.mask = BitPlane(n, 1);
         for (int x = 0; x < n; ++x) {
             img.color.SetPixel(x, 0, Rgb(c.red[x], 7, 0));
-            if (c.alpha.empty() && c.transparent[x]) img.mask.SetPixel(x, 0, kWhite);
+            if (c.alpha.empty()) img.mask.Set(x, 0, c.transparent[x]);
             if (!c.alpha.empty()) img.alpha.push_back(c.alpha[x]);
         }
         const DecodedImage got = ScaleDecodedImage(img, c.toW, 1);
         ASSERT_EQ(got.width, c.toW) << c.what;
         for (int x = 0; x < c.toW; ++x) {
             EXPECT_EQ(got.color.GetPixel(x, 0), Rgb(c.wantRed[x], 7, 0)) << c.what << " " << x;
-            EXPECT_EQ(got.mask.GetPixel(x, 0), c.wantMask[x]) << c.what << " " << x;
+            EXPECT_EQ(got.MaskAt(x, 0), c.wantMask[x]) << c.what << " " << x;
             if (!c.wantAlpha.empty()) {
                 EXPECT_EQ(got.alpha[x], c.wantAlpha[x]) << c.what << " " << x;
             }
@@ -221,7 +221,7 @@ TEST(LoadedIconTest, ShrinkingAveragesEachArea) {
     img.width = 4;
     img.height = 2;
     img.color = Surface(4, 2);
-    img.mask = Surface(4, 2, kBlack, true);
+    img.mask = BitPlane(4, 2);
     img.color.SetPixel(0, 0, Rgb(200, 0, 0));
     img.color.SetPixel(1, 0, Rgb(0, 0, 100));
     img.color.SetPixel(0, 1, Rgb(200, 0, 0));
@@ -239,7 +239,7 @@ TEST(LoadedIconTest, ShrinkingAveragesEachArea) {
     row.width = 3;
     row.height = 1;
     row.color = Surface(3, 1);
-    row.mask = Surface(3, 1, kBlack, true);
+    row.mask = BitPlane(3, 1);
     row.color.SetPixel(0, 0, Rgb(90, 0, 0));
     row.color.SetPixel(1, 0, Rgb(30, 0, 0));
     row.color.SetPixel(2, 0, Rgb(0, 0, 0));
@@ -260,7 +260,7 @@ TEST(LoadedIconTest, ShrinkingKeepsTransparentBlackOutOfTheColour) {
     ASSERT_TRUE(LoadIconFromGroup(g, 1, 1, icon).ok);
     ASSERT_EQ(icon.Width(), 1);
     EXPECT_EQ(icon.frames[0].image.color.GetPixel(0, 0), Rgb(100, 0, 0));  // (200 + 100 + 0) / 3
-    EXPECT_EQ(icon.frames[0].image.mask.GetPixel(0, 0), kBlack);
+    EXPECT_FALSE(icon.frames[0].image.MaskAt(0, 0));
 }
 
 TEST(LoadedIconTest, AlphaImagesAveragePremultiplied) {
@@ -268,14 +268,13 @@ TEST(LoadedIconTest, AlphaImagesAveragePremultiplied) {
     img.width = 2;
     img.height = 1;
     img.color = Surface(2, 1);
-    img.mask = Surface(2, 1, kBlack, true);
     img.color.SetPixel(0, 0, Rgb(200, 100, 0));
     img.color.SetPixel(1, 0, Rgb(0, 0, 255));  // invisible: alpha 0
     img.alpha = {255, 0};
     const DecodedImage one = ScaleDecodedImage(img, 1, 1);
     EXPECT_EQ(one.color.GetPixel(0, 0), Rgb(200, 100, 0));
     EXPECT_EQ(one.alpha, (std::vector<std::uint8_t>{128}));
-    EXPECT_EQ(one.mask.GetPixel(0, 0), kBlack);
+    EXPECT_FALSE(one.MaskAt(0, 0));
 }
 
 TEST(LoadedIconTest, LoadsTheBestImageAtTheRequestedSize) {

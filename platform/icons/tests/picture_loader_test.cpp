@@ -49,7 +49,7 @@ TEST_F(PictureLoaderTest, CursorKeepsItsSizePlanesAndHotSpot) {
     EXPECT_EQ(icon.Height(), 32);
     EXPECT_EQ(icon.frames[0].hotspotX, 5);
     EXPECT_EQ(icon.frames[0].hotspotY, 6);
-    EXPECT_EQ(icon.frames[0].image.mask.GetPixel(0, 0), kWhite);
+    EXPECT_TRUE(icon.frames[0].image.MaskAt(0, 0));
     EXPECT_EQ(icon.frames[0].image.color.GetPixel(1, 0), kWhite);
 }
 

@@ -23,5 +23,16 @@ TEST(Surface, MonochromeKeepsWhiteOnlyWhenExactlyWhite) {
     EXPECT_EQ(mask.GetPixel(1, 0), kWhite);
 }
 
+// Decoders size surfaces without filling them; a plain Resize must still fill every pixel, also
+// where an earlier image left its own.
+TEST(Surface, ResizeFillsWhatAnOverwriteLeftUnset) {
+    Surface s(2, 2, kWhite);
+    s.ResizeForOverwrite(3, 3);
+    s.Resize(4, 4);
+    for (const Color c : s.Pixels()) EXPECT_EQ(c, kBlack);
+    s.Resize(5, 5, kWhite);
+    for (const Color c : s.Pixels()) EXPECT_EQ(c, kWhite);
+}
+
 }  // namespace
 }  // namespace glora

@@ -1,0 +1,84 @@
+#include "platform/raster/bit_plane.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace glora {
+
+namespace {
+
+// Each byte's eight pixels as eight bytes of 0 or 1, the high bit first: one 8-byte copy per
+// byte of a row.
+struct ByteExpansion {
+    std::array<std::array<std::uint8_t, 8>, 256> bytes;
+    constexpr ByteExpansion() : bytes() {
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned i = 0; i < 8; ++i)
+                bytes[b][i] = static_cast<std::uint8_t>((b >> (7 - i)) & 1u);
+    }
+};
+constexpr ByteExpansion kByteExpansion;
+
+}  // namespace
+
+BitPlane::BitPlane(int width, int height, bool fill) {
+    Resize(width, height, fill);
+}
+
+void BitPlane::Set(int x, int y, bool on) {
+    if (!Contains(x, y)) return;
+    std::uint8_t& byte = MutableRow(y)[x >> 3];
+    const auto bit = static_cast<std::uint8_t>(0x80u >> (x & 7));
+    byte = on ? byte | bit : byte & ~bit;
+}
+
+void BitPlane::ResizeForOverwrite(int width, int height) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_rowBytes = (static_cast<std::size_t>(m_width) + 7) / 8;
+    if (m_height == 0) m_rowBytes = 0;
+    // The memory of an earlier plane is kept (decoders resize one per image).
+    m_bits.clear();
+    m_bits.resize(m_rowBytes * m_height);
+}
+
+void BitPlane::Resize(int width, int height, bool fill) {
+    ResizeForOverwrite(width, height);
+    std::fill(m_bits.begin(), m_bits.end(), fill ? std::uint8_t{0xFF} : std::uint8_t{0});
+    if (fill)
+        for (int y = 0; y < m_height; ++y) ClearPadding(y);
+}
+
+void BitPlane::ClearPadding(int y) {
+    if (const int spare = m_width & 7; spare != 0)
+        MutableRow(y)[m_rowBytes - 1] &= static_cast<std::uint8_t>(0xFF00u >> spare);
+}
+
+void BitPlane::CopyRow(int y, const std::uint8_t* bits) {
+    std::memcpy(MutableRow(y), bits, m_rowBytes);
+    ClearPadding(y);
+}
+
+void BitPlane::PackRow(int y, const std::uint8_t* values) {
+    std::uint8_t* row = MutableRow(y);
+    std::fill_n(row, m_rowBytes, std::uint8_t{0});
+    for (int x = 0; x < m_width; ++x)
+        if (values[x] != 0) row[x >> 3] |= static_cast<std::uint8_t>(0x80u >> (x & 7));
+}
+
+void BitPlane::ClearRow(int y) {
+    std::fill_n(MutableRow(y), m_rowBytes, std::uint8_t{0});
+}
+
+void BitPlane::UnpackRow(int y, int count, std::uint8_t* out) const {
+    const std::uint8_t* row = Row(y);
+    int x = 0;
+    for (; x + 8 <= count; x += 8)
+        std::memcpy(out + x, kByteExpansion.bytes[row[x >> 3]].data(), 8);
+    if (x < count)
+        std::memcpy(out + x, kByteExpansion.bytes[row[x >> 3]].data(),
+                    static_cast<std::size_t>(count - x));
+}
+
+}  // namespace glora
