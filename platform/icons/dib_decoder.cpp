@@ -184,16 +184,31 @@ void FourBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& pa
     if (x < w) dst[x] = palette[*src >> 4];
 }
 
-// One row of 24-bit pixels, B, G, R each. Four pixels are three whole words; the rest are read
-// byte by byte, so no read passes the row's own bytes.
+// Byte vectors, whose constant shuffles the compiler makes single instructions where the
+// processor has them (vpshufb in the AVX2 copy of a row loop).
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
+
+// One row of 24-bit pixels, B, G, R each. Eight pixels at a time are one shuffle of their 24
+// bytes, read as two overlapping 16-byte halves (so 28 bytes of the row must be left); the rest
+// are read byte by byte, so no read passes the row's own bytes.
 GLORA_ROW_LOOP void BgrRow(const std::uint8_t* src, int w, Color* dst) {
     int x = 0;
-    for (; x + 4 <= w; x += 4, src += 12) {
-        const std::uint32_t a = LoadWord(src), b = LoadWord(src + 4), c = LoadWord(src + 8);
-        dst[x] = ColorOfBgr(a);
-        dst[x + 1] = ((b >> 8) & 0xFF) | ((b & 0xFF) << 8) | ((a >> 24) << 16);
-        dst[x + 2] = (c & 0xFF) | ((b >> 24) << 8) | (((b >> 16) & 0xFF) << 16);
-        dst[x + 3] = (c >> 24) | (((c >> 16) & 0xFF) << 8) | (((c >> 8) & 0xFF) << 16);
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; 3 * (w - x) >= 28; x += 8, src += 24) {
+            Bytes16 low, high;
+            std::memcpy(&low, src, 16);
+            std::memcpy(&high, src + 12, 16);
+            const Bytes32 both = __builtin_shufflevector(
+                low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+            // R, G, B, 0 from each B, G, R; index 32 is a zero byte.
+            const Bytes32 pixels =
+                __builtin_shufflevector(both, Bytes32{}, 2, 1, 0, 32, 5, 4, 3, 32, 8, 7, 6, 32, 11,
+                                        10, 9, 32, 18, 17, 16, 32, 21, 20, 19, 32, 24, 23, 22, 32,
+                                        27, 26, 25, 32);
+            std::memcpy(dst + x, &pixels, 32);
+        }
     }
     for (; x < w; ++x, src += 3) dst[x] = Rgb(src[2], src[1], src[0]);
 }

@@ -16,7 +16,7 @@ IconEntryInfo PeekIconEntry(const IconEntry& entry) {
     info.width = entry.width;
     info.height = entry.height;
     info.bitCount = entry.bitCount;
-    const ByteView p(entry.data.data(), entry.data.size());
+    const ByteView p = entry.Payload();
     if (IsPngSignature(p)) {
         info.isPng = true;
         info.bitCount = 32;
@@ -86,7 +86,7 @@ Status DecodeIconPayload(ByteView payload, DecodedImage& out, PixelBudget& budge
 }
 
 Status DecodeIconEntry(const IconEntry& entry, DecodedImage& out, PixelBudget& budget) {
-    return DecodeIconPayload(ByteView(entry.data.data(), entry.data.size()), out, budget);
+    return DecodeIconPayload(entry.Payload(), out, budget);
 }
 
 Status DecodeIconEntry(const IconEntry& entry, DecodedImage& out) {

@@ -23,7 +23,11 @@ Status ParseIconFile(ByteView bytes, IconGroup& out) {
     return ParseIconFile(bytes, out, budget);
 }
 
-Status ParseIconFile(ByteView bytes, IconGroup& out, std::uint64_t& copyBudget) {
+namespace {
+
+// Reads the directory into `out`; each payload is copied (spending `copyBudget`) or, when
+// copyBudget is null, left in place.
+Status ReadIconFile(ByteView bytes, IconGroup& out, std::uint64_t* copyBudget) {
     out = IconGroup{};
     const auto dir = IconDir::Read(bytes, 0);
     if (!dir) return Status::Error("file too short for an icon directory");
@@ -63,17 +67,31 @@ Status ParseIconFile(ByteView bytes, IconGroup& out, std::uint64_t& copyBudget) 
             length = std::min<std::uint64_t>(std::max<std::uint64_t>(size, MeasureDibPayload(rest)),
                                              rest.Size());
         }
-        if (length + kEntryCostBytes > copyBudget) {
-            out.allowanceReached = true;
-            break;
-        }
-        copyBudget -= length + kEntryCostBytes;
         const auto payload = bytes.Sub(offset, length);
-        if (payload) e.data.assign(payload->Span().begin(), payload->Span().end());
+        if (copyBudget == nullptr) {
+            if (payload) e.inPlace = *payload;
+        } else {
+            if (length + kEntryCostBytes > *copyBudget) {
+                out.allowanceReached = true;
+                break;
+            }
+            *copyBudget -= length + kEntryCostBytes;
+            if (payload) e.data.assign(payload->Span().begin(), payload->Span().end());
+        }
         if (out.isCursor) e.bitCount = PeekIconEntry(e).bitCount;
         out.entries.push_back(std::move(e));
     }
     return Status::Ok();
+}
+
+}  // namespace
+
+Status ParseIconFile(ByteView bytes, IconGroup& out, std::uint64_t& copyBudget) {
+    return ReadIconFile(bytes, out, &copyBudget);
+}
+
+Status ReadIconFileInPlace(ByteView bytes, IconGroup& out) {
+    return ReadIconFile(bytes, out, nullptr);
 }
 
 }  // namespace glora

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/byte_view.h"
+
 namespace glora {
 
 // One stored image of an icon or cursor: the directory's claims and the payload bytes exactly as
@@ -18,6 +20,14 @@ struct IconEntry {
     std::uint16_t hotspotX = 0;  // cursors only
     std::uint16_t hotspotY = 0;
     std::vector<std::uint8_t> data;
+    // Set instead of `data` for an entry read in place (ReadIconFileInPlace): the payload inside
+    // the file's own bytes, which must outlive the entry.
+    ByteView inPlace;
+
+    // The payload's bytes: `data`, or where the entry was read in place, the file's.
+    ByteView Payload() const {
+        return inPlace.Data() != nullptr ? inPlace : ByteView(data.data(), data.size());
+    }
 };
 
 // An icon or cursor group: what one .ico/.cur file, one RT_GROUP_ICON / RT_GROUP_CURSOR

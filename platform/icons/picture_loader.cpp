@@ -13,7 +13,8 @@ constexpr std::uint64_t kMaxPictureFileBytes = 16ull << 20;
 Status LoadPictureBytes(ByteView bytes, LoadedIcon& out) {
     out = LoadedIcon{};
     IconGroup group;
-    if (Status s = ParseIconFile(bytes, group); !s) return s;
+    // Decoded straight from `bytes`, which outlive the group.
+    if (Status s = ReadIconFileInPlace(bytes, group); !s) return s;
     // Only the first image counts, at its own size, as when the file holds just one.
     group.entries.resize(1);
     return LoadIconFromGroup(group, 0, 0, out);

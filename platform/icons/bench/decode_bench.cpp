@@ -21,6 +21,7 @@
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_file.h"
 #include "platform/icons/loaded_icon.h"
+#include "platform/icons/picture_loader.h"
 #include "platform/io/file_bytes.h"
 #include "platform/io/heap_tuning.h"
 
@@ -29,7 +30,21 @@
 namespace glora {
 namespace {
 
+// As a picture file is read for its one image: the directory read in place, the first entry
+// decoded at its own size.
 void BM_DecodeFile(benchmark::State& state, std::vector<std::uint8_t> bytes) {
+    for (auto _ : state) {
+        LoadedIcon icon;
+        if (!LoadPictureBytes(ByteView(bytes.data(), bytes.size()), icon)) {
+            state.SkipWithError("cannot decode");
+            return;
+        }
+        benchmark::DoNotOptimize(icon.frames.front().image.color.Row(0));
+    }
+}
+
+// The same through the copying parse (ParseIconFile), as a program's icon files are read.
+void BM_DecodeCopied(benchmark::State& state, std::vector<std::uint8_t> bytes) {
     for (auto _ : state) {
         IconGroup group;
         if (!ParseIconFile(ByteView(bytes.data(), bytes.size()), group) || group.entries.empty()) {
@@ -142,6 +157,7 @@ int RegisterImages() {
         if (!ReadFileBytes(path, bytes)) continue;
         const std::string name = path.stem().string();
         benchmark::RegisterBenchmark(("Decode/" + name).c_str(), BM_DecodeFile, bytes);
+        benchmark::RegisterBenchmark(("DecodeCopied/" + name).c_str(), BM_DecodeCopied, bytes);
         benchmark::RegisterBenchmark(("Floor/" + name).c_str(), BM_Floor, bytes);
         for (int side : {16, 32, 48})
             benchmark::RegisterBenchmark(("Draw" + std::to_string(side) + "/" + name).c_str(),
