@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
+#include "platform/icons/four_bit_rows.h"
 #include "platform/io/little_endian.h"
 #include "platform/raster/row_loop.h"
 
@@ -160,30 +162,6 @@ void OneBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& pal
     for (int i = 0; x < w; ++x, ++i) dst[x] = zero ^ (kBitExpansion.pixels[*src][i] & flip);
 }
 
-// Rows of four-bit palette indices go through a table of every byte's two pixels once the image
-// is large enough to pay for filling it.
-using PairTable = std::array<std::uint64_t, 256>;
-constexpr std::size_t kPairTablePixels = 32 * 32;
-
-void FillPairTable(const std::array<Color, 256>& palette, PairTable& pairs) {
-    for (unsigned b = 0; b < 256; ++b) {
-        const Color pair[2] = {palette[b >> 4], palette[b & 15]};
-        std::memcpy(&pairs[b], pair, 8);
-    }
-}
-
-void FourBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette,
-                const PairTable* pairs, Color* dst) {
-    int x = 0;
-    if (pairs != nullptr)
-        for (; x + 2 <= w; x += 2) std::memcpy(dst + x, &(*pairs)[*src++], 8);
-    for (; x + 2 <= w; x += 2, ++src) {
-        dst[x] = palette[*src >> 4];
-        dst[x + 1] = palette[*src & 15];
-    }
-    if (x < w) dst[x] = palette[*src >> 4];
-}
-
 // Byte vectors, whose constant shuffles the compiler makes single instructions where the
 // processor has them (vpshufb in the AVX2 copy of a row loop).
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
@@ -203,10 +181,9 @@ GLORA_ROW_LOOP void BgrRow(const std::uint8_t* src, int w, Color* dst) {
                 low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
             // R, G, B, 0 from each B, G, R; index 32 is a zero byte.
-            const Bytes32 pixels =
-                __builtin_shufflevector(both, Bytes32{}, 2, 1, 0, 32, 5, 4, 3, 32, 8, 7, 6, 32, 11,
-                                        10, 9, 32, 18, 17, 16, 32, 21, 20, 19, 32, 24, 23, 22, 32,
-                                        27, 26, 25, 32);
+            const Bytes32 pixels = __builtin_shufflevector(
+                both, Bytes32{}, 2, 1, 0, 32, 5, 4, 3, 32, 8, 7, 6, 32, 11, 10, 9, 32, 18, 17, 16,
+                32, 21, 20, 19, 32, 24, 23, 22, 32, 27, 26, 25, 32);
             std::memcpy(dst + x, &pixels, 32);
         }
     }
@@ -295,9 +272,8 @@ Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
     const bool bgra = IsBgra(d);
     PrepareDecodedImage(out, w, h, d.bitCount, wantAlpha);
     bool anyAlpha = false;
-    PairTable pairs;
-    const bool usePairs = d.bitCount == 4 && pixels >= kPairTablePixels;
-    if (usePairs) FillPairTable(palette, pairs);
+    std::optional<FourBitRows> fourBit;
+    if (d.bitCount == 4) fourBit.emplace(palette, pixels);
 
     // Whole rows at a time, straight into the planes; every span below lies inside the ranges
     // checked above.
@@ -312,7 +288,7 @@ Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
                 OneBitRow(src, w, palette, dst);
                 break;
             case 4:
-                FourBitRow(src, w, palette, usePairs ? &pairs : nullptr, dst);
+                fourBit->Row(src, w, dst);
                 break;
             case 8:
                 for (int x = 0; x < w; ++x) dst[x] = palette[src[x]];

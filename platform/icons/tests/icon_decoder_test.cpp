@@ -269,9 +269,9 @@ TEST(IconDecoderTest, CutMaskKeepsTheMissingRowsOpaque) {
     }
 }
 
-// Rows wide enough for the whole-byte and whole-word paths (and a 4-bit image large enough for
-// its pair table), with widths that leave a tail at every depth: every pixel, its mask and alpha
-// read back as written.
+// Rows wide enough for the whole-byte, whole-word and shuffled paths (4-bit rows go 64 pixels at a
+// time, 24-bit ones 8), with widths that leave a tail at every depth: every pixel, its mask and
+// alpha read back as written.
 struct WideCase {
     int bitCount;
     int width, height;
@@ -317,6 +317,7 @@ TEST_P(WideRowTest, EveryPixelMatchesItsSource) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, WideRowTest,
                          ::testing::Values(WideCase{1, 37, 5, false}, WideCase{4, 37, 40, false},
+                                           WideCase{4, 133, 3, false}, WideCase{4, 128, 2, false},
                                            WideCase{4, 13, 3, false}, WideCase{8, 37, 5, false},
                                            WideCase{24, 37, 5, false}, WideCase{24, 40, 2, false},
                                            WideCase{32, 37, 5, true}, WideCase{32, 37, 5, false}));
