@@ -164,6 +164,7 @@ void OneBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& pal
 
 // Byte vectors, whose constant shuffles the compiler makes single instructions where the
 // processor has them (vpshufb in the AVX2 copy of a row loop).
+using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
 using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
 using Bytes32 = std::uint8_t __attribute__((vector_size(32)));
 
@@ -202,10 +203,30 @@ bool IsBgra(const DibLayout& d) {
 }
 
 // One row of B, G, R, A pixels: colour and alpha in one pass. Returns true when any alpha in
-// the row was non-zero.
+// the row was non-zero. Eight pixels at a time are two shuffles of their 32 bytes (a loop the
+// compiler vectorised by itself would take 32, leaving most of a 72-pixel row to its tail).
 GLORA_ROW_LOOP bool BgraRow(const std::uint8_t* src, int w, Color* dst, std::uint8_t* alpha) {
     std::uint32_t seen = 0;
-    for (int x = 0; x < w; ++x) {
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        Bytes32 seenBytes{};
+        for (; x + 8 <= w; x += 8) {
+            Bytes32 v;
+            std::memcpy(&v, src + 4 * static_cast<std::size_t>(x), 32);
+            const Bytes32 pixels = __builtin_shufflevector(
+                v, Bytes32{}, 2, 1, 0, 32, 6, 5, 4, 32, 10, 9, 8, 32, 14, 13, 12, 32, 18, 17, 16,
+                32, 22, 21, 20, 32, 26, 25, 24, 32, 30, 29, 28, 32);
+            const Bytes8 alphas = __builtin_shufflevector(v, v, 3, 7, 11, 15, 19, 23, 27, 31);
+            std::memcpy(dst + x, &pixels, 32);
+            std::memcpy(alpha + x, &alphas, 8);
+            seenBytes |= v;
+        }
+        std::uint64_t words[4];
+        std::memcpy(words, &seenBytes, 32);
+        const std::uint64_t any = words[0] | words[1] | words[2] | words[3];
+        seen = static_cast<std::uint32_t>(any | (any >> 32));
+    }
+    for (; x < w; ++x) {
         const std::uint32_t px = LoadWord(src + 4 * static_cast<std::size_t>(x));
         dst[x] = ColorOfBgr(px);
         alpha[x] = static_cast<std::uint8_t>(px >> 24);
