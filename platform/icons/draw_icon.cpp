@@ -1,8 +1,8 @@
 #include "platform/icons/draw_icon.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "platform/raster/row_loop.h"
 
@@ -46,15 +46,14 @@ GLORA_ROW_LOOP void AlphaRow(int mode, const Color* src, const std::uint8_t* alp
     }
 }
 
-// One row of a mask image; the mask a byte a pixel, 1 where the screen pixel is kept.
-GLORA_ROW_LOOP void MaskedRow(int mode, const Color* src, const std::uint8_t* mask, Color* dst,
-                              int n) {
+// One row of a mask image; the mask white where the screen pixel is kept, else black.
+GLORA_ROW_LOOP void MaskedRow(int mode, const Color* src, const Color* mask, Color* dst, int n) {
     switch (mode) {
         case kDiNormal:
-            for (int i = 0; i < n; ++i) dst[i] = ((dst[i] & (0u - mask[i])) ^ src[i]) & 0xFFFFFF;
+            for (int i = 0; i < n; ++i) dst[i] = ((dst[i] & mask[i]) ^ src[i]) & 0xFFFFFF;
             break;
         case kDiMask:
-            for (int i = 0; i < n; ++i) dst[i] = (0u - mask[i]) & kWhite;
+            for (int i = 0; i < n; ++i) dst[i] = mask[i] & 0xFFFFFF;
             break;
         default:  // kDiImage
             for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
@@ -97,12 +96,12 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
                      : (flags & kDiMask)                ? kDiMask
                                                         : kDiImage;
     const int span = x1 - x0;
-    if (span <= 0) return stepExists;  // wholly left or right of the target
-    std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(x1));
+    if (span <= 0) return stepExists;      // wholly left or right of the target
+    std::array<Color, kMaxLoadSide> mask;  // a row of the mask plane, a word a pixel
     for (int sy = y0; sy < y1; ++sy) {
         const Color* srcRow = image->color.Row(sy) + x0;
-        if (!hasAlpha) image->mask.UnpackRow(sy, x1, mask.data());
-        const std::uint8_t* maskRow = hasAlpha ? nullptr : mask.data() + x0;
+        if (!hasAlpha) image->mask.ExpandRow(sy, x1, kWhite, mask.data());
+        const Color* maskRow = mask.data() + x0;
         const std::uint8_t* alphaRow =
             hasAlpha ? image->alpha.data() + static_cast<std::size_t>(sy) * w + x0 : nullptr;
         Color* dstRow = dst.Row(static_cast<int>(py + sy)) + (px + x0);

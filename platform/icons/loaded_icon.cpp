@@ -128,8 +128,8 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
     const bool hasAlpha = image.HasAlpha();
     std::vector<int> column(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x) column[x] = xs.Begin(x)->src;
-    // A mask row of each, a byte a pixel.
-    std::vector<std::uint8_t> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(image.width));
+    // A source mask row a word a pixel (white where transparent); a destination one a byte.
+    std::vector<Color> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(image.width));
     std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         const int sy = ys.Begin(y)->src;
@@ -153,10 +153,10 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
                 dst[x] = v != 0 ? src[column[x]] & 0xFFFFFF : kBlack;
             }
         } else {
-            image.mask.UnpackRow(sy, image.width, srcMask.data());
+            image.mask.ExpandRow(sy, image.width, kWhite, srcMask.data());
             for (int x = 0; x < width; ++x) {
                 dst[x] = src[column[x]] & 0xFFFFFF;
-                mask[x] = srcMask[column[x]];
+                mask[x] = srcMask[column[x]] == kWhite ? 1 : 0;
             }
             out.mask.PackRow(y, mask.data());
         }
@@ -191,16 +191,16 @@ GLORA_ROW_LOOP void AddWeightedAlphaRow(const Color* src, const std::uint8_t* al
     }
 }
 
-// One source row added to the per-column sums of a mask image (a byte a pixel, 1 transparent):
-// the transparent count, the channels of all pixels and of the transparent ones.
-GLORA_ROW_LOOP void AddMaskRow(const Color* src, const std::uint8_t* mask, int n,
+// One source row added to the per-column sums of a mask image (white where transparent): the
+// transparent count, the channels of all pixels and of the transparent ones.
+GLORA_ROW_LOOP void AddMaskRow(const Color* src, const Color* mask, int n,
                                std::uint32_t* __restrict count, std::uint32_t* __restrict r,
                                std::uint32_t* __restrict g, std::uint32_t* __restrict b,
                                std::uint32_t* __restrict tr, std::uint32_t* __restrict tg,
                                std::uint32_t* __restrict tb) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t c = src[i];
-        const std::uint32_t k = mask[i], all = 0u - k;
+        const std::uint32_t k = mask[i] == kWhite ? 1u : 0u, all = 0u - k;
         const std::uint32_t cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
         count[i] += k;
         r[i] += cr;
@@ -213,14 +213,14 @@ GLORA_ROW_LOOP void AddMaskRow(const Color* src, const std::uint8_t* mask, int n
 }
 
 // The same with the row weighing `weight` times.
-GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const std::uint8_t* mask, int n,
+GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const Color* mask, int n,
                                        std::uint32_t weight, std::uint32_t* __restrict count,
                                        std::uint32_t* __restrict r, std::uint32_t* __restrict g,
                                        std::uint32_t* __restrict b, std::uint32_t* __restrict tr,
                                        std::uint32_t* __restrict tg, std::uint32_t* __restrict tb) {
     for (int i = 0; i < n; ++i) {
         const std::uint32_t c = src[i];
-        const std::uint32_t all = 0u - std::uint32_t{mask[i]};
+        const std::uint32_t all = mask[i] == kWhite ? ~0u : 0u;
         const std::uint32_t cr = weight * (c & 0xFF), cg = weight * ((c >> 8) & 0xFF),
                             cb = weight * ((c >> 16) & 0xFF);
         count[i] += weight & all;
@@ -253,8 +253,8 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                                        columns.data() + 2 * sw, columns.data() + 3 * sw,
                                        columns.data() + 4 * sw, columns.data() + 5 * sw,
                                        columns.data() + 6 * sw};
-    // A mask row of each, a byte a pixel.
-    std::vector<std::uint8_t> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
+    // A source mask row a word a pixel (white where transparent); a destination one a byte.
+    std::vector<Color> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
     std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(columns.begin(), columns.end(), 0u);
@@ -264,7 +264,7 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                 AddAlphaRow(src, image.alpha.data() + static_cast<std::size_t>(ty->src) * sw, sw,
                             sum[0], sum[1], sum[2], sum[3]);
             } else {
-                image.mask.UnpackRow(ty->src, sw, srcMask.data());
+                image.mask.ExpandRow(ty->src, sw, kWhite, srcMask.data());
                 AddMaskRow(src, srcMask.data(), sw, sum[0], sum[1], sum[2], sum[3], sum[4], sum[5],
                            sum[6]);
             }
@@ -352,8 +352,8 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
     };
     const std::uint64_t count = std::uint64_t{xs.total} * ys.total;
     const RoundingDivider averageAlpha(count);
-    // A mask row of each, a byte a pixel.
-    std::vector<std::uint8_t> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
+    // A source mask row a word a pixel (white where transparent); a destination one a byte.
+    std::vector<Color> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
     std::vector<std::uint8_t> outMask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::uint32_t room = kMaxBandWeight;
@@ -361,8 +361,8 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
             const Color* src = image.color.Row(ty->src);
             const std::uint8_t* alpha =
                 hasAlpha ? image.alpha.data() + static_cast<std::size_t>(ty->src) * sw : nullptr;
-            if (!hasAlpha) image.mask.UnpackRow(ty->src, sw, srcMask.data());
-            const std::uint8_t* mask = hasAlpha ? nullptr : srcMask.data();
+            if (!hasAlpha) image.mask.ExpandRow(ty->src, sw, kWhite, srcMask.data());
+            const Color* mask = hasAlpha ? nullptr : srcMask.data();
             for (std::uint32_t left = ty->weight; left > 0;) {
                 const std::uint32_t w = std::min(left, room);
                 if (hasAlpha && w == 1)

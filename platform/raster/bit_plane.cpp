@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/raster/row_loop.h"
+
 namespace glora {
 
 namespace {
@@ -19,6 +21,16 @@ struct ByteExpansion {
     }
 };
 constexpr ByteExpansion kByteExpansion;
+
+// The same as words of all ones or all zeros.
+struct WordExpansion {
+    std::array<std::array<std::uint32_t, 8>, 256> words;
+    constexpr WordExpansion() : words() {
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned i = 0; i < 8; ++i) words[b][i] = ((b >> (7 - i)) & 1u) ? ~0u : 0u;
+    }
+};
+constexpr WordExpansion kWordExpansion;
 
 }  // namespace
 
@@ -62,9 +74,20 @@ void BitPlane::CopyRow(int y, const std::uint8_t* bits) {
 
 void BitPlane::PackRow(int y, const std::uint8_t* values) {
     std::uint8_t* row = MutableRow(y);
-    std::fill_n(row, m_rowBytes, std::uint8_t{0});
-    for (int x = 0; x < m_width; ++x)
-        if (values[x] != 0) row[x >> 3] |= static_cast<std::uint8_t>(0x80u >> (x & 7));
+    int x = 0;
+    for (; x + 8 <= m_width; x += 8) {
+        // Eight bytes of 0 or 1, the first lowest: the multiply moves byte i's bit to bit
+        // 63 - i, and no two products overlap, so the top byte is the eight bits in row order.
+        std::uint64_t eight = 0;
+        for (int i = 0; i < 8; ++i) eight |= std::uint64_t{values[x + i]} << (8 * i);
+        row[x >> 3] = static_cast<std::uint8_t>((eight * 0x8040201008040201ull) >> 56);
+    }
+    if (x < m_width) {
+        std::uint8_t last = 0;
+        for (int i = 0; x + i < m_width; ++i)
+            last |= static_cast<std::uint8_t>(values[x + i] << (7 - i));
+        row[x >> 3] = last;
+    }
 }
 
 void BitPlane::ClearRow(int y) {
@@ -79,6 +102,21 @@ void BitPlane::UnpackRow(int y, int count, std::uint8_t* out) const {
     if (x < count)
         std::memcpy(out + x, kByteExpansion.bytes[row[x >> 3]].data(),
                     static_cast<std::size_t>(count - x));
+}
+
+GLORA_ROW_LOOP void BitPlane::ExpandRow(int y, int count, std::uint32_t on,
+                                        std::uint32_t* out) const {
+    const std::uint8_t* row = Row(y);
+    int x = 0;
+    // Eight words at a time as one vector value: a few whole-register operations.
+    using Words8 = std::uint32_t __attribute__((vector_size(32)));
+    for (; x + 8 <= count; x += 8) {
+        Words8 words;
+        std::memcpy(&words, kWordExpansion.words[row[x >> 3]].data(), 32);
+        words &= on;
+        std::memcpy(out + x, &words, 32);
+    }
+    for (int i = 0; x < count; ++x, ++i) out[x] = kWordExpansion.words[row[x >> 3]][i] & on;
 }
 
 }  // namespace glora

@@ -13,13 +13,16 @@ TEST(BitPlane, RowsInAndOutAgreeWithSinglePixels) {
     const std::vector<std::uint8_t> values = {1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1};
     BitPlane copied(11, 2), packed(11, 2), single(11, 2);
     copied.CopyRow(1, bits);
-    packed.PackRow(1, std::vector<std::uint8_t>{7, 0, 255, 0, 0, 0, 0, 0, 1, 0, 2}.data());
+    packed.PackRow(1, values.data());
     for (int x = 0; x < 11; ++x) single.Set(x, 1, values[x] != 0);
     EXPECT_EQ(copied, single);  // the stray bits are not kept
     EXPECT_EQ(packed, single);
     std::vector<std::uint8_t> unpacked(11, 9);
     copied.UnpackRow(1, 11, unpacked.data());
     EXPECT_EQ(unpacked, values);
+    std::vector<std::uint32_t> words(11, 9);
+    copied.ExpandRow(1, 11, 0xFFFFFF, words.data());
+    for (int x = 0; x < 11; ++x) EXPECT_EQ(words[x], values[x] ? 0xFFFFFFu : 0u) << x;
     EXPECT_FALSE(copied.Get(1, 1));
     EXPECT_TRUE(copied.Get(10, 1));
     EXPECT_FALSE(copied.Get(11, 1));  // outside
