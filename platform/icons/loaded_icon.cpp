@@ -439,7 +439,11 @@ DecodedImage ScaleDecodedImage(const DecodedImage& image, int width, int height)
         image.color.Width() == image.width && image.color.Height() == image.height &&
         (hasAlpha ? image.alpha.size() >= static_cast<std::size_t>(image.width) * image.height
                   : image.mask.Width() == image.width && image.mask.Height() == image.height);
-    if (!planesFit) return out;
+    if (!planesFit) {  // nothing to read: black and opaque, not the planes' unset memory
+        out.color.Resize(width, height);
+        if (!hasAlpha) out.mask.Resize(width, height);
+        return out;
+    }
     const AxisTaps xs = MakeAxisTaps(image.width, width);
     const AxisTaps ys = MakeAxisTaps(image.height, height);
     if (xs.oneTapEach && ys.oneTapEach)

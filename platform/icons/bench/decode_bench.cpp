@@ -43,7 +43,8 @@ void BM_DecodeFile(benchmark::State& state, std::vector<std::uint8_t> bytes) {
     }
 }
 
-// The same through the copying parse (ParseIconFile), as a program's icon files are read.
+// The same through the copying parse (ParseIconFile), as the explorer and extraction read icon
+// files.
 void BM_DecodeCopied(benchmark::State& state, std::vector<std::uint8_t> bytes) {
     for (auto _ : state) {
         IconGroup group;

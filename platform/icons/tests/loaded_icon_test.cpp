@@ -263,6 +263,22 @@ TEST(LoadedIconTest, ShrinkingKeepsTransparentBlackOutOfTheColour) {
     EXPECT_FALSE(icon.frames[0].image.MaskAt(0, 0));
 }
 
+// Planes that do not match the image's size are not read; the result is black and opaque, not
+// whatever memory its planes were given.
+TEST(LoadedIconTest, ScalingPlanesOfTheWrongSizeGivesBlack) {
+    DecodedImage img;
+    img.width = img.height = 8;
+    img.color = Surface(4, 4, kWhite);
+    img.mask = BitPlane(4, 4, true);
+    const DecodedImage got = ScaleDecodedImage(img, 16, 16);
+    ASSERT_EQ(got.width, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            ASSERT_EQ(got.color.GetPixel(x, y), kBlack) << x << "," << y;
+            ASSERT_FALSE(got.MaskAt(x, y)) << x << "," << y;
+        }
+}
+
 TEST(LoadedIconTest, AlphaImagesAveragePremultiplied) {
     DecodedImage img;
     img.width = 2;
