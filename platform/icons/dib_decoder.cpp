@@ -162,6 +162,17 @@ void OneBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& pal
     for (int i = 0; x < w; ++x, ++i) dst[x] = zero ^ (kBitExpansion.pixels[*src][i] & flip);
 }
 
+// One row of eight-bit palette indices, two pixels to a store.
+void EightBitRow(const std::uint8_t* src, int w, const std::array<Color, 256>& palette,
+                 Color* dst) {
+    int x = 0;
+    for (; x + 2 <= w; x += 2) {
+        const Color pair[2] = {palette[src[x]], palette[src[x + 1]]};
+        std::memcpy(dst + x, pair, 8);
+    }
+    if (x < w) dst[x] = palette[src[x]];
+}
+
 // Byte vectors, whose constant shuffles the compiler makes single instructions where the
 // processor has them (vpshufb in the AVX2 copy of a row loop).
 using Bytes8 = std::uint8_t __attribute__((vector_size(8)));
@@ -312,7 +323,7 @@ Status DecodeDibPixels(ByteView p, const DibLayout& d, DecodedImage& out) {
                 fourBit->Row(src, w, dst);
                 break;
             case 8:
-                for (int x = 0; x < w; ++x) dst[x] = palette[src[x]];
+                EightBitRow(src, w, palette, dst);
                 break;
             case 24:
                 BgrRow(src, w, dst);
