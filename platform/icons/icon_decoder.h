@@ -18,9 +18,10 @@ namespace glora {
 struct DecodedImage {
     int width = 0, height = 0;
     Surface color;
-    BitPlane mask;                    // set = transparent (keep the screen pixel); empty with alpha
-    std::vector<std::uint8_t> alpha;  // width x height, top row first; empty when none
-    int bitCount = 0;                 // the payload's own depth (32 for PNG)
+    BitPlane mask;  // set = transparent (keep the screen pixel); empty with alpha
+    // width x height, top row first; empty when none. Left unset when sized, for the decoder.
+    std::vector<std::uint8_t, DefaultInitAllocator<std::uint8_t>> alpha;
+    int bitCount = 0;  // the payload's own depth (32 for PNG)
 
     bool HasAlpha() const { return !alpha.empty(); }
     // The mask at a pixel: true where the screen pixel is kept (the colour is XORed onto it);

@@ -109,7 +109,8 @@ TEST(IconDecoderTest, AnyNonZeroAlphaWinsOverTheMask) {
     DecodedImage img;
     ASSERT_TRUE(Decode(MakeDib(s), img).ok);
     ASSERT_TRUE(img.HasAlpha());
-    EXPECT_EQ(img.alpha, (std::vector<std::uint8_t>{255, 127, 0}));
+    EXPECT_EQ(std::vector<std::uint8_t>(img.alpha.begin(), img.alpha.end()),
+              (std::vector<std::uint8_t>{255, 127, 0}));
     EXPECT_FALSE(img.MaskAt(0, 0));
     EXPECT_TRUE(img.MaskAt(1, 0));
     EXPECT_TRUE(img.MaskAt(2, 0));
@@ -178,7 +179,8 @@ TEST(IconDecoderTest, PngEntriesOfAnyColourType) {
     EXPECT_EQ(img.bitCount, 32);
     EXPECT_EQ(img.color.GetPixel(0, 0), kRed);
     EXPECT_EQ(img.color.GetPixel(1, 0), kGreen);
-    EXPECT_EQ(img.alpha, (std::vector<std::uint8_t>{255, 0x40}));
+    EXPECT_EQ(std::vector<std::uint8_t>(img.alpha.begin(), img.alpha.end()),
+              (std::vector<std::uint8_t>{255, 0x40}));
     EXPECT_TRUE(img.MaskAt(1, 0));
 
     ASSERT_TRUE(Decode(MakePngGray(2, 2, {0, 50, 100, 255}), img).ok);

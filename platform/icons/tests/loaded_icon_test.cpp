@@ -289,7 +289,8 @@ TEST(LoadedIconTest, AlphaImagesAveragePremultiplied) {
     img.alpha = {255, 0};
     const DecodedImage one = ScaleDecodedImage(img, 1, 1);
     EXPECT_EQ(one.color.GetPixel(0, 0), Rgb(200, 100, 0));
-    EXPECT_EQ(one.alpha, (std::vector<std::uint8_t>{128}));
+    EXPECT_EQ(std::vector<std::uint8_t>(one.alpha.begin(), one.alpha.end()),
+              (std::vector<std::uint8_t>{128}));
     EXPECT_FALSE(one.MaskAt(0, 0));
 }
 
