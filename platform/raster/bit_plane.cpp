@@ -10,19 +10,8 @@ namespace glora {
 
 namespace {
 
-// Each byte's eight pixels as eight bytes of 0 or 1, the high bit first: one 8-byte copy per
-// byte of a row.
-struct ByteExpansion {
-    std::array<std::array<std::uint8_t, 8>, 256> bytes;
-    constexpr ByteExpansion() : bytes() {
-        for (unsigned b = 0; b < 256; ++b)
-            for (unsigned i = 0; i < 8; ++i)
-                bytes[b][i] = static_cast<std::uint8_t>((b >> (7 - i)) & 1u);
-    }
-};
-constexpr ByteExpansion kByteExpansion;
-
-// The same as words of all ones or all zeros.
+// Each byte's eight pixels as words of all ones (set) or all zeros, the high bit first: one
+// 32-byte copy per byte of a row.
 struct WordExpansion {
     std::array<std::array<std::uint32_t, 8>, 256> words;
     constexpr WordExpansion() : words() {
@@ -92,16 +81,6 @@ void BitPlane::PackRow(int y, const std::uint8_t* values) {
 
 void BitPlane::ClearRow(int y) {
     std::fill_n(MutableRow(y), m_rowBytes, std::uint8_t{0});
-}
-
-void BitPlane::UnpackRow(int y, int count, std::uint8_t* out) const {
-    const std::uint8_t* row = Row(y);
-    int x = 0;
-    for (; x + 8 <= count; x += 8)
-        std::memcpy(out + x, kByteExpansion.bytes[row[x >> 3]].data(), 8);
-    if (x < count)
-        std::memcpy(out + x, kByteExpansion.bytes[row[x >> 3]].data(),
-                    static_cast<std::size_t>(count - x));
 }
 
 GLORA_ROW_LOOP void BitPlane::ExpandRow(int y, int count, std::uint32_t on,

@@ -43,9 +43,8 @@ class BitPlane {
     // Sets row y from Width() bytes, one a pixel, each 1 (set) or 0 (clear).
     void PackRow(int y, const std::uint8_t* values);
     void ClearRow(int y);
-    // Pixels 0 to count - 1 of row y (count at most Width()) as bytes: 1 set, 0 clear.
-    void UnpackRow(int y, int count, std::uint8_t* out) const;
-    // The same as 32-bit words: `on` where set, 0 where clear (for loops over 32-bit pixels).
+    // Pixels 0 to count - 1 of row y (count at most Width()) as 32-bit words, `on` where set and
+    // 0 where clear: for loops over 32-bit pixels.
     void ExpandRow(int y, int count, std::uint32_t on, std::uint32_t* out) const;
 
     friend bool operator==(const BitPlane& a, const BitPlane& b) {

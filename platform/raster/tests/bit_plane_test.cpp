@@ -17,9 +17,6 @@ TEST(BitPlane, RowsInAndOutAgreeWithSinglePixels) {
     for (int x = 0; x < 11; ++x) single.Set(x, 1, values[x] != 0);
     EXPECT_EQ(copied, single);  // the stray bits are not kept
     EXPECT_EQ(packed, single);
-    std::vector<std::uint8_t> unpacked(11, 9);
-    copied.UnpackRow(1, 11, unpacked.data());
-    EXPECT_EQ(unpacked, values);
     std::vector<std::uint32_t> words(11, 9);
     copied.ExpandRow(1, 11, 0xFFFFFF, words.data());
     for (int x = 0; x < 11; ++x) EXPECT_EQ(words[x], values[x] ? 0xFFFFFFu : 0u) << x;
