@@ -33,6 +33,30 @@ TEST(IconFileTest, ReadsEveryEntryWithItsPayload) {
     EXPECT_EQ(g.entries[2].data, png);
 }
 
+// Read in place, an entry holds no copy: its payload is the file's own bytes, clamped and
+// measured as the copying parse does, and a cursor's depth still comes from its header.
+TEST(IconFileTest, InPlaceEntriesViewTheSamePayloadsInTheFile) {
+    const Bytes file = MakeIconFile(
+        {{SolidDib(16, kWhite, 24), 16, 16, 3, 4}, {SolidDib(32, kWhite, 8), 32, 32, 1, 1}},
+        /*cursor=*/true);
+    const Bytes cut(file.begin(), file.end() - 10);  // the last payload runs past the end
+    for (const Bytes* bytes : {&file, &cut}) {
+        IconGroup copied, inPlace;
+        ASSERT_TRUE(Parse(*bytes, copied).ok);
+        ASSERT_TRUE(ReadIconFileInPlace(ByteView(bytes->data(), bytes->size()), inPlace).ok);
+        ASSERT_EQ(inPlace.entries.size(), copied.entries.size());
+        for (std::size_t i = 0; i < copied.entries.size(); ++i) {
+            const IconEntry& e = inPlace.entries[i];
+            EXPECT_TRUE(e.data.empty());
+            EXPECT_GE(e.Payload().Data(), bytes->data());
+            EXPECT_EQ(Bytes(e.Payload().Data(), e.Payload().Data() + e.Payload().Size()),
+                      copied.entries[i].data);
+            EXPECT_EQ(e.bitCount, copied.entries[i].bitCount);
+            EXPECT_EQ(e.hotspotX, copied.entries[i].hotspotX);
+        }
+    }
+}
+
 TEST(IconFileTest, CursorHotSpotComesFromPlanesAndBitCount) {
     const Bytes file = MakeIconFile({{SolidDib(32, kWhite, 4), 32, 32, 7, 9}}, true);
     IconGroup g;
