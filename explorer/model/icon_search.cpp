@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <system_error>
 
 #include "codec/codec_state.h"
@@ -13,6 +14,7 @@
 #include "explorer/model/group_file.h"
 #include "explorer/model/output_file.h"
 #include "explorer/model/output_names.h"
+#include "explorer/model/output_queue.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_limits.h"
@@ -23,24 +25,21 @@ namespace glora {
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
-// How many stems one source may try when its output names are taken.
-constexpr int kMaxStemTries = 1000;
-
-std::string OutputName(const std::string& stem, std::size_t index, const char* extension) {
-    char number[24];
-    std::snprintf(number, sizeof number, "%04zu", index);
-    return stem + '_' + number + extension;
-}
-
 class IconSearch {
   public:
     IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
-        : m_options(options), m_err(err), m_tally(tally) {
-        // A folder that cannot be opened fails the first write, with the reason.
-        if (!m_options.dryRun) m_outOpen = m_out.Open(m_options.outDir);
-    }
+        // Drawn icons are written while the next one is drawn and encoded; a native group is
+        // ready as soon as the last one is written, so its outputs gain nothing from a thread.
+        : m_options(options),
+          m_err(err),
+          m_tally(tally),
+          // A folder that cannot be opened fails the first write, with the reason.
+          m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
+                    !options.native) {}
 
     void SearchPath(const std::filesystem::path& path) {
+        // What the last path wrote is on disk before this one is looked at (it may name it).
+        Settle();
         // A path given is most often a file: opening it first spares a look at what it is.
         ShellIconFile file;
         const Status opened = file.Open(path);
@@ -69,10 +68,14 @@ class IconSearch {
         }
     }
 
+    // Books the outputs still in flight.
+    void Finish() { Settle(); }
+
   private:
     // The folder's files are listed before any is extracted: when the output folder is the one
     // searched ("glora extract ." writes to "."), what this run writes is never read back.
     void SearchFolder(const std::filesystem::path& folder) {
+        if (!Settle()) return;
         std::vector<std::filesystem::path> files;
         ListFolderFiles(folder, [&](const std::filesystem::path& file) {
             if (MatchesSearchKinds(file.filename().string(), m_options.kinds))
@@ -91,6 +94,7 @@ class IconSearch {
     }
 
     void Skip(const std::filesystem::path& path, const std::string& reason) {
+        if (!Settle()) return;
         m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason) << '\n';
         ++m_tally.filesSkipped;
         ++m_tally.skipReasons[reason];
@@ -98,6 +102,7 @@ class IconSearch {
 
     void IconFailed(const std::filesystem::path& path, std::size_t index,
                     const std::string& reason) {
+        if (!Settle()) return;
         m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
               << TerminalText(reason) << '\n';
         ++m_tally.iconsFailed;
@@ -105,54 +110,47 @@ class IconSearch {
 
     // The outputs of one source file: their stem, and what they may still write.
     struct SourceOutputs {
-        std::string sourceName;
-        std::string stem;  // reserved with the first output
-        bool renamed = false;
+        std::shared_ptr<OutputSource> source;
         std::uint64_t bytesLeft = 0;
     };
 
     SourceOutputs OutputsFor(const std::filesystem::path& path, const ShellIconFile& file) {
-        return {path.filename().string(), {}, false, FileAllowanceBytes(file.FileSize())};
+        auto source = std::make_shared<OutputSource>();
+        source->name = path.filename().string();
+        return {std::move(source), FileAllowanceBytes(file.FileSize())};
     }
 
     // False when the output was not written: the search is stopped when the output folder
     // refuses the file (every later file would fail the same way), and the source's outputs end
     // when their allowance is spent. A name already taken on disk is never replaced: the
     // source's outputs move on to the next free stem ("~2", as for two sources of one name).
-    bool Write(SourceOutputs& to, std::size_t index, const char* extension,
-               std::span<const std::uint8_t> bytes) {
-        const std::span<const std::uint8_t> one[] = {bytes};
-        return Write(to, index, extension, one, bytes.size());
+    // The file may still be in flight on return: whatever could tell (a message, a count, the
+    // next source) settles the outputs first, so the run reads as if it had been written.
+    bool Write(SourceOutputs& to, std::size_t index, const char* extension, OutputBytes bytes) {
+        if (bytes.Size() > to.bytesLeft) return false;
+        to.bytesLeft -= bytes.Size();
+        if (m_options.dryRun) {
+            ++m_tally.iconsWritten;
+        } else {
+            m_outputs.Add(to.source, index, extension, std::move(bytes));
+        }
+        return true;
     }
 
-    // The same for a file made of `pieces`, `size` bytes in all.
-    bool Write(SourceOutputs& to, std::size_t index, const char* extension,
-               std::span<const std::span<const std::uint8_t>> pieces, std::uint64_t size) {
-        if (size > to.bytesLeft) return false;
-        if (to.stem.empty()) to.stem = m_stems.Reserve(to.sourceName);
-        if (!m_options.dryRun) {
-            for (int tries = 0;; ++tries) {
-                const std::string name = OutputName(to.stem, index, extension);
-                Status st = m_outOpen;
-                if (st) st = m_out.Write(name.c_str(), pieces);
-                if (st) break;
-                if (st.code != StatusCode::kExists || tries >= kMaxStemTries) {
-                    WriteFailed(name, st.reason);
-                    return false;
-                }
-                to.stem = m_stems.Reserve(to.sourceName);
-                to.renamed = true;
-            }
-        }
-        to.bytesLeft -= size;
-        ++m_tally.iconsWritten;
-        if (to.renamed) ++m_tally.iconsRenamed;
-        return true;
+    // Waits for the outputs in flight and counts them. False when one could not be written: the
+    // search has just stopped, and the caller does nothing more.
+    bool Settle() {
+        const OutputQueue::Outcome outcome = m_outputs.Settle();
+        m_tally.iconsWritten += outcome.written;
+        m_tally.iconsRenamed += outcome.renamed;
+        if (!outcome.failed) return true;
+        WriteFailed(outcome.name, outcome.reason);
+        return false;
     }
 
     // Icons from `first` to `end` of a file not extracted because its allowance ran out: one line.
     void AllowanceReached(const std::filesystem::path& path, std::size_t first, std::size_t end) {
-        if (first >= end) return;
+        if (first >= end || !Settle()) return;
         m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
         if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
         m_err << ": " << kAllowanceReached << '\n';
@@ -175,6 +173,9 @@ class IconSearch {
 
     void ExtractOpened(const std::filesystem::path& path, const ShellIconFile& file,
                        const Status& opened) {
+        // The file was opened while the last outputs were written; had one failed, the search
+        // would have stopped before it.
+        if (!Settle()) return;
         ++m_tally.filesRead;
         if (!opened) {
             Skip(path, opened.reason);
@@ -208,13 +209,20 @@ class IconSearch {
             return;
         }
         SourceOutputs outputs = OutputsFor(path, file);
+        WriteRendered(path, file, animated ? &animation : nullptr, count, outputs);
+    }
+
+    // Icons 0 to `count` of the file (or the steps of `animation`), each drawn and written.
+    void WriteRendered(const std::filesystem::path& path, const ShellIconFile& file,
+                       const LoadedIcon* animation, int count, SourceOutputs& outputs) {
+        const int size = m_options.size;
         Surface mask(size, size), image(size, size);
         for (int i = 0; i < count && !m_stopped; ++i) {
             const auto index = static_cast<std::size_t>(i);
             LoadedIcon still;
-            const LoadedIcon* icon = &animation;
+            const LoadedIcon* icon = animation;
             int step = i;
-            if (!animated) {
+            if (animation == nullptr) {
                 if (Status st = file.ExtractIcon(i, size, size, still); !st) {
                     if (st.code == StatusCode::kLimitReached) {
                         AllowanceReached(path, index, static_cast<std::size_t>(count));
@@ -231,13 +239,14 @@ class IconSearch {
             DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);
             DrawIconEx(image, 0, 0, *icon, step, size, size, kDiImage);
             // One look at the picture gives its depth and, at 256 colours, its palette.
-            const std::vector<std::uint8_t> bytes =
+            std::vector<std::uint8_t> bytes =
                 EncodeIconFile(m_state, mask, image, SurveyColorPlane(image));
             if (bytes.empty()) {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
             }
-            if (!Write(outputs, index, ".ico", bytes)) {
+            if (!Write(outputs, index, ".ico", OutputBytes::Of(std::move(bytes)))) {
+                // Only the allowance refuses an output before it is written.
                 if (!m_stopped) AllowanceReached(path, index, static_cast<std::size_t>(count));
                 return;
             }
@@ -248,6 +257,7 @@ class IconSearch {
     // Groups are numbered per kind (icon groups, cursor groups, animated cursors), as listed.
     void ExtractNative(const std::filesystem::path& path, const ShellIconFile& file) {
         SourceOutputs outputs = OutputsFor(path, file);
+        IconResources all;  // outlives the outputs, whose bytes lie in its groups
         std::uint64_t written = 0;
         bool cut = false;
         // False once the allowance is spent; the rest of the file is then reported in one line.
@@ -258,13 +268,13 @@ class IconSearch {
                 return false;
             }
             // The images go from the entries the file was read into straight to the output.
-            const GroupFilePieces bytes = SplitGroupFile(group, file.Kind() == IconFileKind::kNe);
+            GroupFilePieces bytes = SplitGroupFile(group, file.Kind() == IconFileKind::kNe);
             if (bytes.pieces.empty()) {
                 IconFailed(path, index, "group holds no readable images");
                 return true;
             }
-            if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico", bytes.pieces,
-                       bytes.size)) {
+            if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico",
+                       OutputBytes::Of(std::move(bytes)))) {
                 if (!m_stopped) AllowanceReached(path, index, count);
                 cut = true;
                 return false;
@@ -280,7 +290,6 @@ class IconSearch {
         if (file.Kind() == IconFileKind::kAnimatedCursor) {
             writeGroups(file.Animation().frames);
         } else {
-            IconResources all;
             if (Status st = file.ReadAll(all); !st) {
                 Skip(path, st.reason);
                 return;
@@ -288,7 +297,7 @@ class IconSearch {
             writeGroups(all.iconGroups);
             writeGroups(all.cursorGroups);
             for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped && !cut; ++i) {
-                if (!Write(outputs, i, ".ani", all.aniCursors[i])) {
+                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i]))) {
                     if (!m_stopped) AllowanceReached(path, i, all.aniCursors.size());
                     cut = true;
                     break;
@@ -296,6 +305,8 @@ class IconSearch {
                 ++written;
             }
         }
+        // The outputs' bytes lie in `all` and the file: the last of them is written first.
+        Settle();
         if (written == 0 && !m_stopped && !cut) Skip(path, kNoIcons);
     }
 
@@ -303,8 +314,7 @@ class IconSearch {
     std::ostream& m_err;
     ExtractTally& m_tally;
     OutputFolder m_out;
-    Status m_outOpen;
-    OutputStems m_stems;
+    OutputQueue m_outputs;
     CodecState m_state;
     bool m_stopped = false;
 };
@@ -323,6 +333,7 @@ void RunIconSearch(const ExtractOptions& options, std::span<const std::filesyste
                    std::ostream& err, ExtractTally& tally) {
     IconSearch search(options, err, tally);
     for (const std::filesystem::path& path : paths) search.SearchPath(path);
+    search.Finish();
 }
 
 std::string SummaryLine(const ExtractTally& tally) {

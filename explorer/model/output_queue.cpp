@@ -1,0 +1,142 @@
+#include "explorer/model/output_queue.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace glora {
+namespace {
+
+// How many stems one source may try when its output names are taken.
+constexpr int kMaxStemTries = 1000;
+// What may wait for the writer: enough to ride out a slow file, little enough that the memory of
+// a run does not grow with the files it writes.
+constexpr std::size_t kMaxQueuedOutputs = 32;
+constexpr std::uint64_t kMaxQueuedBytes = 8u << 20;
+
+}  // namespace
+
+OutputBytes OutputBytes::Of(GroupFilePieces&& group) {
+    OutputBytes out;
+    out.m_size = group.size;
+    out.m_pieces = group.pieces;
+    out.m_group = std::move(group);  // the directory's buffer moves, so its piece stays valid
+    return out;
+}
+
+OutputBytes OutputBytes::Of(std::vector<std::uint8_t>&& bytes) {
+    OutputBytes out;
+    out.m_size = bytes.size();
+    out.m_owned = std::move(bytes);
+    out.m_pieces.assign(1, out.m_owned);
+    return out;
+}
+
+OutputBytes OutputBytes::Borrowed(std::span<const std::uint8_t> bytes) {
+    OutputBytes out;
+    out.m_size = bytes.size();
+    out.m_pieces.assign(1, bytes);
+    return out;
+}
+
+std::string OutputName(const std::string& stem, std::size_t index, const char* extension) {
+    char number[24];
+    std::snprintf(number, sizeof number, "%04zu", index);
+    return stem + '_' + number + extension;
+}
+
+OutputQueue::OutputQueue(const OutputFolder& folder, Status folderStatus, bool threaded)
+    : m_folder(folder), m_folderStatus(std::move(folderStatus)), m_threaded(threaded) {}
+
+OutputQueue::~OutputQueue() {
+    if (!m_thread.joinable()) return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+bool OutputQueue::HasRoom() const {
+    return m_queue.size() < kMaxQueuedOutputs && m_queuedBytes < kMaxQueuedBytes;
+}
+
+void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
+                      const char* extension, OutputBytes bytes) {
+    Output output{std::move(source), index, extension, std::move(bytes)};
+    if (!m_threaded) {
+        WriteOne(output);
+        return;
+    }
+    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    std::vector<Output> written;
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return HasRoom(); });
+        m_queuedBytes += output.bytes.Size();
+        m_queue.push_back(std::move(output));
+        written.swap(m_written);
+    }
+    m_changed.notify_all();
+    // Freed here, by the thread that made them, whose allocator then hands the same memory out
+    // again instead of fresh pages.
+    written.clear();
+}
+
+OutputQueue::Outcome OutputQueue::Settle() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+    m_written.clear();
+    return std::exchange(m_outcome, Outcome{});
+}
+
+void OutputQueue::Run() {
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_changed.wait(lock, [this] { return !m_queue.empty() || m_quit; });
+        if (m_queue.empty()) return;
+        Output output = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_writing = true;
+        lock.unlock();
+        WriteOne(output);
+        lock.lock();
+        m_queuedBytes -= output.bytes.Size();
+        m_written.push_back(std::move(output));
+        m_writing = false;
+        m_changed.notify_all();
+    }
+}
+
+void OutputQueue::WriteOne(Output& output) {
+    {
+        std::unique_lock lock(m_mutex, std::defer_lock);
+        if (m_threaded) lock.lock();
+        if (m_stopped) return;
+    }
+    OutputSource& source = *output.source;
+    if (source.stem.empty()) source.stem = m_stems.Reserve(source.name);
+    std::string name;
+    Status st;
+    for (int tries = 0;; ++tries) {
+        name = OutputName(source.stem, output.index, output.extension);
+        st = m_folderStatus;
+        if (st) st = m_folder.Write(name.c_str(), output.bytes.Pieces());
+        if (st || st.code != StatusCode::kExists || tries >= kMaxStemTries) break;
+        source.stem = m_stems.Reserve(source.name);
+        source.renamed = true;
+    }
+    std::unique_lock lock(m_mutex, std::defer_lock);
+    if (m_threaded) lock.lock();
+    if (!st) {
+        m_stopped = true;
+        m_outcome.failed = true;
+        m_outcome.name = std::move(name);
+        m_outcome.reason = std::move(st.reason);
+        return;
+    }
+    ++m_outcome.written;
+    if (source.renamed) ++m_outcome.renamed;
+}
+
+}  // namespace glora
