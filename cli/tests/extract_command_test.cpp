@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/tests/icon_source_fixtures.h"
-#include "testing/codec_fixtures.h"
 #include "explorer/model/icon_search.h"
 #include "explorer/model/output_names.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_file.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/ne_resources.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {
@@ -249,6 +253,68 @@ TEST_F(ExtractTest, NeverReplacesWhatItFindsInTheOutputFolder) {
     EXPECT_THAT(r.out, HasSubstr("(1 under a new name: the name was taken)"));
     EXPECT_EQ(Picture("face.ico~4_0000.ico").second, test::kGreenPixel);
     EXPECT_TRUE(fs::exists(m_dir / "out" / "face.ico~5_0000.ico"));
+}
+
+// A folder no file can be made in while this lives: no write permission, and for the superuser,
+// who ignores that, the immutable attribute as well. Writable() says whether that worked here.
+class UnwritableFolder {
+  public:
+    explicit UnwritableFolder(const fs::path& folder) : m_folder(folder) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        if (Writable()) SetImmutable(true);
+    }
+    ~UnwritableFolder() {
+        SetImmutable(false);
+        fs::permissions(m_folder, fs::perms::owner_all);
+    }
+    bool Writable() const {
+        const fs::path probe = m_folder / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return true;
+    }
+
+  private:
+    void SetImmutable(bool on) {
+        const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    fs::path m_folder;
+};
+
+// The first file that cannot be written stops the search: one line names it with the reason,
+// nothing after it in that folder is read or written (the icons drawn ahead of the failure
+// included), and a path given after the folder is still looked at.
+TEST_F(ExtractTest, AWriteThatFailsStopsTheSearch) {
+    Source("prog.dll", test::ProgramFile());
+    Source("sub/face.ico", test::IconFileOf(test::kGreen));
+    const fs::path junk = m_dir / "junk.dll";
+    test::WriteAll(junk, test::Bytes(300, 'x'));
+    const UnwritableFolder out(m_dir / "out");
+    if (out.Writable()) GTEST_SKIP() << "cannot make a folder unwritable here";
+    for (const char* mode : {"--size=32", "--native"}) {
+        const auto r = Glora({"extract", mode, "--recursive", "-o", Out(), Src(), junk.string()});
+        EXPECT_EQ(r.code, 1) << mode;
+        EXPECT_EQ(r.out,
+                  "2 files read, 0 icons written, 1 file skipped (1 not an icon, cursor or "
+                  "program file)\n")
+            << mode;
+        const std::string failure = "glora extract: " + Out() + "/prog.dll_0000.";
+        EXPECT_EQ(r.err.substr(0, failure.size()), failure) << mode;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("\nglora extract: " + junk.string() +
+                                     ": not an icon, cursor or program file\n"));
+    }
+    EXPECT_TRUE(fs::is_empty(m_dir / "out"));
 }
 
 // A program of 279 KB whose 32 767 groups name one 16 KiB image: its outputs are bounded by a
