@@ -1,5 +1,6 @@
 #include "explorer/model/output_queue.h"
 
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -12,6 +13,16 @@ constexpr int kMaxStemTries = 1000;
 // a run does not grow with the files it writes.
 constexpr std::size_t kMaxQueuedOutputs = 32;
 constexpr std::uint64_t kMaxQueuedBytes = 8u << 20;
+// How long a thread that waits for the other watches for a change before it sleeps: the other
+// side mostly answers within a few tens of microseconds, while waking a sleeping thread costs a
+// trip through the scheduler, several times that on a busy machine.
+constexpr auto kWatchTime = std::chrono::microseconds(60);
+
+void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
 
 }  // namespace
 
@@ -52,9 +63,28 @@ OutputQueue::~OutputQueue() {
     {
         std::lock_guard lock(m_mutex);
         m_quit = true;
+        Changed();
     }
-    m_changed.notify_all();
     m_thread.join();
+}
+
+template <typename Ready>
+void OutputQueue::Wait(std::unique_lock<std::mutex>& lock, Ready ready) {
+    if (ready()) return;
+    const std::uint64_t seen = m_changes.load(std::memory_order_relaxed);
+    lock.unlock();
+    const auto until = std::chrono::steady_clock::now() + kWatchTime;
+    while (m_changes.load(std::memory_order_relaxed) == seen &&
+           std::chrono::steady_clock::now() < until) {
+        Pause();
+    }
+    lock.lock();
+    m_changed.wait(lock, ready);
+}
+
+void OutputQueue::Changed() {
+    m_changes.fetch_add(1, std::memory_order_relaxed);
+    m_changed.notify_all();
 }
 
 bool OutputQueue::HasRoom() const {
@@ -72,12 +102,12 @@ void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
     std::vector<Output> written;
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return HasRoom(); });
+        Wait(lock, [this] { return HasRoom(); });
         m_queuedBytes += output.bytes.Size();
         m_queue.push_back(std::move(output));
         written.swap(m_written);
+        Changed();
     }
-    m_changed.notify_all();
     // Freed here, by the thread that made them, whose allocator then hands the same memory out
     // again instead of fresh pages.
     written.clear();
@@ -85,7 +115,7 @@ void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
 
 OutputQueue::Outcome OutputQueue::Settle() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+    Wait(lock, [this] { return m_queue.empty() && !m_writing; });
     m_written.clear();
     return std::exchange(m_outcome, Outcome{});
 }
@@ -93,7 +123,7 @@ OutputQueue::Outcome OutputQueue::Settle() {
 void OutputQueue::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock, [this] { return !m_queue.empty() || m_quit; });
+        Wait(lock, [this] { return !m_queue.empty() || m_quit; });
         if (m_queue.empty()) return;
         Output output = std::move(m_queue.front());
         m_queue.pop_front();
@@ -104,7 +134,7 @@ void OutputQueue::Run() {
         m_queuedBytes -= output.bytes.Size();
         m_written.push_back(std::move(output));
         m_writing = false;
-        m_changed.notify_all();
+        Changed();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -85,6 +86,10 @@ class OutputQueue {
         OutputBytes bytes;
     };
     void Run();
+    // Waits under `lock` until `ready()`; Changed() tells the other thread to look again.
+    template <typename Ready>
+    void Wait(std::unique_lock<std::mutex>& lock, Ready ready);
+    void Changed();
     // Writes one output and books it in m_outcome (under the lock when threaded).
     void WriteOne(Output& output);
     bool HasRoom() const;
@@ -95,6 +100,7 @@ class OutputQueue {
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    std::atomic<std::uint64_t> m_changes{0};  // counts Changed(), for a waiter to watch
     std::deque<Output> m_queue;
     std::vector<Output> m_written;  // done with, for the caller's thread to free
     std::uint64_t m_queuedBytes = 0;
