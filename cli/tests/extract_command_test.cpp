@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 class ExtractTest : public ::testing::Test {
   protected:
@@ -292,10 +293,11 @@ class UnwritableFolder {
 };
 
 // The first file that cannot be written stops the search: one line names it with the reason,
-// nothing after it in that folder is read or written (the icons drawn ahead of the failure
-// included), and a path given after the folder is still looked at.
+// nothing after it in that folder is read or written (the icons and the file made ready ahead of
+// the failure included), and a path given after the folder is still looked at.
 TEST_F(ExtractTest, AWriteThatFailsStopsTheSearch) {
     Source("prog.dll", test::ProgramFile());
+    Source("other.dll", test::ProgramFile());
     Source("sub/face.ico", test::IconFileOf(test::kGreen));
     const fs::path junk = m_dir / "junk.dll";
     test::WriteAll(junk, test::Bytes(300, 'x'));
@@ -308,8 +310,9 @@ TEST_F(ExtractTest, AWriteThatFailsStopsTheSearch) {
                   "2 files read, 0 icons written, 1 file skipped (1 not an icon, cursor or "
                   "program file)\n")
             << mode;
-        const std::string failure = "glora extract: " + Out() + "/prog.dll_0000.";
-        EXPECT_EQ(r.err.substr(0, failure.size()), failure) << mode;
+        const std::string first = r.err.substr(0, r.err.find('\n'));
+        EXPECT_THAT(first, StartsWith("glora extract: " + Out() + "/")) << mode;
+        EXPECT_THAT(first, HasSubstr(".dll_0000.")) << mode;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
         EXPECT_THAT(r.err, HasSubstr("\nglora extract: " + junk.string() +
                                      ": not an icon, cursor or program file\n"));

@@ -117,6 +117,7 @@ class IconSearch {
     SourceOutputs OutputsFor(const std::filesystem::path& path, const ShellIconFile& file) {
         auto source = std::make_shared<OutputSource>();
         source->name = path.filename().string();
+        source->serial = m_tally.filesRead;
         return {std::move(source), FileAllowanceBytes(file.FileSize())};
     }
 
@@ -144,6 +145,9 @@ class IconSearch {
         m_tally.iconsWritten += outcome.written;
         m_tally.iconsRenamed += outcome.renamed;
         if (!outcome.failed) return true;
+        // Files opened after that source were read ahead of the failure; a search that stops at
+        // once never gets to them.
+        m_tally.filesRead = outcome.failedSerial;
         WriteFailed(outcome.name, outcome.reason);
         return false;
     }
@@ -173,9 +177,8 @@ class IconSearch {
 
     void ExtractOpened(const std::filesystem::path& path, const ShellIconFile& file,
                        const Status& opened) {
-        // The file was opened while the last outputs were written; had one failed, the search
-        // would have stopped before it.
-        if (!Settle()) return;
+        // Counted while earlier outputs may still be in flight: Settle() takes the count back to
+        // the source of a failed output, the last file a search that stops there reads.
         ++m_tally.filesRead;
         if (!opened) {
             Skip(path, opened.reason);

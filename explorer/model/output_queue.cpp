@@ -163,6 +163,7 @@ void OutputQueue::WriteOne(Output& output) {
         m_outcome.failed = true;
         m_outcome.name = std::move(name);
         m_outcome.reason = std::move(st.reason);
+        m_outcome.failedSerial = source.serial;
         return;
     }
     ++m_outcome.written;

@@ -41,7 +41,8 @@ struct OutputBytes {
 struct OutputSource {
     std::string name;
     std::string stem;
-    bool renamed = false;  // a taken name moved the outputs to a later stem
+    bool renamed = false;      // a taken name moved the outputs to a later stem
+    std::uint64_t serial = 0;  // the caller's number for the source, told with its failure
 };
 
 // "<stem>_0005.ico": the output name of icon `index`.
@@ -73,6 +74,7 @@ class OutputQueue {
         bool failed = false;        // then `name` could not be written, for `reason`
         std::string name;
         std::string reason;
+        std::uint64_t failedSerial = 0;  // of the source whose output failed
     };
     // Waits for every output added and tells what became of them since the last call (a failure
     // once).
