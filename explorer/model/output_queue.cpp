@@ -102,7 +102,15 @@ void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
     std::vector<Output> written;
     {
         std::unique_lock lock(m_mutex);
-        Wait(lock, [this] { return HasRoom(); });
+        // A writer slowed down (the machine busy with other work) does not hold the search up:
+        // the caller writes the next outputs itself, in turn, until there is room.
+        while (!HasRoom()) {
+            if (!m_writing) {
+                WriteNext(lock);
+            } else {
+                Wait(lock, [this] { return HasRoom() || !m_writing; });
+            }
+        }
         m_queuedBytes += output.bytes.Size();
         m_queue.push_back(std::move(output));
         written.swap(m_written);
@@ -115,7 +123,13 @@ void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
 
 OutputQueue::Outcome OutputQueue::Settle() {
     std::unique_lock lock(m_mutex);
-    Wait(lock, [this] { return m_queue.empty() && !m_writing; });
+    while (!m_queue.empty() || m_writing) {
+        if (!m_writing) {
+            WriteNext(lock);
+        } else {
+            Wait(lock, [this] { return !m_writing; });
+        }
+    }
     m_written.clear();
     return std::exchange(m_outcome, Outcome{});
 }
@@ -123,27 +137,32 @@ OutputQueue::Outcome OutputQueue::Settle() {
 void OutputQueue::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        Wait(lock, [this] { return !m_queue.empty() || m_quit; });
-        if (m_queue.empty()) return;
-        Output output = std::move(m_queue.front());
-        m_queue.pop_front();
-        m_writing = true;
-        lock.unlock();
-        WriteOne(output);
-        lock.lock();
-        m_queuedBytes -= output.bytes.Size();
-        m_written.push_back(std::move(output));
-        m_writing = false;
-        Changed();
+        Wait(lock, [this] { return (!m_queue.empty() && !m_writing) || m_quit; });
+        if (!m_queue.empty() && !m_writing) {
+            WriteNext(lock);
+        } else if (m_queue.empty()) {
+            return;
+        }
     }
 }
 
+void OutputQueue::WriteNext(std::unique_lock<std::mutex>& lock) {
+    Output output = std::move(m_queue.front());
+    m_queue.pop_front();
+    // One output at a time, whichever thread writes it, so they are written in order.
+    m_writing = true;
+    lock.unlock();
+    WriteOne(output);
+    lock.lock();
+    m_queuedBytes -= output.bytes.Size();
+    m_written.push_back(std::move(output));
+    m_writing = false;
+    Changed();
+}
+
 void OutputQueue::WriteOne(Output& output) {
-    {
-        std::unique_lock lock(m_mutex, std::defer_lock);
-        if (m_threaded) lock.lock();
-        if (m_stopped) return;
-    }
+    // m_stopped and m_outcome are only changed by the thread writing, which this is.
+    if (m_stopped) return;
     OutputSource& source = *output.source;
     if (source.stem.empty()) source.stem = m_stems.Reserve(source.name);
     std::string name;
@@ -156,8 +175,6 @@ void OutputQueue::WriteOne(Output& output) {
         source.stem = m_stems.Reserve(source.name);
         source.renamed = true;
     }
-    std::unique_lock lock(m_mutex, std::defer_lock);
-    if (m_threaded) lock.lock();
     if (!st) {
         m_stopped = true;
         m_outcome.failed = true;

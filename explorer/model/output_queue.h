@@ -92,13 +92,17 @@ class OutputQueue {
     template <typename Ready>
     void Wait(std::unique_lock<std::mutex>& lock, Ready ready);
     void Changed();
-    // Writes one output and books it in m_outcome (under the lock when threaded).
+    // Takes the next output from the queue and writes it, the lock released meanwhile; only
+    // when no other output is being written.
+    void WriteNext(std::unique_lock<std::mutex>& lock);
+    // Writes one output and books it in m_outcome.
     void WriteOne(Output& output);
     bool HasRoom() const;
 
     const OutputFolder& m_folder;
     const Status m_folderStatus;
-    OutputStems m_stems;  // used by one thread at a time: the writer, or the caller when settled
+    // Touched only by the thread whose turn it is to write (m_writing), or under the lock.
+    OutputStems m_stems;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -106,10 +110,10 @@ class OutputQueue {
     std::deque<Output> m_queue;
     std::vector<Output> m_written;  // done with, for the caller's thread to free
     std::uint64_t m_queuedBytes = 0;
-    bool m_writing = false;  // the writer holds an output taken from the queue
+    bool m_writing = false;  // an output taken from the queue is being written
     bool m_quit = false;
     bool m_stopped = false;  // an output failed: nothing after it is written
-    Outcome m_outcome;
+    Outcome m_outcome;       // what became of the outputs since the last Settle()
     bool m_threaded;
     std::thread m_thread;  // started with the first output
 };
