@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <system_error>
 
@@ -28,14 +29,14 @@ constexpr const char* kNoIcons = "holds no icons";
 class IconSearch {
   public:
     IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
-        // Drawn icons are written while the next one is drawn and encoded; a native group is
-        // ready as soon as the last one is written, so its outputs gain nothing from a thread.
         : m_options(options),
           m_err(err),
           m_tally(tally),
-          // A folder that cannot be opened fails the first write, with the reason.
+          // A folder that cannot be opened fails the first write, with the reason. Drawn icons
+          // are written while the next ones are drawn and encoded; a native group is ready as
+          // soon as the last one is written, so its outputs gain nothing from a thread.
           m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
-                    !options.native) {}
+                    !options.native && !options.dryRun) {}
 
     void SearchPath(const std::filesystem::path& path) {
         // What the last path wrote is on disk before this one is looked at (it may name it).
@@ -63,8 +64,10 @@ class IconSearch {
             ++m_tally.filesRead;
             Skip(path, opened.reason);
         } else {
-            m_err << "glora extract: " << TerminalPath(path) << ": no such file or folder\n";
-            m_tally.hardFailure = true;
+            Report([this, path] {
+                m_err << "glora extract: " << TerminalPath(path) << ": no such file or folder\n";
+                m_tally.hardFailure = true;
+            });
         }
     }
 
@@ -75,7 +78,6 @@ class IconSearch {
     // The folder's files are listed before any is extracted: when the output folder is the one
     // searched ("glora extract ." writes to "."), what this run writes is never read back.
     void SearchFolder(const std::filesystem::path& folder) {
-        if (!Settle()) return;
         std::vector<std::filesystem::path> files;
         ListFolderFiles(folder, [&](const std::filesystem::path& file) {
             if (MatchesSearchKinds(file.filename().string(), m_options.kinds))
@@ -93,19 +95,27 @@ class IconSearch {
         return !m_options.dryRun && std::filesystem::equivalent(folder, m_options.outDir, ec);
     }
 
+    // What the search tells (a line on the error stream and its count) goes in turn with the
+    // outputs, which may still be in flight: it shows after them, and not at all when one of them
+    // failed, as the search would have stopped there.
+    void Report(std::function<void()> report) { m_outputs.AddNote(std::move(report)); }
+
     void Skip(const std::filesystem::path& path, const std::string& reason) {
-        if (!Settle()) return;
-        m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason) << '\n';
-        ++m_tally.filesSkipped;
-        ++m_tally.skipReasons[reason];
+        Report([this, path, reason] {
+            m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason)
+                  << '\n';
+            ++m_tally.filesSkipped;
+            ++m_tally.skipReasons[reason];
+        });
     }
 
     void IconFailed(const std::filesystem::path& path, std::size_t index,
                     const std::string& reason) {
-        if (!Settle()) return;
-        m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
-              << TerminalText(reason) << '\n';
-        ++m_tally.iconsFailed;
+        Report([this, path, index, reason] {
+            m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
+                  << TerminalText(reason) << '\n';
+            ++m_tally.iconsFailed;
+        });
     }
 
     // The outputs of one source file: their stem, and what they may still write.
@@ -125,9 +135,10 @@ class IconSearch {
     // refuses the file (every later file would fail the same way), and the source's outputs end
     // when their allowance is spent. A name already taken on disk is never replaced: the
     // source's outputs move on to the next free stem ("~2", as for two sources of one name).
-    // The file may still be in flight on return: whatever could tell (a message, a count, the
-    // next source) settles the outputs first, so the run reads as if it had been written.
+    // The file may still be in flight on return; so may the search's reports, which follow it.
     bool Write(SourceOutputs& to, std::size_t index, const char* extension, OutputBytes bytes) {
+        // An output already failed: the search stops now rather than make more.
+        if (m_outputs.Failed() && !Settle()) return false;
         if (bytes.Size() > to.bytesLeft) return false;
         to.bytesLeft -= bytes.Size();
         if (m_options.dryRun) {
@@ -138,8 +149,8 @@ class IconSearch {
         return true;
     }
 
-    // Waits for the outputs in flight and counts them. False when one could not be written: the
-    // search has just stopped, and the caller does nothing more.
+    // Waits for the outputs and reports in flight and counts the outputs. False when one could
+    // not be written: the search stops there (nothing after it was written or shown).
     bool Settle() {
         const OutputQueue::Outcome outcome = m_outputs.Settle();
         m_tally.iconsWritten += outcome.written;
@@ -154,11 +165,13 @@ class IconSearch {
 
     // Icons from `first` to `end` of a file not extracted because its allowance ran out: one line.
     void AllowanceReached(const std::filesystem::path& path, std::size_t first, std::size_t end) {
-        if (first >= end || !Settle()) return;
-        m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
-        if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
-        m_err << ": " << kAllowanceReached << '\n';
-        m_tally.iconsFailed += end - first;
+        if (first >= end) return;
+        Report([this, path, first, end] {
+            m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
+            if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
+            m_err << ": " << kAllowanceReached << '\n';
+            m_tally.iconsFailed += end - first;
+        });
     }
 
     void WriteFailed(const std::string& name, const std::string& reason) {
@@ -177,8 +190,10 @@ class IconSearch {
 
     void ExtractOpened(const std::filesystem::path& path, const ShellIconFile& file,
                        const Status& opened) {
-        // Counted while earlier outputs may still be in flight: Settle() takes the count back to
-        // the source of a failed output, the last file a search that stops there reads.
+        // Opened while earlier outputs may still be in flight: when one of them failed, the
+        // search stops before this file. Settle() also takes the count back to the source of
+        // a failed output, for the files read ahead before the failure is seen.
+        if (m_outputs.Failed() && !Settle()) return;
         ++m_tally.filesRead;
         if (!opened) {
             Skip(path, opened.reason);

@@ -1,6 +1,5 @@
 #include "explorer/model/output_queue.h"
 
-#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -13,16 +12,11 @@ constexpr int kMaxStemTries = 1000;
 // a run does not grow with the files it writes.
 constexpr std::size_t kMaxQueuedOutputs = 32;
 constexpr std::uint64_t kMaxQueuedBytes = 8u << 20;
-// How long a thread that waits for the other watches for a change before it sleeps: the other
-// side mostly answers within a few tens of microseconds, while waking a sleeping thread costs a
-// trip through the scheduler, several times that on a busy machine.
-constexpr auto kWatchTime = std::chrono::microseconds(60);
-
-void Pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
+// The writer is woken when this many outputs wait, and then writes all there are: each wake-up
+// costs a trip through the scheduler (two thread switches when both threads share one busy
+// core), which is the price of a few files, so one wake-up per file would cost more than the
+// thread saves.
+constexpr std::size_t kWakeBatch = 8;
 
 }  // namespace
 
@@ -68,22 +62,7 @@ OutputQueue::~OutputQueue() {
     m_thread.join();
 }
 
-template <typename Ready>
-void OutputQueue::Wait(std::unique_lock<std::mutex>& lock, Ready ready) {
-    if (ready()) return;
-    const std::uint64_t seen = m_changes.load(std::memory_order_relaxed);
-    lock.unlock();
-    const auto until = std::chrono::steady_clock::now() + kWatchTime;
-    while (m_changes.load(std::memory_order_relaxed) == seen &&
-           std::chrono::steady_clock::now() < until) {
-        Pause();
-    }
-    lock.lock();
-    m_changed.wait(lock, ready);
-}
-
 void OutputQueue::Changed() {
-    m_changes.fetch_add(1, std::memory_order_relaxed);
     m_changed.notify_all();
 }
 
@@ -93,7 +72,14 @@ bool OutputQueue::HasRoom() const {
 
 void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
                       const char* extension, OutputBytes bytes) {
-    Output output{std::move(source), index, extension, std::move(bytes)};
+    Queue(Output{std::move(source), index, extension, std::move(bytes), {}});
+}
+
+void OutputQueue::AddNote(std::function<void()> note) {
+    Queue(Output{{}, 0, nullptr, {}, std::move(note)});
+}
+
+void OutputQueue::Queue(Output output) {
     if (!m_threaded) {
         WriteOne(output);
         return;
@@ -108,13 +94,13 @@ void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
             if (!m_writing) {
                 WriteNext(lock);
             } else {
-                Wait(lock, [this] { return HasRoom() || !m_writing; });
+                m_changed.wait(lock, [this] { return HasRoom() || !m_writing; });
             }
         }
         m_queuedBytes += output.bytes.Size();
         m_queue.push_back(std::move(output));
         written.swap(m_written);
-        Changed();
+        if (m_queue.size() >= kWakeBatch) Changed();
     }
     // Freed here, by the thread that made them, whose allocator then hands the same memory out
     // again instead of fresh pages.
@@ -127,22 +113,22 @@ OutputQueue::Outcome OutputQueue::Settle() {
         if (!m_writing) {
             WriteNext(lock);
         } else {
-            Wait(lock, [this] { return !m_writing; });
+            m_changed.wait(lock, [this] { return !m_writing; });
         }
     }
     m_written.clear();
+    m_stopped = false;
+    m_failed.store(false, std::memory_order_relaxed);
     return std::exchange(m_outcome, Outcome{});
 }
 
 void OutputQueue::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        Wait(lock, [this] { return (!m_queue.empty() && !m_writing) || m_quit; });
-        if (!m_queue.empty() && !m_writing) {
-            WriteNext(lock);
-        } else if (m_queue.empty()) {
-            return;
-        }
+        m_changed.wait(lock,
+                       [this] { return (m_queue.size() >= kWakeBatch && !m_writing) || m_quit; });
+        while (!m_queue.empty() && !m_writing) WriteNext(lock);
+        if (m_quit && m_queue.empty()) return;
     }
 }
 
@@ -163,6 +149,10 @@ void OutputQueue::WriteNext(std::unique_lock<std::mutex>& lock) {
 void OutputQueue::WriteOne(Output& output) {
     // m_stopped and m_outcome are only changed by the thread writing, which this is.
     if (m_stopped) return;
+    if (output.note) {
+        output.note();
+        return;
+    }
     OutputSource& source = *output.source;
     if (source.stem.empty()) source.stem = m_stems.Reserve(source.name);
     std::string name;
@@ -177,6 +167,7 @@ void OutputQueue::WriteOne(Output& output) {
     }
     if (!st) {
         m_stopped = true;
+        m_failed.store(true, std::memory_order_relaxed);
         m_outcome.failed = true;
         m_outcome.name = std::move(name);
         m_outcome.reason = std::move(st.reason);

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -67,6 +68,10 @@ class OutputQueue {
 
     void Add(std::shared_ptr<OutputSource> source, std::size_t index, const char* extension,
              OutputBytes bytes);
+    // Something to do in turn with the outputs (a line to show, a count): after every output
+    // added before it, and not at all when one of them failed. It runs on either thread, never
+    // beside another output or note.
+    void AddNote(std::function<void()> note);
 
     struct Outcome {
         std::uint64_t written = 0;
@@ -76,21 +81,24 @@ class OutputQueue {
         std::string reason;
         std::uint64_t failedSerial = 0;  // of the source whose output failed
     };
+    // True once an output failed and Settle() has not told it yet: a caller that checks it now
+    // and then stops early instead of making outputs that will not be written.
+    bool Failed() const { return m_failed.load(std::memory_order_relaxed); }
     // Waits for every output added and tells what became of them since the last call (a failure
-    // once).
+    // once: outputs and notes added after the call are taken again).
     Outcome Settle();
 
   private:
     struct Output {
         std::shared_ptr<OutputSource> source;
-        std::size_t index;
-        const char* extension;
+        std::size_t index = 0;
+        const char* extension = nullptr;
         OutputBytes bytes;
+        std::function<void()> note;  // set for a note, which writes nothing
     };
+    void Queue(Output output);
     void Run();
-    // Waits under `lock` until `ready()`; Changed() tells the other thread to look again.
-    template <typename Ready>
-    void Wait(std::unique_lock<std::mutex>& lock, Ready ready);
+    // Wakes the other thread to look again.
     void Changed();
     // Takes the next output from the queue and writes it, the lock released meanwhile; only
     // when no other output is being written.
@@ -106,14 +114,14 @@ class OutputQueue {
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::atomic<std::uint64_t> m_changes{0};  // counts Changed(), for a waiter to watch
     std::deque<Output> m_queue;
     std::vector<Output> m_written;  // done with, for the caller's thread to free
     std::uint64_t m_queuedBytes = 0;
     bool m_writing = false;  // an output taken from the queue is being written
     bool m_quit = false;
-    bool m_stopped = false;  // an output failed: nothing after it is written
-    Outcome m_outcome;       // what became of the outputs since the last Settle()
+    bool m_stopped = false;             // an output failed: nothing after it is written
+    std::atomic<bool> m_failed{false};  // m_stopped, for the caller to look at
+    Outcome m_outcome;                  // what became of the outputs since the last Settle()
     bool m_threaded;
     std::thread m_thread;  // started with the first output
 };
