@@ -8,9 +8,10 @@ namespace {
 
 // How many stems one source may try when its output names are taken.
 constexpr int kMaxStemTries = 1000;
-// What may wait for the writer: enough to ride out a slow file, little enough that the memory of
-// a run does not grow with the files it writes.
-constexpr std::size_t kMaxQueuedOutputs = 32;
+// What may wait for the writer: enough that the search seldom waits for room (when it does, it
+// stops drawing and the two threads take turns at writing), little enough that the memory of a
+// run does not grow with the files it writes (256 drawn icons are about a megabyte).
+constexpr std::size_t kMaxQueuedOutputs = 256;
 constexpr std::uint64_t kMaxQueuedBytes = 8u << 20;
 // The writer is woken when this many outputs wait, and then writes all there are: each wake-up
 // costs a trip through the scheduler (two thread switches when both threads share one busy
