@@ -53,9 +53,9 @@ std::string OutputName(const std::string& stem, std::size_t index, const char* e
 // thread when asked to, so that the next icon is drawn and encoded while the last ones are
 // written. Each output takes its source's stem; a name already taken on disk moves the source on
 // to its next stem ("~2") and the file is written again, and the first output that cannot be
-// written stops the queue: nothing added after it is written. What happened is told by Settle(),
-// which waits for every output added: a caller that settles before anything it shows behaves as
-// if every file had been written when it was added.
+// written stops the queue: nothing added after it (output or note) is done. Notes carry what
+// the caller shows and counts, so it reads in the order of a run that wrote each file at once.
+// Settle() waits for everything added and tells what became of the outputs.
 class OutputQueue {
   public:
     // `folderStatus` is the outcome of opening `folder`: when it failed, the first output fails
