@@ -24,7 +24,6 @@ constexpr std::size_t kWakeBatch = 8;
 OutputBytes OutputBytes::Of(GroupFilePieces&& group) {
     OutputBytes out;
     out.m_size = group.size;
-    out.m_pieces = group.pieces;
     out.m_group = std::move(group);  // the directory's buffer moves, so its piece stays valid
     return out;
 }

@@ -29,7 +29,9 @@ struct OutputBytes {
     static OutputBytes Borrowed(std::span<const std::uint8_t> bytes);
 
     std::uint64_t Size() const { return m_size; }
-    std::span<const std::span<const std::uint8_t>> Pieces() const { return m_pieces; }
+    std::span<const std::span<const std::uint8_t>> Pieces() const {
+        return m_group.pieces.empty() ? m_pieces : m_group.pieces;
+    }
 
   private:
     GroupFilePieces m_group;
