@@ -8,15 +8,15 @@ namespace {
 
 // How many stems one source may try when its output names are taken.
 constexpr int kMaxStemTries = 1000;
-// What may wait for the writer: enough that the search seldom waits for room (when it does, it
-// stops drawing and the two threads take turns at writing), little enough that the memory of a
-// run does not grow with the files it writes (256 drawn icons are about a megabyte).
+// What may wait for the writer: enough that the search seldom waits for room, little enough that
+// the memory of a run does not grow with the files it writes (256 drawn icons are about a
+// megabyte).
 constexpr std::size_t kMaxQueuedOutputs = 256;
 constexpr std::uint64_t kMaxQueuedBytes = 8u << 20;
-// The writer is woken when this many outputs wait, and then writes all there are: each wake-up
-// costs a trip through the scheduler (two thread switches when both threads share one busy
-// core), which is the price of a few files, so one wake-up per file would cost more than the
-// thread saves.
+// The writer is woken when this many outputs wait (or the caller waits for it), and then writes
+// all there are: each wake-up costs a trip through the scheduler (two thread switches when both
+// threads share one busy core), the price of a few files, so one wake-up per file would cost
+// more than the thread saves.
 constexpr std::size_t kWakeBatch = 8;
 
 }  // namespace
@@ -57,17 +57,17 @@ OutputQueue::~OutputQueue() {
     {
         std::lock_guard lock(m_mutex);
         m_quit = true;
-        Changed();
     }
+    m_writerWork.notify_one();
     m_thread.join();
 }
 
-void OutputQueue::Changed() {
-    m_changed.notify_all();
+bool OutputQueue::Full() const {
+    return m_queue.size() >= kMaxQueuedOutputs || m_queuedBytes >= kMaxQueuedBytes;
 }
 
-bool OutputQueue::HasRoom() const {
-    return m_queue.size() < kMaxQueuedOutputs && m_queuedBytes < kMaxQueuedBytes;
+bool OutputQueue::HalfEmpty() const {
+    return m_queue.size() <= kMaxQueuedOutputs / 2 && m_queuedBytes <= kMaxQueuedBytes / 2;
 }
 
 void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
@@ -88,19 +88,18 @@ void OutputQueue::Queue(Output output) {
     std::vector<Output> written;
     {
         std::unique_lock lock(m_mutex);
-        // A writer slowed down (the machine busy with other work) does not hold the search up:
-        // the caller writes the next outputs itself, in turn, until there is room.
-        while (!HasRoom()) {
-            if (!m_writing) {
-                WriteNext(lock);
-            } else {
-                m_changed.wait(lock, [this] { return HasRoom() || !m_writing; });
-            }
+        if (Full()) {
+            // The caller sleeps until the writer has written half the queue: one wake-up for
+            // many files, and on a busy machine the caller's core goes to the writer meanwhile.
+            m_callerWaits = CallerWait::kRoom;
+            m_writerWork.notify_one();  // a few large outputs can fill it before a batch is due
+            m_callerReady.wait(lock, [this] { return HalfEmpty(); });
+            m_callerWaits = CallerWait::kNone;
         }
         m_queuedBytes += output.bytes.Size();
         m_queue.push_back(std::move(output));
         written.swap(m_written);
-        if (m_queue.size() >= kWakeBatch) Changed();
+        if (m_writerWaits && m_queue.size() >= kWakeBatch) m_writerWork.notify_one();
     }
     // Freed here, by the thread that made them, whose allocator then hands the same memory out
     // again instead of fresh pages.
@@ -109,12 +108,11 @@ void OutputQueue::Queue(Output output) {
 
 OutputQueue::Outcome OutputQueue::Settle() {
     std::unique_lock lock(m_mutex);
-    while (!m_queue.empty() || m_writing) {
-        if (!m_writing) {
-            WriteNext(lock);
-        } else {
-            m_changed.wait(lock, [this] { return !m_writing; });
-        }
+    if (!m_queue.empty() || m_writing) {
+        m_callerWaits = CallerWait::kAllWritten;
+        m_writerWork.notify_one();
+        m_callerReady.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+        m_callerWaits = CallerWait::kNone;
     }
     m_written.clear();
     m_stopped = false;
@@ -125,25 +123,27 @@ OutputQueue::Outcome OutputQueue::Settle() {
 void OutputQueue::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {
-        m_changed.wait(lock,
-                       [this] { return (m_queue.size() >= kWakeBatch && !m_writing) || m_quit; });
-        while (!m_queue.empty() && !m_writing) WriteNext(lock);
-        if (m_quit && m_queue.empty()) return;
+        m_writerWaits = true;
+        m_writerWork.wait(lock, [this] {
+            return m_queue.size() >= kWakeBatch || m_quit ||
+                   (m_callerWaits != CallerWait::kNone && !m_queue.empty());
+        });
+        m_writerWaits = false;
+        while (!m_queue.empty()) {
+            Output output = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_writing = true;
+            lock.unlock();
+            WriteOne(output);
+            lock.lock();
+            m_writing = false;
+            m_queuedBytes -= output.bytes.Size();
+            m_written.push_back(std::move(output));
+            if (m_callerWaits == CallerWait::kRoom && HalfEmpty()) m_callerReady.notify_one();
+        }
+        if (m_callerWaits != CallerWait::kNone) m_callerReady.notify_one();
+        if (m_quit) return;
     }
-}
-
-void OutputQueue::WriteNext(std::unique_lock<std::mutex>& lock) {
-    Output output = std::move(m_queue.front());
-    m_queue.pop_front();
-    // One output at a time, whichever thread writes it, so they are written in order.
-    m_writing = true;
-    lock.unlock();
-    WriteOne(output);
-    lock.lock();
-    m_queuedBytes -= output.bytes.Size();
-    m_written.push_back(std::move(output));
-    m_writing = false;
-    Changed();
 }
 
 void OutputQueue::WriteOne(Output& output) {

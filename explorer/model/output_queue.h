@@ -99,27 +99,30 @@ class OutputQueue {
         std::function<void()> note;  // set for a note, which writes nothing
     };
     void Queue(Output output);
+    // The writer thread: waits for a batch of outputs (or a caller waiting for them) and writes
+    // every output queued.
     void Run();
-    // Wakes the other thread to look again.
-    void Changed();
-    // Takes the next output from the queue and writes it, the lock released meanwhile; only
-    // when no other output is being written.
-    void WriteNext(std::unique_lock<std::mutex>& lock);
     // Writes one output and books it in m_outcome.
     void WriteOne(Output& output);
-    bool HasRoom() const;
+    bool Full() const;
+    bool HalfEmpty() const;
 
     const OutputFolder& m_folder;
     const Status m_folderStatus;
-    // Touched only by the thread whose turn it is to write (m_writing), or under the lock.
+    // Touched by the thread writing: the writer, or the caller when there is none (or once it is
+    // settled).
     OutputStems m_stems;
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_writerWork;   // outputs to write, or the thread is to end
+    std::condition_variable m_callerReady;  // what the caller waits for came about
     std::deque<Output> m_queue;
     std::vector<Output> m_written;  // done with, for the caller's thread to free
     std::uint64_t m_queuedBytes = 0;
-    bool m_writing = false;  // an output taken from the queue is being written
+    bool m_writing = false;  // the writer holds an output taken from the queue
+    bool m_writerWaits = false;
+    enum class CallerWait : std::uint8_t { kNone, kRoom, kAllWritten };
+    CallerWait m_callerWaits = CallerWait::kNone;
     bool m_quit = false;
     bool m_stopped = false;             // an output failed: nothing after it is written
     std::atomic<bool> m_failed{false};  // m_stopped, for the caller to look at
