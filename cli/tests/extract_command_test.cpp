@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -339,6 +340,56 @@ TEST_F(ExtractTest, OutputOfOneFileIsBoundedByItsSize) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     EXPECT_THAT(r.out, HasSubstr(std::to_string(count) + " icons written, " +
                                  std::to_string(32767 - count) + " icons failed"));
+}
+
+// Written on a second thread or not, a run reads the same: the same files under the same names
+// (a taken name moves a source to "~2"), the same lines in the same order, the same counts, and
+// after a refused write the same stop.
+TEST_F(ExtractTest, TheWriterThreadChangesNothingARunShows) {
+    Source("prog.dll", test::ProgramFile());
+    Source("face.ico", test::IconFileOf(test::kGreen));
+    Source("junk.dll", test::Bytes(300, 'x'));
+    Source("sub/face.ico", test::IconFileOf(test::kRed));
+    Source("sub/spin.ani", test::AnimatedCursorFile());
+    struct Run {
+        std::string err, summary;
+        std::vector<std::pair<std::string, test::Bytes>> files;
+    };
+    auto run = [&](OutputThread thread, const fs::path& out) {
+        ExtractOptions options;
+        options.recursive = true;
+        options.outputThread = thread;
+        options.outDir = out;
+        const fs::path paths[] = {m_dir / "src", m_dir / "missing", m_dir / "src" / "face.ico"};
+        std::ostringstream err;
+        ExtractTally tally;
+        RunIconSearch(options, paths, err, tally);
+        Run r{err.str(), SummaryLine(tally) + (tally.hardFailure ? " (failed)" : ""), {}};
+        if (fs::is_directory(out)) {
+            for (const auto& e : fs::directory_iterator(out))
+                r.files.emplace_back(e.path().filename().string(), test::ReadAll(e.path()));
+        }
+        std::sort(r.files.begin(), r.files.end());
+        return r;
+    };
+    for (const char* name : {"a", "b"}) {
+        fs::create_directories(m_dir / name);
+        test::WriteAll(m_dir / name / "face.ico_0000.ico", {'k'});  // taken: the source moves on
+    }
+    const Run threaded = run(OutputThread::kAlways, m_dir / "a");
+    const Run unthreaded = run(OutputThread::kNever, m_dir / "b");
+    EXPECT_EQ(threaded.err, unthreaded.err);
+    EXPECT_EQ(threaded.summary, unthreaded.summary);
+    EXPECT_THAT(threaded.summary, HasSubstr("under a new name"));
+    EXPECT_EQ(threaded.files, unthreaded.files);
+
+    const UnwritableFolder refused(m_dir / "c");
+    if (refused.Writable()) return;
+    const Run stopped = run(OutputThread::kAlways, m_dir / "c");
+    const Run stoppedUnthreaded = run(OutputThread::kNever, m_dir / "c");
+    EXPECT_EQ(stopped.err, stoppedUnthreaded.err);
+    EXPECT_EQ(stopped.summary, stoppedUnthreaded.summary);
+    EXPECT_THAT(stopped.summary, HasSubstr("(failed)"));
 }
 
 TEST(ExtractUsageTest, WrongOptionsAreUsageErrors) {

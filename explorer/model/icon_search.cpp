@@ -21,22 +21,36 @@
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/folder_walk.h"
+#include "platform/io/idle_processor.h"
 
 namespace glora {
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
+// Drawn icons are written while the next ones are drawn and encoded; a native group is ready as
+// soon as the last one is written, so its outputs gain nothing from a thread.
+bool WritesOnAThread(const ExtractOptions& options) {
+    if (options.native || options.dryRun) return false;
+    switch (options.outputThread) {
+        case OutputThread::kAlways:
+            return true;
+        case OutputThread::kNever:
+            return false;
+        case OutputThread::kWhenIdle:
+            break;
+    }
+    return AnotherProcessorIsIdle();
+}
+
 class IconSearch {
   public:
     IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
         : m_options(options),
           m_err(err),
           m_tally(tally),
-          // A folder that cannot be opened fails the first write, with the reason. Drawn icons
-          // are written while the next ones are drawn and encoded; a native group is ready as
-          // soon as the last one is written, so its outputs gain nothing from a thread.
+          // A folder that cannot be opened fails the first write, with the reason.
           m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
-                    !options.native && !options.dryRun) {}
+                    WritesOnAThread(options)) {}
 
     void SearchPath(const std::filesystem::path& path) {
         // What the last path wrote is on disk before this one is looked at (it may name it).
