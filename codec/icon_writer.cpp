@@ -36,12 +36,17 @@ void AppendImageData(CodecState& state, const Surface& mask, const Surface& colo
     header.biBitCount = static_cast<std::uint16_t>(bits);
     header.biSizeImage = biSizeImage;
     header.AppendTo(out);
+    // Grown once and stored through a pointer: a push_back per byte of a 256-colour palette
+    // cost as much as writing its plane.
     auto appendPalette = [&out](const RgbQuad* palette, int count) {
-        for (int i = 0; i < count; ++i) {
-            out.push_back(palette[i].rgbBlue);
-            out.push_back(palette[i].rgbGreen);
-            out.push_back(palette[i].rgbRed);
-            out.push_back(palette[i].rgbReserved);
+        const std::size_t at = out.size();
+        out.resize(at + RgbQuad::kSize * static_cast<std::size_t>(count));
+        std::uint8_t* to = out.data() + at;
+        for (int i = 0; i < count; ++i, to += RgbQuad::kSize) {
+            to[0] = palette[i].rgbBlue;
+            to[1] = palette[i].rgbGreen;
+            to[2] = palette[i].rgbRed;
+            to[3] = palette[i].rgbReserved;
         }
     };
     switch (bits) {

@@ -33,13 +33,15 @@ bool AsksForVersion(std::span<const std::string_view> args) {
 
 std::string VersionText(std::string_view program, const AppPaths& paths, bool hasHelpPage) {
     const LanguageState language = LanguageState::Load(Settings::ForApp(paths), paths);
-    std::filesystem::path help =
-        FindHelpPage(program, language.LangFile, HelpFolders(paths.ApplicationFolder()));
     std::string text = std::string(program) + " " + std::string(SuiteVersion()) + "\n";
     text += "language file: " + Located(language.FilePath()) + "\n";
-    if (hasHelpPage)
+    // A program without a help page does not look for one.
+    if (hasHelpPage) {
+        const std::filesystem::path help =
+            FindHelpPage(program, language.LangFile, HelpFolders(paths.ApplicationFolder()));
         text += "help page: " +
                 (help.empty() ? std::string(program) + ".html (missing)" : help.string()) + "\n";
+    }
     return text;
 }
 

@@ -3,17 +3,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cli/tests/icon_source_fixtures.h"
-#include "testing/codec_fixtures.h"
 #include "explorer/model/icon_search.h"
 #include "explorer/model/output_names.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_file.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/ne_resources.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {
@@ -22,6 +27,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 class ExtractTest : public ::testing::Test {
   protected:
@@ -251,6 +257,70 @@ TEST_F(ExtractTest, NeverReplacesWhatItFindsInTheOutputFolder) {
     EXPECT_TRUE(fs::exists(m_dir / "out" / "face.ico~5_0000.ico"));
 }
 
+// A folder no file can be made in while this lives: no write permission, and for the superuser,
+// who ignores that, the immutable attribute as well. Writable() says whether that worked here.
+class UnwritableFolder {
+  public:
+    explicit UnwritableFolder(const fs::path& folder) : m_folder(folder) {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        if (Writable()) SetImmutable(true);
+    }
+    ~UnwritableFolder() {
+        SetImmutable(false);
+        fs::permissions(m_folder, fs::perms::owner_all);
+    }
+    bool Writable() const {
+        const fs::path probe = m_folder / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) return false;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return true;
+    }
+
+  private:
+    void SetImmutable(bool on) {
+        const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    fs::path m_folder;
+};
+
+// The first file that cannot be written stops the search: one line names it with the reason,
+// nothing after it in that folder is read or written (the icons and the file made ready ahead of
+// the failure included), and a path given after the folder is still looked at.
+TEST_F(ExtractTest, AWriteThatFailsStopsTheSearch) {
+    Source("prog.dll", test::ProgramFile());
+    Source("other.dll", test::ProgramFile());
+    Source("sub/face.ico", test::IconFileOf(test::kGreen));
+    const fs::path junk = m_dir / "junk.dll";
+    test::WriteAll(junk, test::Bytes(300, 'x'));
+    const UnwritableFolder out(m_dir / "out");
+    if (out.Writable()) GTEST_SKIP() << "cannot make a folder unwritable here";
+    for (const char* mode : {"--size=32", "--native"}) {
+        const auto r = Glora({"extract", mode, "--recursive", "-o", Out(), Src(), junk.string()});
+        EXPECT_EQ(r.code, 1) << mode;
+        EXPECT_EQ(r.out,
+                  "2 files read, 0 icons written, 1 file skipped (1 not an icon, cursor or "
+                  "program file)\n")
+            << mode;
+        const std::string first = r.err.substr(0, r.err.find('\n'));
+        EXPECT_THAT(first, StartsWith("glora extract: " + Out() + "/")) << mode;
+        EXPECT_THAT(first, HasSubstr(".dll_0000.")) << mode;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 2) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("\nglora extract: " + junk.string() +
+                                     ": not an icon, cursor or program file\n"));
+    }
+    EXPECT_TRUE(fs::is_empty(m_dir / "out"));
+}
+
 // A program of 279 KB whose 32 767 groups name one 16 KiB image: its outputs are bounded by a
 // small multiple of its size, and the groups left out say why.
 TEST_F(ExtractTest, OutputOfOneFileIsBoundedByItsSize) {
@@ -270,6 +340,56 @@ TEST_F(ExtractTest, OutputOfOneFileIsBoundedByItsSize) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
     EXPECT_THAT(r.out, HasSubstr(std::to_string(count) + " icons written, " +
                                  std::to_string(32767 - count) + " icons failed"));
+}
+
+// Written on a second thread or not, a run reads the same: the same files under the same names
+// (a taken name moves a source to "~2"), the same lines in the same order, the same counts, and
+// after a refused write the same stop.
+TEST_F(ExtractTest, TheWriterThreadChangesNothingARunShows) {
+    Source("prog.dll", test::ProgramFile());
+    Source("face.ico", test::IconFileOf(test::kGreen));
+    Source("junk.dll", test::Bytes(300, 'x'));
+    Source("sub/face.ico", test::IconFileOf(test::kRed));
+    Source("sub/spin.ani", test::AnimatedCursorFile());
+    struct Run {
+        std::string err, summary;
+        std::vector<std::pair<std::string, test::Bytes>> files;
+    };
+    auto run = [&](OutputThread thread, const fs::path& out) {
+        ExtractOptions options;
+        options.recursive = true;
+        options.outputThread = thread;
+        options.outDir = out;
+        const fs::path paths[] = {m_dir / "src", m_dir / "missing", m_dir / "src" / "face.ico"};
+        std::ostringstream err;
+        ExtractTally tally;
+        RunIconSearch(options, paths, err, tally);
+        Run r{err.str(), SummaryLine(tally) + (tally.hardFailure ? " (failed)" : ""), {}};
+        if (fs::is_directory(out)) {
+            for (const auto& e : fs::directory_iterator(out))
+                r.files.emplace_back(e.path().filename().string(), test::ReadAll(e.path()));
+        }
+        std::sort(r.files.begin(), r.files.end());
+        return r;
+    };
+    for (const char* name : {"a", "b"}) {
+        fs::create_directories(m_dir / name);
+        test::WriteAll(m_dir / name / "face.ico_0000.ico", {'k'});  // taken: the source moves on
+    }
+    const Run threaded = run(OutputThread::kAlways, m_dir / "a");
+    const Run unthreaded = run(OutputThread::kNever, m_dir / "b");
+    EXPECT_EQ(threaded.err, unthreaded.err);
+    EXPECT_EQ(threaded.summary, unthreaded.summary);
+    EXPECT_THAT(threaded.summary, HasSubstr("under a new name"));
+    EXPECT_EQ(threaded.files, unthreaded.files);
+
+    const UnwritableFolder refused(m_dir / "c");
+    if (refused.Writable()) return;
+    const Run stopped = run(OutputThread::kAlways, m_dir / "c");
+    const Run stoppedUnthreaded = run(OutputThread::kNever, m_dir / "c");
+    EXPECT_EQ(stopped.err, stoppedUnthreaded.err);
+    EXPECT_EQ(stopped.summary, stoppedUnthreaded.summary);
+    EXPECT_THAT(stopped.summary, HasSubstr("(failed)"));
 }
 
 TEST(ExtractUsageTest, WrongOptionsAreUsageErrors) {

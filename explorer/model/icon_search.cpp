@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <system_error>
 
 #include "codec/codec_state.h"
@@ -13,34 +15,46 @@
 #include "explorer/model/group_file.h"
 #include "explorer/model/output_file.h"
 #include "explorer/model/output_names.h"
+#include "explorer/model/output_queue.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/folder_walk.h"
+#include "platform/io/idle_processor.h"
 
 namespace glora {
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
-// How many stems one source may try when its output names are taken.
-constexpr int kMaxStemTries = 1000;
-
-std::string OutputName(const std::string& stem, std::size_t index, const char* extension) {
-    char number[24];
-    std::snprintf(number, sizeof number, "%04zu", index);
-    return stem + '_' + number + extension;
+// Drawn icons are written while the next ones are drawn and encoded; a native group is ready as
+// soon as the last one is written, so its outputs gain nothing from a thread.
+bool WritesOnAThread(const ExtractOptions& options) {
+    if (options.native || options.dryRun) return false;
+    switch (options.outputThread) {
+        case OutputThread::kAlways:
+            return true;
+        case OutputThread::kNever:
+            return false;
+        case OutputThread::kWhenIdle:
+            break;
+    }
+    return AnotherProcessorIsIdle();
 }
 
 class IconSearch {
   public:
     IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
-        : m_options(options), m_err(err), m_tally(tally) {
-        // A folder that cannot be opened fails the first write, with the reason.
-        if (!m_options.dryRun) m_outOpen = m_out.Open(m_options.outDir);
-    }
+        : m_options(options),
+          m_err(err),
+          m_tally(tally),
+          // A folder that cannot be opened fails the first write, with the reason.
+          m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
+                    WritesOnAThread(options)) {}
 
     void SearchPath(const std::filesystem::path& path) {
+        // What the last path wrote is on disk before this one is looked at (it may name it).
+        Settle();
         // A path given is most often a file: opening it first spares a look at what it is.
         ShellIconFile file;
         const Status opened = file.Open(path);
@@ -64,10 +78,15 @@ class IconSearch {
             ++m_tally.filesRead;
             Skip(path, opened.reason);
         } else {
-            m_err << "glora extract: " << TerminalPath(path) << ": no such file or folder\n";
-            m_tally.hardFailure = true;
+            Report([this, path] {
+                m_err << "glora extract: " << TerminalPath(path) << ": no such file or folder\n";
+                m_tally.hardFailure = true;
+            });
         }
     }
+
+    // Books the outputs still in flight.
+    void Finish() { Settle(); }
 
   private:
     // The folder's files are listed before any is extracted: when the output folder is the one
@@ -90,73 +109,83 @@ class IconSearch {
         return !m_options.dryRun && std::filesystem::equivalent(folder, m_options.outDir, ec);
     }
 
+    // What the search tells (a line on the error stream and its count) goes in turn with the
+    // outputs, which may still be in flight: it shows after them, and not at all when one of them
+    // failed, as the search would have stopped there.
+    void Report(std::function<void()> report) { m_outputs.AddNote(std::move(report)); }
+
     void Skip(const std::filesystem::path& path, const std::string& reason) {
-        m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason) << '\n';
-        ++m_tally.filesSkipped;
-        ++m_tally.skipReasons[reason];
+        Report([this, path, reason] {
+            m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason)
+                  << '\n';
+            ++m_tally.filesSkipped;
+            ++m_tally.skipReasons[reason];
+        });
     }
 
     void IconFailed(const std::filesystem::path& path, std::size_t index,
                     const std::string& reason) {
-        m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
-              << TerminalText(reason) << '\n';
-        ++m_tally.iconsFailed;
+        Report([this, path, index, reason] {
+            m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
+                  << TerminalText(reason) << '\n';
+            ++m_tally.iconsFailed;
+        });
     }
 
     // The outputs of one source file: their stem, and what they may still write.
     struct SourceOutputs {
-        std::string sourceName;
-        std::string stem;  // reserved with the first output
-        bool renamed = false;
+        std::shared_ptr<OutputSource> source;
         std::uint64_t bytesLeft = 0;
     };
 
     SourceOutputs OutputsFor(const std::filesystem::path& path, const ShellIconFile& file) {
-        return {path.filename().string(), {}, false, FileAllowanceBytes(file.FileSize())};
+        auto source = std::make_shared<OutputSource>();
+        source->name = path.filename().string();
+        source->serial = m_tally.filesRead;
+        return {std::move(source), FileAllowanceBytes(file.FileSize())};
     }
 
     // False when the output was not written: the search is stopped when the output folder
     // refuses the file (every later file would fail the same way), and the source's outputs end
     // when their allowance is spent. A name already taken on disk is never replaced: the
     // source's outputs move on to the next free stem ("~2", as for two sources of one name).
-    bool Write(SourceOutputs& to, std::size_t index, const char* extension,
-               std::span<const std::uint8_t> bytes) {
-        const std::span<const std::uint8_t> one[] = {bytes};
-        return Write(to, index, extension, one, bytes.size());
+    // The file may still be in flight on return; so may the search's reports, which follow it.
+    bool Write(SourceOutputs& to, std::size_t index, const char* extension, OutputBytes bytes) {
+        // An output already failed: the search stops now rather than make more.
+        if (m_outputs.Failed() && !Settle()) return false;
+        if (bytes.Size() > to.bytesLeft) return false;
+        to.bytesLeft -= bytes.Size();
+        if (m_options.dryRun) {
+            ++m_tally.iconsWritten;
+        } else {
+            m_outputs.Add(to.source, index, extension, std::move(bytes));
+        }
+        return true;
     }
 
-    // The same for a file made of `pieces`, `size` bytes in all.
-    bool Write(SourceOutputs& to, std::size_t index, const char* extension,
-               std::span<const std::span<const std::uint8_t>> pieces, std::uint64_t size) {
-        if (size > to.bytesLeft) return false;
-        if (to.stem.empty()) to.stem = m_stems.Reserve(to.sourceName);
-        if (!m_options.dryRun) {
-            for (int tries = 0;; ++tries) {
-                const std::string name = OutputName(to.stem, index, extension);
-                Status st = m_outOpen;
-                if (st) st = m_out.Write(name.c_str(), pieces);
-                if (st) break;
-                if (st.code != StatusCode::kExists || tries >= kMaxStemTries) {
-                    WriteFailed(name, st.reason);
-                    return false;
-                }
-                to.stem = m_stems.Reserve(to.sourceName);
-                to.renamed = true;
-            }
-        }
-        to.bytesLeft -= size;
-        ++m_tally.iconsWritten;
-        if (to.renamed) ++m_tally.iconsRenamed;
-        return true;
+    // Waits for the outputs and reports in flight and counts the outputs. False when one could
+    // not be written: the search stops there (nothing after it was written or shown).
+    bool Settle() {
+        const OutputQueue::Outcome outcome = m_outputs.Settle();
+        m_tally.iconsWritten += outcome.written;
+        m_tally.iconsRenamed += outcome.renamed;
+        if (!outcome.failed) return true;
+        // Files opened after that source were read ahead of the failure; a search that stops at
+        // once never gets to them.
+        m_tally.filesRead = outcome.failedSerial;
+        WriteFailed(outcome.name, outcome.reason);
+        return false;
     }
 
     // Icons from `first` to `end` of a file not extracted because its allowance ran out: one line.
     void AllowanceReached(const std::filesystem::path& path, std::size_t first, std::size_t end) {
         if (first >= end) return;
-        m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
-        if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
-        m_err << ": " << kAllowanceReached << '\n';
-        m_tally.iconsFailed += end - first;
+        Report([this, path, first, end] {
+            m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
+            if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
+            m_err << ": " << kAllowanceReached << '\n';
+            m_tally.iconsFailed += end - first;
+        });
     }
 
     void WriteFailed(const std::string& name, const std::string& reason) {
@@ -175,6 +204,10 @@ class IconSearch {
 
     void ExtractOpened(const std::filesystem::path& path, const ShellIconFile& file,
                        const Status& opened) {
+        // Opened while earlier outputs may still be in flight: when one of them failed, the
+        // search stops before this file. Settle() also takes the count back to the source of
+        // a failed output, for the files read ahead before the failure is seen.
+        if (m_outputs.Failed() && !Settle()) return;
         ++m_tally.filesRead;
         if (!opened) {
             Skip(path, opened.reason);
@@ -208,13 +241,20 @@ class IconSearch {
             return;
         }
         SourceOutputs outputs = OutputsFor(path, file);
+        WriteRendered(path, file, animated ? &animation : nullptr, count, outputs);
+    }
+
+    // Icons 0 to `count` of the file (or the steps of `animation`), each drawn and written.
+    void WriteRendered(const std::filesystem::path& path, const ShellIconFile& file,
+                       const LoadedIcon* animation, int count, SourceOutputs& outputs) {
+        const int size = m_options.size;
         Surface mask(size, size), image(size, size);
         for (int i = 0; i < count && !m_stopped; ++i) {
             const auto index = static_cast<std::size_t>(i);
             LoadedIcon still;
-            const LoadedIcon* icon = &animation;
+            const LoadedIcon* icon = animation;
             int step = i;
-            if (!animated) {
+            if (animation == nullptr) {
                 if (Status st = file.ExtractIcon(i, size, size, still); !st) {
                     if (st.code == StatusCode::kLimitReached) {
                         AllowanceReached(path, index, static_cast<std::size_t>(count));
@@ -231,13 +271,14 @@ class IconSearch {
             DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);
             DrawIconEx(image, 0, 0, *icon, step, size, size, kDiImage);
             // One look at the picture gives its depth and, at 256 colours, its palette.
-            const std::vector<std::uint8_t> bytes =
+            std::vector<std::uint8_t> bytes =
                 EncodeIconFile(m_state, mask, image, SurveyColorPlane(image));
             if (bytes.empty()) {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
             }
-            if (!Write(outputs, index, ".ico", bytes)) {
+            if (!Write(outputs, index, ".ico", OutputBytes::Of(std::move(bytes)))) {
+                // Only the allowance refuses an output before it is written.
                 if (!m_stopped) AllowanceReached(path, index, static_cast<std::size_t>(count));
                 return;
             }
@@ -248,6 +289,7 @@ class IconSearch {
     // Groups are numbered per kind (icon groups, cursor groups, animated cursors), as listed.
     void ExtractNative(const std::filesystem::path& path, const ShellIconFile& file) {
         SourceOutputs outputs = OutputsFor(path, file);
+        IconResources all;  // outlives the outputs, whose bytes lie in its groups
         std::uint64_t written = 0;
         bool cut = false;
         // False once the allowance is spent; the rest of the file is then reported in one line.
@@ -258,13 +300,13 @@ class IconSearch {
                 return false;
             }
             // The images go from the entries the file was read into straight to the output.
-            const GroupFilePieces bytes = SplitGroupFile(group, file.Kind() == IconFileKind::kNe);
+            GroupFilePieces bytes = SplitGroupFile(group, file.Kind() == IconFileKind::kNe);
             if (bytes.pieces.empty()) {
                 IconFailed(path, index, "group holds no readable images");
                 return true;
             }
-            if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico", bytes.pieces,
-                       bytes.size)) {
+            if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico",
+                       OutputBytes::Of(std::move(bytes)))) {
                 if (!m_stopped) AllowanceReached(path, index, count);
                 cut = true;
                 return false;
@@ -280,7 +322,6 @@ class IconSearch {
         if (file.Kind() == IconFileKind::kAnimatedCursor) {
             writeGroups(file.Animation().frames);
         } else {
-            IconResources all;
             if (Status st = file.ReadAll(all); !st) {
                 Skip(path, st.reason);
                 return;
@@ -288,7 +329,7 @@ class IconSearch {
             writeGroups(all.iconGroups);
             writeGroups(all.cursorGroups);
             for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped && !cut; ++i) {
-                if (!Write(outputs, i, ".ani", all.aniCursors[i])) {
+                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i]))) {
                     if (!m_stopped) AllowanceReached(path, i, all.aniCursors.size());
                     cut = true;
                     break;
@@ -296,6 +337,8 @@ class IconSearch {
                 ++written;
             }
         }
+        // The outputs' bytes lie in `all` and the file: the last of them is written first.
+        Settle();
         if (written == 0 && !m_stopped && !cut) Skip(path, kNoIcons);
     }
 
@@ -303,8 +346,7 @@ class IconSearch {
     std::ostream& m_err;
     ExtractTally& m_tally;
     OutputFolder m_out;
-    Status m_outOpen;
-    OutputStems m_stems;
+    OutputQueue m_outputs;
     CodecState m_state;
     bool m_stopped = false;
 };
@@ -323,6 +365,7 @@ void RunIconSearch(const ExtractOptions& options, std::span<const std::filesyste
                    std::ostream& err, ExtractTally& tally) {
     IconSearch search(options, err, tally);
     for (const std::filesystem::path& path : paths) search.SearchPath(path);
+    search.Finish();
 }
 
 std::string SummaryLine(const ExtractTally& tally) {

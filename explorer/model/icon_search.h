@@ -13,6 +13,11 @@ namespace glora {
 // The file kinds the explorer searches, by the last three letters of a name.
 inline constexpr const char* kSearchKinds[] = {"ico", "dll", "ocx", "cur", "exe", "ani", "icl"};
 
+// Whether drawn outputs are written on a second thread while the next icons are drawn: when
+// another processor is idle as the search starts (on a busy machine the two threads would only
+// take turns), always, or never. The run reads the same either way.
+enum class OutputThread : std::uint8_t { kWhenIdle, kAlways, kNever };
+
 struct ExtractOptions {
     bool recursive = false;  // also every folder below each folder given
     std::vector<std::string> kinds{std::begin(kSearchKinds), std::end(kSearchKinds)};
@@ -20,6 +25,7 @@ struct ExtractOptions {
     bool native = false;  // write the stored groups byte for byte instead of rendering
     bool dryRun = false;  // do all the work but write no file
     std::filesystem::path outDir = ".";
+    OutputThread outputThread = OutputThread::kWhenIdle;
 };
 
 struct ExtractTally {
