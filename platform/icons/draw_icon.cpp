@@ -1,9 +1,10 @@
 #include "platform/icons/draw_icon.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <cstring>
 
+#include "platform/raster/bit_words.h"
 #include "platform/raster/row_loop.h"
 
 namespace glora {
@@ -46,18 +47,57 @@ GLORA_ROW_LOOP void AlphaRow(int mode, const Color* src, const std::uint8_t* alp
     }
 }
 
-// One row of a mask image; the mask white where the screen pixel is kept, else black.
-GLORA_ROW_LOOP void MaskedRow(int mode, const Color* src, const Color* mask, Color* dst, int n) {
-    switch (mode) {
-        case kDiNormal:
-            for (int i = 0; i < n; ++i) dst[i] = ((dst[i] & mask[i]) ^ src[i]) & 0xFFFFFF;
-            break;
-        case kDiMask:
-            for (int i = 0; i < n; ++i) dst[i] = mask[i] & 0xFFFFFF;
-            break;
-        default:  // kDiImage
-            for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
-            break;
+// Pixel x of a one-bit row as a word: all ones where set.
+inline Color BitWord(const std::uint8_t* bits, int x) {
+    return (bits[x >> 3] >> (7 - (x & 7))) & 1u ? ~Color{0} : Color{0};
+}
+
+// One row of a mask image for kDiNormal or kDiMask, the mask read from its bits (set where the
+// screen pixel is kept) from pixel x0 on; src and dst start at pixel x0. Whole bytes of the mask
+// go eight pixels at a time, so no row is expanded first.
+template <int Mode>
+[[gnu::always_inline]] inline void MaskedBitsRowFor(const Color* src, const std::uint8_t* bits,
+                                                    int x0, Color* dst, int n) {
+    const auto one = [&](int i) {
+        const Color m = BitWord(bits, x0 + i);
+        dst[i] = (Mode == kDiNormal ? (dst[i] & m) ^ src[i] : m) & 0xFFFFFF;
+    };
+    int i = 0;
+    for (; i < n && ((x0 + i) & 7) != 0; ++i) one(i);
+    for (; i + 8 <= n; i += 8) {
+        Words8 m, d;
+        std::memcpy(&m, kByteWords[bits[(x0 + i) >> 3]], sizeof m);
+        if constexpr (Mode == kDiNormal) {
+            Words8 s;
+            std::memcpy(&s, src + i, sizeof s);
+            std::memcpy(&d, dst + i, sizeof d);
+            d = ((d & m) ^ s) & 0xFFFFFF;
+        } else {
+            d = m & 0xFFFFFF;
+        }
+        std::memcpy(dst + i, &d, sizeof d);
+    }
+    for (; i < n; ++i) one(i);
+}
+
+// Rows of a mask image, each `n` pixels from pixel x0 on: src and dst point at the first row's
+// pixel x0, bits at the first mask row. One call for the whole block keeps the per-row cost of
+// a call out of small icons' draws. kDiImage takes the colour alone.
+GLORA_ROW_LOOP void MaskedRows(int mode, const Color* src, std::size_t srcStride,
+                               const std::uint8_t* bits, std::size_t bitStride, int x0, Color* dst,
+                               std::size_t dstStride, int n, int rows) {
+    for (int y = 0; y < rows; ++y, src += srcStride, bits += bitStride, dst += dstStride) {
+        switch (mode) {
+            case kDiNormal:
+                MaskedBitsRowFor<kDiNormal>(src, bits, x0, dst, n);
+                break;
+            case kDiMask:
+                MaskedBitsRowFor<kDiMask>(src, bits, x0, dst, n);
+                break;
+            default:  // kDiImage
+                for (int i = 0; i < n; ++i) dst[i] = src[i] & 0xFFFFFF;
+                break;
+        }
     }
 }
 
@@ -96,22 +136,23 @@ bool DrawIconEx(Surface& dst, int x, int y, const LoadedIcon& icon, int step, in
                      : (flags & kDiMask)                ? kDiMask
                                                         : kDiImage;
     const int span = x1 - x0;
-    if (span <= 0) return stepExists;      // wholly left or right of the target
-    std::array<Color, kMaxLoadSide> mask;  // a row of the mask plane, a word a pixel
-    for (int sy = y0; sy < y1; ++sy) {
-        const Color* srcRow = image->color.Row(sy) + x0;
-        if (!hasAlpha) image->mask.ExpandRow(sy, x1, kWhite, mask.data());
-        const Color* maskRow = mask.data() + x0;
-        const std::uint8_t* alphaRow =
-            hasAlpha ? image->alpha.data() + static_cast<std::size_t>(sy) * w + x0 : nullptr;
-        Color* dstRow = dst.Row(static_cast<int>(py + sy)) + (px + x0);
-        if (hasAlpha)
-            AlphaRow(mode, srcRow, alphaRow, dstRow, span);
-        else
-            MaskedRow(mode, srcRow, maskRow, dstRow, span);
-        if (dst.IsMonochrome())
-            for (int i = 0; i < span; ++i) dstRow[i] = dst.Store(dstRow[i]);
+    if (span <= 0 || y1 <= y0) return stepExists;  // wholly off the target
+    Color* const dstTop = dst.Row(static_cast<int>(py + y0)) + (px + x0);
+    if (hasAlpha) {
+        for (int sy = y0; sy < y1; ++sy)
+            AlphaRow(mode, image->color.Row(sy) + x0,
+                     image->alpha.data() + static_cast<std::size_t>(sy) * w + x0,
+                     dstTop + static_cast<std::size_t>(sy - y0) * dst.Width(), span);
+    } else {
+        MaskedRows(mode, image->color.Row(y0) + x0, static_cast<std::size_t>(image->color.Width()),
+                   image->mask.Row(y0), image->mask.RowBytes(), x0, dstTop,
+                   static_cast<std::size_t>(dst.Width()), span, y1 - y0);
     }
+    if (dst.IsMonochrome())
+        for (int sy = y0; sy < y1; ++sy) {
+            Color* dstRow = dstTop + static_cast<std::size_t>(sy - y0) * dst.Width();
+            for (int i = 0; i < span; ++i) dstRow[i] = dst.Store(dstRow[i]);
+        }
     return stepExists;
 }
 

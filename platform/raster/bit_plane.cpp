@@ -1,27 +1,12 @@
 #include "platform/raster/bit_plane.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
+#include "platform/raster/bit_words.h"
 #include "platform/raster/row_loop.h"
 
 namespace glora {
-
-namespace {
-
-// Each byte's eight pixels as words of all ones (set) or all zeros, the high bit first: one
-// 32-byte copy per byte of a row.
-struct WordExpansion {
-    std::array<std::array<std::uint32_t, 8>, 256> words;
-    constexpr WordExpansion() : words() {
-        for (unsigned b = 0; b < 256; ++b)
-            for (unsigned i = 0; i < 8; ++i) words[b][i] = ((b >> (7 - i)) & 1u) ? ~0u : 0u;
-    }
-};
-constexpr WordExpansion kWordExpansion;
-
-}  // namespace
 
 BitPlane::BitPlane(int width, int height, bool fill) {
     Resize(width, height, fill);
@@ -87,15 +72,13 @@ GLORA_ROW_LOOP void BitPlane::ExpandRow(int y, int count, std::uint32_t on,
                                         std::uint32_t* out) const {
     const std::uint8_t* row = Row(y);
     int x = 0;
-    // Eight words at a time as one vector value: a few whole-register operations.
-    using Words8 = std::uint32_t __attribute__((vector_size(32)));
     for (; x + 8 <= count; x += 8) {
         Words8 words;
-        std::memcpy(&words, kWordExpansion.words[row[x >> 3]].data(), 32);
+        std::memcpy(&words, kByteWords[row[x >> 3]], 32);
         words &= on;
         std::memcpy(out + x, &words, 32);
     }
-    for (int i = 0; x < count; ++x, ++i) out[x] = kWordExpansion.words[row[x >> 3]][i] & on;
+    for (int i = 0; x < count; ++x, ++i) out[x] = kByteWords[row[x >> 3]][i] & on;
 }
 
 }  // namespace glora

@@ -64,6 +64,42 @@ TEST(DrawIconTest, AlphaSplitsAt128AndBlendsWhenNormal) {
               (std::vector<Color>{Rgb(0, 200, 0), Rgb(0, 100, 50), Rgb(0, 100, 50)}));
 }
 
+// Rows wider than a byte of mask, drawn from off the left edge: the mask is read a whole byte at
+// a time between a part byte at each end, and every pixel must match the mask's own bit.
+TEST(DrawIconTest, WideMaskRowsMatchTheirBitsAtEveryOffset) {
+    constexpr int kWidth = 29, kHeight = 2;
+    DecodedImage img;
+    img.width = kWidth;
+    img.height = kHeight;
+    img.color = Surface(kWidth, kHeight);
+    img.mask = BitPlane(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            img.color.SetPixel(x, y, static_cast<Color>(x * 8 | y * 90 << 8 | (200 - x) << 16));
+            // Whole clear and whole set bytes as well as mixed ones.
+            img.mask.Set(x, y, (x >= 8 && x < 16) || (x >= 16 && (x * 7 + y) % 3 == 0));
+        }
+    LoadedIcon icon;
+    icon.frames.push_back({img, 0, 0});
+    for (int mode : {kDiNormal, kDiMask, kDiImage})
+        for (int left : {0, -1, -5, -8, -11}) {
+            Surface dst(kWidth, kHeight, kGrey);
+            DrawIconEx(dst, left, 0, icon, 0, 0, 0, mode);
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const int sx = x - left;
+                    const bool kept = img.mask.Get(sx, y);
+                    const Color color = img.color.GetPixel(sx, y);
+                    const Color want = sx >= kWidth       ? kGrey
+                                       : mode == kDiMask  ? (kept ? kWhite : kBlack)
+                                       : mode == kDiImage ? color
+                                       : kept             ? kGrey ^ color
+                                                          : color;
+                    ASSERT_EQ(dst.GetPixel(x, y), want) << mode << " " << left << " " << x;
+                }
+        }
+}
+
 TEST(DrawIconTest, StretchesAndClips) {
     const LoadedIcon icon = MaskIcon();
     Surface dst(3, 3, kGrey);
