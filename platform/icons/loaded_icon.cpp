@@ -1,9 +1,11 @@
 #include "platform/icons/loaded_icon.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "platform/icons/icon_choice.h"
+#include "platform/raster/bit_words.h"
 #include "platform/raster/row_loop.h"
 
 namespace glora {
@@ -128,8 +130,9 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
     const bool hasAlpha = image.HasAlpha();
     std::vector<int> column(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x) column[x] = xs.Begin(x)->src;
-    // A source mask row a word a pixel (white where transparent); a destination one a byte.
-    std::vector<Color> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(image.width));
+    // A source mask row and a destination one, a byte a pixel (1 where transparent).
+    std::vector<std::uint8_t> srcMask(
+        hasAlpha ? 0 : (static_cast<std::size_t>(image.width) + 7) / 8 * 8);
     std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         const int sy = ys.Begin(y)->src;
@@ -153,11 +156,11 @@ void ScaleNearest(const DecodedImage& image, const AxisTaps& xs, const AxisTaps&
                 dst[x] = v != 0 ? src[column[x]] & 0xFFFFFF : kBlack;
             }
         } else {
-            image.mask.ExpandRow(sy, image.width, kWhite, srcMask.data());
-            for (int x = 0; x < width; ++x) {
-                dst[x] = src[column[x]] & 0xFFFFFF;
-                mask[x] = srcMask[column[x]] == kWhite ? 1 : 0;
-            }
+            for (int x = 0; x < width; ++x) dst[x] = src[column[x]] & 0xFFFFFF;
+            const std::uint8_t* bits = image.mask.Row(sy);
+            for (std::size_t i = 0; i < image.mask.RowBytes(); ++i)
+                std::memcpy(srcMask.data() + 8 * i, kByteBytes[bits[i]], 8);
+            for (int x = 0; x < width; ++x) mask[x] = srcMask[column[x]];
             out.mask.PackRow(y, mask.data());
         }
     }
@@ -191,36 +194,49 @@ GLORA_ROW_LOOP void AddWeightedAlphaRow(const Color* src, const std::uint8_t* al
     }
 }
 
-// One source row added to the per-column sums of a mask image (white where transparent): the
-// transparent count, the channels of all pixels and of the transparent ones.
-GLORA_ROW_LOOP void AddMaskRow(const Color* src, const Color* mask, int n,
-                               std::uint32_t* __restrict count, std::uint32_t* __restrict r,
-                               std::uint32_t* __restrict g, std::uint32_t* __restrict b,
-                               std::uint32_t* __restrict tr, std::uint32_t* __restrict tg,
-                               std::uint32_t* __restrict tb) {
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t c = src[i];
-        const std::uint32_t k = mask[i] == kWhite ? 1u : 0u, all = 0u - k;
-        const std::uint32_t cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
-        count[i] += k;
-        r[i] += cr;
-        g[i] += cg;
-        b[i] += cb;
-        tr[i] += cr & all;
-        tg[i] += cg & all;
-        tb[i] += cb & all;
-    }
+// Adds eight words to eight sums.
+[[gnu::always_inline]] inline void AddEight(std::uint32_t* sum, Words8 add) {
+    Words8 v;
+    std::memcpy(&v, sum, sizeof v);
+    v += add;
+    std::memcpy(sum, &v, sizeof v);
 }
 
-// The same with the row weighing `weight` times.
-GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const Color* mask, int n,
-                                       std::uint32_t weight, std::uint32_t* __restrict count,
-                                       std::uint32_t* __restrict r, std::uint32_t* __restrict g,
-                                       std::uint32_t* __restrict b, std::uint32_t* __restrict tr,
-                                       std::uint32_t* __restrict tg, std::uint32_t* __restrict tb) {
-    for (int i = 0; i < n; ++i) {
+// One source row of a mask image, each pixel weighing `weight` (1 when Weighted is false),
+// added to its per-column sums: the transparent weight, the channels of all pixels and of the
+// transparent ones. The mask is read from its bits (set where transparent) a byte at a time, and
+// a byte of opaque pixels, most of an icon, adds to the channel sums alone.
+template <bool Weighted>
+[[gnu::always_inline]] inline void AddMaskBitsRow(
+    const Color* src, const std::uint8_t* bits, int n, std::uint32_t weight,
+    std::uint32_t* __restrict count, std::uint32_t* __restrict r, std::uint32_t* __restrict g,
+    std::uint32_t* __restrict b, std::uint32_t* __restrict tr, std::uint32_t* __restrict tg,
+    std::uint32_t* __restrict tb) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Words8 c;
+        std::memcpy(&c, src + i, sizeof c);
+        Words8 cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
+        if constexpr (Weighted) {
+            cr *= weight;
+            cg *= weight;
+            cb *= weight;
+        }
+        AddEight(r + i, cr);
+        AddEight(g + i, cg);
+        AddEight(b + i, cb);
+        const std::uint8_t byte = bits[i >> 3];
+        if (byte == 0) continue;
+        Words8 m;
+        std::memcpy(&m, kByteWords[byte], sizeof m);
+        AddEight(count + i, m & (Weighted ? weight : 1u));
+        AddEight(tr + i, cr & m);
+        AddEight(tg + i, cg & m);
+        AddEight(tb + i, cb & m);
+    }
+    for (; i < n; ++i) {
         const std::uint32_t c = src[i];
-        const std::uint32_t all = mask[i] == kWhite ? ~0u : 0u;
+        const std::uint32_t all = (bits[i >> 3] >> (7 - (i & 7))) & 1u ? ~0u : 0u;
         const std::uint32_t cr = weight * (c & 0xFF), cg = weight * ((c >> 8) & 0xFF),
                             cb = weight * ((c >> 16) & 0xFF);
         count[i] += weight & all;
@@ -231,6 +247,22 @@ GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const Color* mask, int 
         tg[i] += cg & all;
         tb[i] += cb & all;
     }
+}
+
+GLORA_ROW_LOOP void AddMaskRow(const Color* src, const std::uint8_t* bits, int n,
+                               std::uint32_t* __restrict count, std::uint32_t* __restrict r,
+                               std::uint32_t* __restrict g, std::uint32_t* __restrict b,
+                               std::uint32_t* __restrict tr, std::uint32_t* __restrict tg,
+                               std::uint32_t* __restrict tb) {
+    AddMaskBitsRow<false>(src, bits, n, 1, count, r, g, b, tr, tg, tb);
+}
+
+GLORA_ROW_LOOP void AddWeightedMaskRow(const Color* src, const std::uint8_t* bits, int n,
+                                       std::uint32_t weight, std::uint32_t* __restrict count,
+                                       std::uint32_t* __restrict r, std::uint32_t* __restrict g,
+                                       std::uint32_t* __restrict b, std::uint32_t* __restrict tr,
+                                       std::uint32_t* __restrict tg, std::uint32_t* __restrict tb) {
+    AddMaskBitsRow<true>(src, bits, n, weight, count, r, g, b, tr, tg, tb);
 }
 
 // The tallest source whose column sums (255 x 255 per pixel) fit 32 bits.
@@ -253,8 +285,7 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                                        columns.data() + 2 * sw, columns.data() + 3 * sw,
                                        columns.data() + 4 * sw, columns.data() + 5 * sw,
                                        columns.data() + 6 * sw};
-    // A source mask row a word a pixel (white where transparent); a destination one a byte.
-    std::vector<Color> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
+    // A destination mask row, a byte a pixel (1 where transparent).
     std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::fill(columns.begin(), columns.end(), 0u);
@@ -264,9 +295,8 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                 AddAlphaRow(src, image.alpha.data() + static_cast<std::size_t>(ty->src) * sw, sw,
                             sum[0], sum[1], sum[2], sum[3]);
             } else {
-                image.mask.ExpandRow(ty->src, sw, kWhite, srcMask.data());
-                AddMaskRow(src, srcMask.data(), sw, sum[0], sum[1], sum[2], sum[3], sum[4], sum[5],
-                           sum[6]);
+                AddMaskRow(src, image.mask.Row(ty->src), sw, sum[0], sum[1], sum[2], sum[3], sum[4],
+                           sum[5], sum[6]);
             }
         }
         const std::uint64_t rows = static_cast<std::uint64_t>(ys.Count(y));
@@ -352,8 +382,7 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
     };
     const std::uint64_t count = std::uint64_t{xs.total} * ys.total;
     const RoundingDivider averageAlpha(count);
-    // A source mask row a word a pixel (white where transparent); a destination one a byte.
-    std::vector<Color> srcMask(hasAlpha ? 0 : static_cast<std::size_t>(sw));
+    // A destination mask row, a byte a pixel (1 where transparent).
     std::vector<std::uint8_t> outMask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         std::uint32_t room = kMaxBandWeight;
@@ -361,8 +390,7 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
             const Color* src = image.color.Row(ty->src);
             const std::uint8_t* alpha =
                 hasAlpha ? image.alpha.data() + static_cast<std::size_t>(ty->src) * sw : nullptr;
-            if (!hasAlpha) image.mask.ExpandRow(ty->src, sw, kWhite, srcMask.data());
-            const Color* mask = hasAlpha ? nullptr : srcMask.data();
+            const std::uint8_t* mask = hasAlpha ? nullptr : image.mask.Row(ty->src);
             for (std::uint32_t left = ty->weight; left > 0;) {
                 const std::uint32_t w = std::min(left, room);
                 if (hasAlpha && w == 1)

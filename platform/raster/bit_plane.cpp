@@ -1,6 +1,7 @@
 #include "platform/raster/bit_plane.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "platform/raster/bit_words.h"
@@ -53,7 +54,10 @@ void BitPlane::PackRow(int y, const std::uint8_t* values) {
         // Eight bytes of 0 or 1, the first lowest: the multiply moves byte i's bit to bit
         // 63 - i, and no two products overlap, so the top byte is the eight bits in row order.
         std::uint64_t eight = 0;
-        for (int i = 0; i < 8; ++i) eight |= std::uint64_t{values[x + i]} << (8 * i);
+        if constexpr (std::endian::native == std::endian::little)
+            std::memcpy(&eight, values + x, sizeof eight);
+        else
+            for (int i = 0; i < 8; ++i) eight |= std::uint64_t{values[x + i]} << (8 * i);
         row[x >> 3] = static_cast<std::uint8_t>((eight * 0x8040201008040201ull) >> 56);
     }
     if (x < m_width) {

@@ -18,6 +18,19 @@ struct ByteWordTable {
 };
 inline constexpr ByteWordTable kByteWords;
 
+// Each byte of a one-bit row as its eight pixels in bytes, the high bit first: 1 where the bit is
+// set, 0 where clear.
+struct ByteBytesTable {
+    std::array<std::array<std::uint8_t, 8>, 256> bytes;
+    constexpr ByteBytesTable() : bytes() {
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned i = 0; i < 8; ++i)
+                bytes[b][i] = static_cast<std::uint8_t>((b >> (7 - i)) & 1u);
+    }
+    const std::uint8_t* operator[](std::uint8_t byte) const { return bytes[byte].data(); }
+};
+inline constexpr ByteBytesTable kByteBytes;
+
 // Eight 32-bit pixels as one value: whole-register operations on AVX2, two halves elsewhere.
 using Words8 = std::uint32_t __attribute__((vector_size(32)));
 
