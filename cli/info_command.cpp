@@ -59,7 +59,7 @@ GroupReport ReportGroup(const IconGroup& group) {
         image.dirWidth = entry.width;
         image.dirHeight = entry.height;
         image.dirBitCount = group.isCursor ? 0 : entry.bitCount;
-        image.bytes = entry.data.size();
+        image.bytes = entry.Payload().Size();
         image.cursor = group.isCursor;
         image.hotspotX = entry.hotspotX;
         image.hotspotY = entry.hotspotY;

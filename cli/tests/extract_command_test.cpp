@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "cli/tests/icon_source_fixtures.h"
+#include "explorer/model/group_file.h"
 #include "explorer/model/icon_search.h"
 #include "explorer/model/output_names.h"
 #include "platform/icons/icon_decoder.h"
@@ -122,6 +123,47 @@ TEST_F(ExtractTest, NativeWritesEveryGroupWholeWithItsImageDataByteForByte) {
     EXPECT_EQ(cursor.entries[0].hotspotY, 7);
 
     EXPECT_EQ(ReadOutput("spin.ani_0002.cur").entries.at(0).data, blue32);
+}
+
+// Icon and cursor files are read in place, their payloads left in the file's bytes: native
+// output still carries every payload byte for byte, and drawn output the file's picture.
+TEST_F(ExtractTest, IconFilesReadInPlaceKeepEveryPayload) {
+    const test::Bytes red32 = test::SolidDib(32, test::kRed);
+    const test::Bytes blue16 = test::SolidDib(16, test::kBlue);
+    const test::Bytes green32 = test::SolidDib(32, test::kGreen);
+    // Two images: the directory, then the payloads one after another.
+    test::Bytes ico = {0, 0, 1, 0, 2, 0};
+    std::uint32_t offset = 6 + 2 * 16;
+    for (const test::Bytes* dib : {&red32, &blue16}) {
+        const auto side = static_cast<std::uint8_t>((*dib)[4]);
+        const auto size = static_cast<std::uint32_t>(dib->size());
+        ico.insert(ico.end(), {side, side, 0, 0, 1, 0, 32, 0});
+        for (std::uint32_t v : {size, offset})
+            for (int i = 0; i < 4; ++i) ico.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        offset += size;
+    }
+    ico.insert(ico.end(), red32.begin(), red32.end());
+    ico.insert(ico.end(), blue16.begin(), blue16.end());
+    Source("two.ico", ico);
+    Source("one.cur", test::IcoFile(green32, 32, true));
+
+    // The group file writer reads payloads in place as it reads copied ones.
+    IconGroup inPlace, copied;
+    ASSERT_TRUE(ReadIconFileInPlace(ByteView(ico.data(), ico.size()), inPlace));
+    ASSERT_TRUE(ParseIconFile(ByteView(ico.data(), ico.size()), copied));
+    EXPECT_EQ(EncodeGroupFile(inPlace, true), EncodeGroupFile(copied, true));
+
+    ASSERT_EQ(Glora({"extract", "--native", "-o", Out(), Src()}).code, 0);
+    const IconGroup native = ReadOutput("two.ico_0000.ico");
+    ASSERT_EQ(native.entries.size(), 2u);
+    EXPECT_EQ(native.entries[0].data, red32);
+    EXPECT_EQ(native.entries[1].data, blue16);
+    EXPECT_EQ(ReadOutput("one.cur_0000.cur").entries.at(0).data, green32);
+
+    ASSERT_EQ(Glora({"extract", "--size", "16", "-o", Out() + "/drawn", Src()}).code, 0);
+    using P = std::pair<int, Color>;
+    EXPECT_EQ(Picture("drawn/two.ico_0000.ico"), P(16, test::kBluePixel));
+    EXPECT_EQ(Picture("drawn/one.cur_0000.ico"), P(16, test::kGreenPixel));
 }
 
 TEST_F(ExtractTest, NativeCutsTheAlignmentPaddingOfA16BitProgram) {

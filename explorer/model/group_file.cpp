@@ -21,10 +21,11 @@ constexpr std::uint32_t kInfoHeaderBytes = 40;
 // 40-byte header is cut to what the header needs. Larger headers may keep data (a colour
 // profile) after the pixels, and PNGs or DIBs shorter than their header asks for stay whole.
 std::size_t ImageBytes(const IconEntry& e, bool cutDibPadding) {
-    const ByteView payload(e.data.data(), e.data.size());
-    if (!cutDibPadding || payload.U32(0).value_or(0) != kInfoHeaderBytes) return e.data.size();
+    const ByteView payload = e.Payload();
+    const auto whole = static_cast<std::size_t>(payload.Size());
+    if (!cutDibPadding || payload.U32(0).value_or(0) != kInfoHeaderBytes) return whole;
     const std::uint64_t needed = MeasureDibPayload(payload);
-    return needed > 0 && needed < e.data.size() ? static_cast<std::size_t>(needed) : e.data.size();
+    return needed > 0 && needed < whole ? static_cast<std::size_t>(needed) : whole;
 }
 
 std::uint8_t SideByte(int side) {
@@ -39,7 +40,7 @@ GroupFilePieces SplitGroupFile(const IconGroup& group, bool cutDibPadding) {
     std::vector<std::size_t> sizes;
     std::uint64_t total = 0;
     for (const IconEntry& e : group.entries) {
-        if (e.data.empty()) continue;
+        if (e.Payload().Size() == 0) continue;
         entries.push_back(&e);
         sizes.push_back(ImageBytes(e, cutDibPadding));
         total += sizes.back();
@@ -76,7 +77,7 @@ GroupFilePieces SplitGroupFile(const IconGroup& group, bool cutDibPadding) {
     file.pieces.reserve(entries.size() + 1);
     file.pieces.emplace_back(out);
     for (std::size_t i = 0; i < entries.size(); ++i)
-        file.pieces.emplace_back(entries[i]->data.data(), sizes[i]);
+        file.pieces.emplace_back(entries[i]->Payload().Data(), sizes[i]);
     file.size = header + total;
     return file;
 }

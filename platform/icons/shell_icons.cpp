@@ -108,7 +108,9 @@ Status ShellIconFile::Index() {
     switch (m_kind) {
         case IconFileKind::kIcon:
         case IconFileKind::kCursor:
-            status = ParseIconFile(m_view, m_iconFile);
+            // In place: the whole file is held as long as the group, and drawing an icon then
+            // copies no payload. ReadAll copies what it hands out.
+            status = ReadIconFileInPlace(m_view, m_iconFile);
             if (status && m_iconFile.entries.empty()) status = Status::Error("no images");
             break;
         case IconFileKind::kAnimatedCursor:
@@ -241,11 +243,15 @@ Status ShellIconFile::ReadAll(IconResources& out) const {
     if (!m_usable) return Status::Error("file holds no icons");
     switch (m_kind) {
         case IconFileKind::kIcon:
-            out.iconGroups.push_back(m_iconFile);
+        case IconFileKind::kCursor: {
+            // The groups handed out own their payloads (they may outlive this file), copied
+            // within the file's copy allowance.
+            IconGroup group;
+            if (Status s = ParseIconFile(m_view, group); !s) return s;
+            (m_kind == IconFileKind::kIcon ? out.iconGroups : out.cursorGroups)
+                .push_back(std::move(group));
             break;
-        case IconFileKind::kCursor:
-            out.cursorGroups.push_back(m_iconFile);
-            break;
+        }
         case IconFileKind::kAnimatedCursor:
             out.aniCursors.emplace_back(m_view.Span().begin(), m_view.Span().end());
             break;
