@@ -108,15 +108,19 @@ inline void StoreAlphaAverage(const std::uint64_t* t, Color& color) {
 // The opaque and the transparent pixels are averaged apart, so black under the mask never
 // darkens the edges; the opaque ones win unless the transparent ones weigh more. `mask` is 1
 // where the result is transparent.
-inline void StoreMaskAverage(const std::uint64_t* t, std::uint64_t count, Color& color,
-                             std::uint8_t& mask) {
+// `whole` divides by `count`: most pixels are wholly opaque or wholly transparent, and they skip
+// making a divider of their own.
+inline void StoreMaskAverage(const std::uint64_t* t, std::uint64_t count,
+                             const RoundingDivider& whole, Color& color, std::uint8_t& mask) {
     const std::uint64_t transparent = t[0], opaque = count - transparent;
     if (opaque * 2 >= count) {
-        const RoundingDivider average(opaque);
+        const RoundingDivider part(opaque);
+        const RoundingDivider& average = opaque == count ? whole : part;
         color = Rgb(average(t[1] - t[4]), average(t[2] - t[5]), average(t[3] - t[6]));
         mask = 0;
     } else {
-        const RoundingDivider average(transparent);
+        const RoundingDivider part(transparent);
+        const RoundingDivider& average = transparent == count ? whole : part;
         color = Rgb(average(t[4]), average(t[5]), average(t[6]));
         mask = 1;
     }
@@ -287,6 +291,10 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
                                        columns.data() + 6 * sw};
     // A destination mask row, a byte a pixel (1 where transparent).
     std::vector<std::uint8_t> mask(hasAlpha ? 0 : static_cast<std::size_t>(width));
+    // Dividing by each pixel's source count: the same count for every pixel of a whole-factor
+    // shrink, so the divider is made again only when it changes.
+    RoundingDivider byCount(1);
+    std::uint64_t byCountOf = 1;
     for (int y = 0; y < height; ++y) {
         std::fill(columns.begin(), columns.end(), 0u);
         for (const Tap* ty = ys.Begin(y); ty != ys.Begin(y + 1); ++ty) {
@@ -308,12 +316,16 @@ void ScaleWholeAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTa
             for (int i = 0; i < used; ++i)
                 for (int sx = from; sx < to; ++sx) total[i] += sum[i][sx];
             const std::uint64_t count = rows * static_cast<std::uint64_t>(to - from);
+            if (count != byCountOf) {
+                byCount = RoundingDivider(count);
+                byCountOf = count;
+            }
             if (hasAlpha) {
-                const std::uint8_t a = RoundingDivider(count)(total[0]);
+                const std::uint8_t a = byCount(total[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
                 StoreAlphaAverage(total, dst[x]);
             } else {
-                StoreMaskAverage(total, count, dst[x], mask[x]);
+                StoreMaskAverage(total, count, byCount, dst[x], mask[x]);
             }
         }
         if (!hasAlpha) out.mask.PackRow(y, mask.data());
@@ -381,7 +393,9 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
         carried = true;
     };
     const std::uint64_t count = std::uint64_t{xs.total} * ys.total;
-    const RoundingDivider averageAlpha(count);
+    // Every pixel weighs `count` in all: alpha is averaged over it, and so are the colours of a
+    // pixel wholly opaque or wholly transparent.
+    const RoundingDivider averageAll(count);
     // A destination mask row, a byte a pixel (1 where transparent).
     std::vector<std::uint8_t> outMask(hasAlpha ? 0 : static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
@@ -416,11 +430,11 @@ void ScaleAreas(const DecodedImage& image, const AxisTaps& xs, const AxisTaps& y
             std::uint64_t t[kSums];
             for (int i = 0; i < used; ++i) t[i] = runTotal(i, x) + (carried ? total[i][x] : 0);
             if (hasAlpha) {
-                const std::uint8_t a = averageAlpha(t[0]);
+                const std::uint8_t a = averageAll(t[0]);
                 out.alpha[static_cast<std::size_t>(y) * width + x] = a;
                 StoreAlphaAverage(t, dst[x]);
             } else {
-                StoreMaskAverage(t, count, dst[x], outMask[x]);
+                StoreMaskAverage(t, count, averageAll, dst[x], outMask[x]);
             }
         }
         if (!hasAlpha) out.mask.PackRow(y, outMask.data());
