@@ -1,11 +1,7 @@
 #include "platform/raster/bit_plane.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-
-#include "platform/raster/bit_words.h"
-#include "platform/raster/row_loop.h"
 
 namespace glora {
 
@@ -70,19 +66,6 @@ void BitPlane::PackRow(int y, const std::uint8_t* values) {
 
 void BitPlane::ClearRow(int y) {
     std::fill_n(MutableRow(y), m_rowBytes, std::uint8_t{0});
-}
-
-GLORA_ROW_LOOP void BitPlane::ExpandRow(int y, int count, std::uint32_t on,
-                                        std::uint32_t* out) const {
-    const std::uint8_t* row = Row(y);
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        Words8 words;
-        std::memcpy(&words, kByteWords[row[x >> 3]], 32);
-        words &= on;
-        std::memcpy(out + x, &words, 32);
-    }
-    for (int i = 0; x < count; ++x, ++i) out[x] = kByteWords[row[x >> 3]][i] & on;
 }
 
 }  // namespace glora

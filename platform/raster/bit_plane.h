@@ -43,9 +43,6 @@ class BitPlane {
     // Sets row y from Width() bytes, one a pixel, each 1 (set) or 0 (clear).
     void PackRow(int y, const std::uint8_t* values);
     void ClearRow(int y);
-    // Pixels 0 to count - 1 of row y (count at most Width()) as 32-bit words, `on` where set and
-    // 0 where clear: for loops over 32-bit pixels.
-    void ExpandRow(int y, int count, std::uint32_t on, std::uint32_t* out) const;
 
     friend bool operator==(const BitPlane& a, const BitPlane& b) {
         return a.m_width == b.m_width && a.m_height == b.m_height && a.m_bits == b.m_bits;

@@ -17,9 +17,6 @@ TEST(BitPlane, RowsInAndOutAgreeWithSinglePixels) {
     for (int x = 0; x < 11; ++x) single.Set(x, 1, values[x] != 0);
     EXPECT_EQ(copied, single);  // the stray bits are not kept
     EXPECT_EQ(packed, single);
-    std::vector<std::uint32_t> words(11, 9);
-    copied.ExpandRow(1, 11, 0xFFFFFF, words.data());
-    for (int x = 0; x < 11; ++x) EXPECT_EQ(words[x], values[x] ? 0xFFFFFFu : 0u) << x;
     EXPECT_FALSE(copied.Get(1, 1));
     EXPECT_TRUE(copied.Get(10, 1));
     EXPECT_FALSE(copied.Get(11, 1));  // outside
