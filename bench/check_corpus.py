@@ -9,6 +9,8 @@
    the group's, in order, with their sizes (a 16-bit program's images without their alignment
    padding), and which icotool (-l and -x) and Pillow read.
 3. `glora extract` (drawn icons): every output is read by icotool and Pillow.
+4. `glora convert` to .ico of each image of a few files with inverse pixels or soft alpha keeps
+   every pixel: the mask and colour of each, or its alpha and colour at 32 bits.
 
 Run with Debian's Python (it has Pillow):
     /usr/bin/python3 bench/check_corpus.py --glora build/cli/glora [--corpus ../shared/corpus]
@@ -78,6 +80,92 @@ def readers_accept(path, work):
     except Exception as e:  # Pillow raises many kinds
         return "Pillow: %s" % e
     return None
+
+
+# Files whose pixels `glora convert` must keep: inverse pixels over white at 24 bits, and soft
+# alpha at 32 bits.
+KEPT_BY_CONVERT = ["ico/imagers__bmp-24bpp-mask.ico", "ico/pillow__python.ico",
+                   "ico/cpython312__idle.ico"]
+
+
+def entry_looks(data, index):
+    """How each pixel of a DIB entry looks: (alpha, (r, g, b)) top row first, the mask giving
+    alpha 0 or 255 where the image has no alpha, and colour under alpha 0 not counted at 32
+    bits (nothing shows it). None for a PNG or an unusual DIB."""
+    _, _, count = struct.unpack_from("<HHH", data, 0)
+    if index >= count:
+        return None
+    size, offset = struct.unpack_from("<II", data, 6 + 16 * index + 8)
+    dib = data[offset:offset + size]
+    if len(dib) < 40 or struct.unpack_from("<I", dib, 0)[0] != 40:
+        return None
+    _, w, h2, _, bits, compression, _, _, _, used, _ = struct.unpack_from("<IiiHHIIiiII", dib, 0)
+    h = h2 // 2
+    if compression != 0 or bits not in (1, 4, 8, 24, 32):
+        return None
+    colors = (used or 1 << bits) if bits <= 8 else 0
+    palette = [tuple(dib[40 + 4 * i:43 + 4 * i][::-1]) for i in range(colors)]
+    row = (w * bits + 31) // 32 * 4
+    mask_row = (w + 31) // 32 * 4
+    start = 40 + 4 * colors
+    mask_start = start + row * h
+    pixels, alphas = [], []
+    for y in range(h):
+        r = start + row * (h - 1 - y)
+        for x in range(w):
+            if bits <= 8:
+                per = 8 // bits
+                byte = dib[r + x // per]
+                index_ = (byte >> (8 - bits * (x % per + 1))) & ((1 << bits) - 1)
+                pixels.append(palette[index_] if index_ < colors else (0, 0, 0))
+                alphas.append(None)
+            else:
+                step = bits // 8
+                b, g, rr = dib[r + step * x:r + step * x + 3]
+                pixels.append((rr, g, b))
+                alphas.append(dib[r + 4 * x + 3] if bits == 32 else None)
+    with_alpha = bits == 32 and any(alphas)
+    looks = []
+    for y in range(h):
+        m = mask_start + mask_row * (h - 1 - y)
+        for x in range(w):
+            i = y * w + x
+            if with_alpha:
+                a = alphas[i]
+                looks.append((a, pixels[i] if a else None))
+            else:
+                masked = (dib[m + x // 8] >> (7 - x % 8)) & 1
+                looks.append((0 if masked else 255, pixels[i]))
+    # A mask image's transparent pixel (mask over black) looks as alpha 0 does.
+    return [(0, None) if a == 0 and c in (None, (0, 0, 0)) else (a, c) for a, c in looks]
+
+
+def check_convert_keeps_pixels(glora, corpus, work, problems):
+    checked = 0
+    for name in KEPT_BY_CONVERT:
+        path = os.path.join(corpus, name)
+        if not os.path.exists(path):
+            continue
+        with open(path, "rb") as f:
+            source = f.read()
+        count = struct.unpack_from("<H", source, 4)[0]
+        for index in range(count):
+            before = entry_looks(source, index)
+            if before is None:
+                continue
+            out = os.path.join(work, "kept.ico")
+            run = subprocess.run([glora, "convert", path, out, "--image", str(index + 1)],
+                                 capture_output=True, text=True)
+            if run.returncode != 0:
+                continue  # a size the editor does not open; refused in one line
+            with open(out, "rb") as f:
+                after = entry_looks(f.read(), 0)
+            checked += 1
+            if after != before:
+                changed = sum(1 for a, b in zip(before, after or []) if a != b)
+                problems.append("convert %s --image %d: %d pixels changed" %
+                                (name, index + 1, changed if after else len(before)))
+    print("convert: %d images checked pixel for pixel" % checked)
 
 
 def main():
@@ -191,6 +279,8 @@ def main():
                 if why:
                     problems.append("%s: %s" % (name, why))
         print("extract: %d drawn icons checked" % drawn)
+
+        check_convert_keeps_pixels(args.glora, args.corpus, work, problems)
 
     for line in notes:
         print("note " + line)

@@ -7,6 +7,7 @@
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
 #include "cli/icon_input.h"
+#include "codec/alpha_icon_writer.h"
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/icon_writer.h"
@@ -82,11 +83,23 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
     OpenedIcon icon;
     if (Status st = OpenIconImage(state, in, number, icon); !st) return fail(st.reason);
 
+    // Soft edges are kept at 32 bits; a depth asked for turns them hard, which is said.
+    const bool softEdges = icon.alpha.HasSoftEdges();
+    const bool keepAlpha = softEdges && !depth;
+    if (softEdges && depth) {
+        io.err << "glora convert: " << TerminalText(in.string())
+               << ": the image has soft edges (partly transparent pixels), which become hard at "
+                  "--depth "
+               << *parsed.Option("--depth") << '\n';
+    }
+
     Status written;
     switch (kind) {
         case OutputKind::kIcon:
-            if (!SaveIconFile(state, icon.mask, icon.image,
-                              depth.value_or(NeededColorCount(icon.image)), out, &written)) {
+            if (keepAlpha) {
+                written = SaveEncodedIcon(EncodeAlphaIconFile(icon.alpha), out);
+            } else if (!SaveIconFile(state, icon.mask, icon.image,
+                                     depth.value_or(NeededColorCount(icon.image)), out, &written)) {
                 written.ok = false;
             }
             break;
@@ -100,8 +113,12 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
                 state.HotSpotX = static_cast<std::int16_t>((*hotspot)[0]);
                 state.HotSpotY = static_cast<std::int16_t>((*hotspot)[1]);
             }
-            if (!SaveCursorFile(state, icon.mask, icon.image,
-                                depth.value_or(NeededColorCount(icon.image)), out, &written)) {
+            if (keepAlpha) {
+                written = SaveEncodedIcon(
+                    EncodeAlphaCursorFile(icon.alpha, state.HotSpotX, state.HotSpotY), out);
+            } else if (!SaveCursorFile(state, icon.mask, icon.image,
+                                       depth.value_or(NeededColorCount(icon.image)), out,
+                                       &written)) {
                 written.ok = false;
             }
             break;
@@ -131,7 +148,8 @@ const Command& ConvertCommand() {
         "convert one image of an icon file to .ico, .cur, .gif or .bmp",
         "glora convert IN.ico OUT [--image N] [--depth 2|16|256|true] [--hotspot X,Y]",
         "Reads one image of IN.ico as the editor opens it and writes OUT by its extension:\n"
-        "  .ico  a one-image icon at --depth, else at the depth the picture needs\n"
+        "  .ico  a one-image icon at --depth, else at the depth the picture needs (32 bits\n"
+        "        with its alpha for an image with soft edges)\n"
         "  .cur  a one-image cursor, hot spot --hotspot (default 0,0), depth as for .ico\n"
         "  .gif  the icon over white as a GIF\n"
         "  .bmp  the icon over white as a 24-bit bitmap\n"

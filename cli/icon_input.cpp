@@ -7,7 +7,6 @@
 #include "codec/icon_open.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
-#include "codec/normalise_planes.h"
 #include "platform/io/byte_view.h"
 
 namespace glora {
@@ -58,6 +57,7 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
         }
         out.mask = std::move(loaded.Mask);
         out.image = std::move(loaded.Image);
+        out.alpha = std::move(loaded.Alpha);
         out.fromTierset = false;
     } else {
         IconImageList list;
@@ -77,11 +77,11 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
         state.LoadedFormat = state.ChosenFormat;
         out.mask = std::move(*state.DecodedMask);
         out.image = std::move(*state.DecodedColor);
+        out.alpha = std::move(state.DecodedAlpha);
         ReleaseDecoded(state);
         out.fromTierset = true;
         out.format = state.LoadedFormat;
     }
-    NormalisePlanes(out.mask, out.image);
     return Status::Ok();
 }
 

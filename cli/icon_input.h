@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "codec/alpha_image.h"
 #include "codec/codec_state.h"
 #include "codec/image_format.h"
 #include "platform/io/status.h"
@@ -15,6 +16,8 @@ namespace glora {
 struct OpenedIcon {
     Surface mask;   // monochrome, white = transparent
     Surface image;  // the colour plane
+    // The image with its own alpha, as stored; empty when it has none.
+    AlphaImage alpha;
     int count = 0;  // images in the file
     // Set when the image came from a multi-image file: the entry it was decoded from.
     bool fromTierset = false;
@@ -31,8 +34,8 @@ Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t
 // Reads image `number` (counted from 1, as `glora list` numbers its lines; 0 for the first image
 // the editor can open, the one its chooser selects first) of an icon file: a
 // single-image file through LoadSingleIcon, an image of a multi-image file through the image
-// list and DecodeIconImage (setting state.ChosenFormat and state.LoadedFormat). The planes are
-// normalised as the editor's open does. A failure's reason is one line naming the file.
+// list and DecodeIconImage (setting state.ChosenFormat and state.LoadedFormat). Both planes are
+// kept as stored, inverse pixels included. A failure's reason is one line naming the file.
 Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int number,
                      OpenedIcon& out);
 

@@ -6,6 +6,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/icon_input.h"
+#include "codec/alpha_icon_writer.h"
 #include "codec/codec_state.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
@@ -91,10 +92,23 @@ int RunReplace(std::span<const std::string_view> args, CliOutput& io) {
                     SizeText(state.LoadedFormat.Width, state.LoadedFormat.Height));
     }
 
+    // Soft edges are kept at 32 bits; a depth asked for turns them hard, which is said.
+    const bool softEdges = picture.alpha.HasSoftEdges();
+    if (softEdges && depth) {
+        io.err << "glora replace: " << TerminalText(imagePath.string())
+               << ": the image has soft edges (partly transparent pixels), which become hard at "
+                  "--depth "
+               << *parsed.Option("--depth") << '\n';
+    }
     CliMessages messages;
-    if (!ReplaceIconImage(state, picture.mask, picture.image,
-                          depth.value_or(NeededColorCount(picture.image)), source, target,
-                          messages)) {
+    const bool replaced =
+        softEdges && !depth
+            ? ReplaceIconEntry(state.LoadedFormat, EncodeAlphaPayload(picture.alpha), 32, source,
+                               target, messages)
+            : ReplaceIconImage(state, picture.mask, picture.image,
+                               depth.value_or(NeededColorCount(picture.image)), source, target,
+                               messages);
+    if (!replaced) {
         return fail((target.empty() ? source : target).string() + ": " +
                     (messages.Empty() ? std::string("cannot write the file") : messages.First()));
     }
@@ -115,6 +129,7 @@ const Command& ReplaceCommand() {
         "Options:\n"
         "  --image N   the image to replace (required)\n"
         "  --depth D   2, 16, 256 or true (true colour); default: the depth the picture needs\n"
+        "              (32 bits with its alpha for an image with soft edges)\n"
         "  -o TARGET   write the result to TARGET instead of rewriting SOURCE.ico in place\n",
         RunReplace,
     };

@@ -5,6 +5,7 @@ namespace glora {
 void ReleaseDecoded(CodecState& state) {
     state.DecodedMask.reset();
     state.DecodedColor.reset();
+    state.DecodedAlpha = {};
 }
 
 }  // namespace glora

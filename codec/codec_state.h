@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "codec/alpha_image.h"
 #include "codec/image_format.h"
 #include "codec/palettes.h"
 #include "platform/raster/surface.h"
@@ -30,9 +31,12 @@ struct CodecState {
     // Both exist after a successful decode until ReleaseDecoded; neither after a failed one.
     std::optional<Surface> DecodedMask;
     std::optional<Surface> DecodedColor;
+    // The decoded image with its own alpha, as stored; empty when it has none. The planes above
+    // hold the alpha only as opaque or transparent.
+    AlphaImage DecodedAlpha;
 };
 
-// Frees DecodedMask and DecodedColor; harmless when neither exists.
+// Frees DecodedMask, DecodedColor and DecodedAlpha; harmless when neither exists.
 void ReleaseDecoded(CodecState& state);
 
 }  // namespace glora

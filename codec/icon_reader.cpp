@@ -83,6 +83,7 @@ bool DecodeWithPlatform(const ByteSource& source, std::uint64_t offset, std::uin
     SplitIconPlanes(decoded, color, mask);
     state.DecodedMask = std::move(mask);
     state.DecodedColor = std::move(color);
+    state.DecodedAlpha = AlphaImageOf(decoded);
     return true;
 }
 
@@ -199,6 +200,11 @@ bool LoadSingleIconIn(const ByteSource* source, LoadedPicture& out, MessageSink&
     out.Image = Surface(width, height, kBlack);
     DrawIconEx(out.Mask, 0, 0, picture, 0, width, height, kDiMask);
     DrawIconEx(out.Image, 0, 0, picture, 0, width, height, kDiImage);
+    out.Alpha = {};
+    if (const LoadedFrame* frame = picture.FrameForStep(0);
+        frame != nullptr && frame->image.width == width && frame->image.height == height) {
+        out.Alpha = AlphaImageOf(frame->image);
+    }
     return true;
 }
 

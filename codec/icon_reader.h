@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "codec/alpha_image.h"
 #include "codec/codec_state.h"
 #include "codec/message_sink.h"
 #include "platform/io/byte_view.h"
@@ -25,7 +26,8 @@ std::int32_t GetIconCount(const std::filesystem::path& path);
 
 // Decodes the entry state.ChosenFormat names into state.DecodedMask / state.DecodedColor, laid out
 // as ChosenFormat's size and depth say (32 bits and other depths as 24). A wrong size shows text
-// 132 plus "\n\nW x H pix"; an unreadable file text 140; both leave no decoded surfaces.
+// 132 plus "\n\nW x H pix"; an unreadable file text 140; both leave no decoded surfaces. An
+// image with alpha also leaves its alpha in state.DecodedAlpha.
 // Image bytes missing from a short file decode as zero (black, opaque).
 bool DecodeIconImage(CodecState& state, ByteView file, MessageSink& messages);
 bool DecodeIconImage(CodecState& state, const std::filesystem::path& path, MessageSink& messages);
@@ -34,6 +36,8 @@ bool DecodeIconImage(CodecState& state, const std::filesystem::path& path, Messa
 struct LoadedPicture {
     Surface Mask;   // monochrome, white = transparent
     Surface Image;  // colour plane, black where transparent
+    // The image with its own alpha, as stored; empty when it has none.
+    AlphaImage Alpha;
     int Width() const { return Image.Width(); }
 };
 

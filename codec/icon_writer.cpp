@@ -148,28 +148,27 @@ bool SaveCursorFile(CodecState& state, const Surface& mask, const Surface& color
     return SaveOneImageFile(EncodeCursorFile(state, mask, color, colorCount), path, error);
 }
 
-bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
-                      ByteView source, std::vector<std::uint8_t>& out, MessageSink& messages) {
+bool ReplaceIconEntry(const ImageFormat& replacedFormat, std::span<const std::uint8_t> payload,
+                      int bitCount, ByteView source, std::vector<std::uint8_t>& out,
+                      MessageSink& messages) {
     out.clear();
     auto fail = [&](const char* reason) {
         out.clear();
         messages.ShowPlainMessage(reason, MessageIcon::kNone);
         return false;
     };
-    if (!PlanesFit(mask, color)) return fail("The image is not 16, 32 or 48 pixels square.");
+    if (payload.empty()) return fail("The image is not 16, 32 or 48 pixels square.");
     const auto dir = IconDir::Read(source, 0);
     if (!dir) return fail("The icon file is too short to hold a directory.");
     const std::uint32_t n = dir->idCount;
-    const std::int32_t replaced = state.LoadedFormat.Index;
+    const std::int32_t replaced = replacedFormat.Index;
     if (replaced < 0 || static_cast<std::uint32_t>(replaced) >= n)
         return fail("The icon file has no image at the chosen position.");
 
     std::vector<IconDirEntry> kept;
     kept.reserve(n - 1);
     const std::uint64_t dataStart = IconDirEntryOffset(n);
-    const int bits = BitCountForColorCount(colorCount);
-    const PlaneSizes sizes = PlaneSizesFor(color.Width(), bits);
-    std::uint64_t total = dataStart + static_cast<std::uint64_t>(sizes.bytesInRes);
+    std::uint64_t total = dataStart + payload.size();
     for (std::uint32_t i = 0; i < n; ++i) {
         const auto entry = IconDirEntry::Read(source, IconDirEntryOffset(i));
         if (!entry) return fail("The icon file's directory is cut short.");
@@ -184,15 +183,16 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
     out.reserve(static_cast<std::size_t>(total));
     dir->AppendTo(out);
     IconDirEntry fresh;
-    fresh.bWidth = static_cast<std::uint8_t>(state.LoadedFormat.Width);
-    fresh.bHeight = static_cast<std::uint8_t>(state.LoadedFormat.Height);
+    // 256 is written as 0.
+    fresh.bWidth = static_cast<std::uint8_t>(replacedFormat.Width & 0xFF);
+    fresh.bHeight = static_cast<std::uint8_t>(replacedFormat.Height & 0xFF);
     fresh.wPlanes = 1;
-    fresh.wBitCount = static_cast<std::uint16_t>(bits);
-    fresh.dwBytesInRes = static_cast<std::uint32_t>(sizes.bytesInRes);
+    fresh.wBitCount = static_cast<std::uint16_t>(bitCount);
+    fresh.dwBytesInRes = static_cast<std::uint32_t>(payload.size());
     fresh.dwImageOffset = static_cast<std::uint32_t>(dataStart);
     fresh.AppendTo(out);
     for (const IconDirEntry& entry : kept) entry.AppendTo(out);
-    AppendImageData(state, mask, color, colorCount, fresh.dwBytesInRes, out);
+    out.insert(out.end(), payload.begin(), payload.end());
     for (const IconDirEntry& entry : kept) {
         const auto data = source.Sub(entry.dwImageOffset, entry.dwBytesInRes);
         out.insert(out.end(), data->Span().begin(), data->Span().end());
@@ -208,8 +208,26 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
 }
 
 bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
-                      const std::filesystem::path& source, const std::filesystem::path& target,
-                      MessageSink& messages, Status* error) {
+                      ByteView source, std::vector<std::uint8_t>& out, MessageSink& messages) {
+    std::vector<std::uint8_t> payload;
+    if (PlanesFit(mask, color)) {
+        const int bits = BitCountForColorCount(colorCount);
+        const PlaneSizes sizes = PlaneSizesFor(color.Width(), bits);
+        payload.reserve(static_cast<std::size_t>(sizes.bytesInRes));
+        AppendImageData(state, mask, color, colorCount,
+                        static_cast<std::uint32_t>(sizes.bytesInRes), payload);
+    }
+    return ReplaceIconEntry(state.LoadedFormat, payload, BitCountForColorCount(colorCount), source,
+                            out, messages);
+}
+
+namespace {
+
+// Reads the source, lets `rewrite` build the new file and writes it to the target (the source
+// itself when the target is empty or names the same file).
+template <typename Rewrite>
+bool RewriteIconFile(const std::filesystem::path& source, const std::filesystem::path& target,
+                     MessageSink& messages, Status* error, Rewrite rewrite) {
     if (error) *error = Status::Error("the icon file could not be rewritten");
     std::vector<std::uint8_t> sourceBytes;
     if (Status read = ReadFileBytes(source, sourceBytes, kMaxSourceBytes); !read) {
@@ -218,8 +236,7 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
         return false;
     }
     std::vector<std::uint8_t> bytes;
-    if (!ReplaceIconImage(state, mask, color, colorCount, ByteView(sourceBytes), bytes, messages))
-        return false;
+    if (!rewrite(ByteView(sourceBytes), bytes)) return false;
     // Writing onto the source itself is the in-place case: the complete new file replaces it.
     const std::filesystem::path& destination =
         target.empty() || SameFile(source, target) ? source : target;
@@ -230,6 +247,26 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
     }
     if (error) *error = Status::Ok();
     return true;
+}
+
+}  // namespace
+
+bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
+                      const std::filesystem::path& source, const std::filesystem::path& target,
+                      MessageSink& messages, Status* error) {
+    return RewriteIconFile(
+        source, target, messages, error, [&](ByteView file, std::vector<std::uint8_t>& out) {
+            return ReplaceIconImage(state, mask, color, colorCount, file, out, messages);
+        });
+}
+
+bool ReplaceIconEntry(const ImageFormat& replacedFormat, std::span<const std::uint8_t> payload,
+                      int bitCount, const std::filesystem::path& source,
+                      const std::filesystem::path& target, MessageSink& messages, Status* error) {
+    return RewriteIconFile(
+        source, target, messages, error, [&](ByteView file, std::vector<std::uint8_t>& out) {
+            return ReplaceIconEntry(replacedFormat, payload, bitCount, file, out, messages);
+        });
 }
 
 }  // namespace glora

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "codec/codec_state.h"
@@ -46,5 +47,15 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
 bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                       const std::filesystem::path& source, const std::filesystem::path& target,
                       MessageSink& messages, Status* error = nullptr);
+
+// The same with a ready payload of `bitCount` bits (a 32-bit image with its alpha, say) in place
+// of the planes; the directory entry takes its size from `replaced`.
+bool ReplaceIconEntry(const ImageFormat& replaced, std::span<const std::uint8_t> payload,
+                      int bitCount, ByteView source, std::vector<std::uint8_t>& out,
+                      MessageSink& messages);
+bool ReplaceIconEntry(const ImageFormat& replaced, std::span<const std::uint8_t> payload,
+                      int bitCount, const std::filesystem::path& source,
+                      const std::filesystem::path& target, MessageSink& messages,
+                      Status* error = nullptr);
 
 }  // namespace glora

@@ -18,6 +18,13 @@ class QuestionBox {
         return AskYesNoCancel(textNumber, suffix) == QuestionAnswer::kYes ? QuestionAnswer::kYes
                                                                           : QuestionAnswer::kNo;
     }
+    // OK and Cancel, Cancel the default, for a question whose OK loses something: kYes for OK,
+    // else kCancel. Boxes that have no such form ask the three-button question and take anything
+    // but Yes as Cancel.
+    virtual QuestionAnswer AskOkCancel(int textNumber, std::string_view suffix) {
+        return AskYesNoCancel(textNumber, suffix) == QuestionAnswer::kYes ? QuestionAnswer::kYes
+                                                                          : QuestionAnswer::kCancel;
+    }
 };
 
 }  // namespace glora

@@ -11,6 +11,7 @@
 #include "cli/cli_messages.h"
 #include "cli/command_table.h"
 #include "cli/tests/glora_run.h"
+#include "codec/alpha_icon_writer.h"
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/gif_writer.h"
@@ -261,6 +262,25 @@ TEST_F(CliTest, ConvertWritesTheChosenImageAtItsNeededDepth) {
     EXPECT_EQ(ReadAll(m_dir / "mono.ico").size(), 326u);
 }
 
+// Soft edges stay at 32 bits; a depth asked for makes them hard, and the tool says so.
+TEST_F(CliTest, ConvertKeepsSoftEdgesUnlessADepthIsGiven) {
+    AlphaImage image;
+    image.color = Surface(16, 16, Rgb(200, 10, 10));
+    for (int i = 0; i < 256; ++i) image.alpha.push_back(static_cast<std::uint8_t>(i));
+    const Bytes soft = EncodeAlphaIconFile(image);
+    WriteAll(Path("soft.ico"), soft);
+
+    GloraRun r = Glora({"convert", Path("soft.ico"), Path("kept.ico")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadAll(m_dir / "kept.ico"), soft);
+
+    r = Glora({"convert", Path("soft.ico"), Path("hard.ico"), "--depth", "true"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("soft edges"));
+    EXPECT_EQ(test::U16At(ReadAll(m_dir / "hard.ico"), 22 + 14), 24);  // biBitCount
+}
+
 TEST_F(CliTest, ConvertToCursorCarriesTheHotSpot) {
     const GloraRun r = Glora({"convert", Path("tier.ico"), Path("c.CUR"), "--hotspot", "3,5"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -281,15 +301,13 @@ TEST_F(CliTest, ConvertToPicturesWritesTheCompositeOverWhite) {
     EXPECT_EQ(ReadAll(m_dir / "p.bmp"), EncodeBmp24(composite));
 }
 
-TEST_F(CliTest, ConvertTurnsWhiteInversePixelsOpaqueBlack) {
-    // Mask white and colour white at (0, 0): inverse white, which the open makes opaque black.
+TEST_F(CliTest, ConvertKeepsWhiteInversePixels) {
+    // Mask white and colour white at (0, 0): an inverse pixel of colour white, kept as it is.
     Image im{Surface(16, 16, kWhite, true), Surface(16, 16, kBlack), 2};
     im.color.SetPixel(0, 0, kWhite);
     WriteAll(Path("inv.ico"), IconOf(im, 2));
     ASSERT_EQ(Glora({"convert", Path("inv.ico"), Path("out.ico")}).code, 0);
-    Image expected{Surface(16, 16, kWhite, true), Surface(16, 16, kBlack), 2};
-    expected.mask.SetPixel(0, 0, kBlack);
-    EXPECT_EQ(ReadAll(m_dir / "out.ico"), IconOf(expected, 2));
+    EXPECT_EQ(ReadAll(m_dir / "out.ico"), IconOf(im, 2));
 }
 
 TEST_F(CliTest, ReplaceInPlaceAndToATarget) {

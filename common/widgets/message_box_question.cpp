@@ -15,6 +15,10 @@ QuestionAnswer MessageBoxQuestion::AskYesNo(int textNumber, std::string_view suf
     return Ask(textNumber, suffix, MessageButtons::kYesNo);
 }
 
+QuestionAnswer MessageBoxQuestion::AskOkCancel(int textNumber, std::string_view suffix) {
+    return Ask(textNumber, suffix, MessageButtons::kOkCancel);
+}
+
 QuestionAnswer MessageBoxQuestion::Ask(int textNumber, std::string_view suffix,
                                        MessageButtons buttons) {
     std::string text = LangText(m_language, textNumber);
@@ -22,6 +26,11 @@ QuestionAnswer MessageBoxQuestion::Ask(int textNumber, std::string_view suffix,
     switch (m_messages.Show(text, m_title, MessageIcon::kQuestion, buttons)) {
         case MessageAnswer::kYes:
             return QuestionAnswer::kYes;
+        case MessageAnswer::kOk:
+            // OK is an answer only where the box offers it; elsewhere it closed without one.
+            if (buttons == MessageButtons::kOkCancel) return QuestionAnswer::kYes;
+            return buttons == MessageButtons::kYesNo ? QuestionAnswer::kNo
+                                                     : QuestionAnswer::kCancel;
         case MessageAnswer::kNo:
             return QuestionAnswer::kNo;
         default:

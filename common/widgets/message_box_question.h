@@ -22,6 +22,7 @@ class MessageBoxQuestion final : public QuestionBox {
 
     QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) override;
     QuestionAnswer AskYesNo(int textNumber, std::string_view suffix) override;
+    QuestionAnswer AskOkCancel(int textNumber, std::string_view suffix) override;
 
   private:
     QuestionAnswer Ask(int textNumber, std::string_view suffix, MessageButtons buttons);

@@ -28,9 +28,13 @@ MessageAnswer QtUserMessages::Show(const std::string& text, const std::string& t
     if (buttons == MessageButtons::kYesNoCancel) {
         qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
+    if (buttons == MessageButtons::kOkCancel) qtButtons = QMessageBox::Ok | QMessageBox::Cancel;
     QMessageBox box(qtIcon, QString::fromStdString(title), QString::fromStdString(text), qtButtons,
                     m_parent);
+    if (buttons == MessageButtons::kOkCancel) box.setDefaultButton(QMessageBox::Cancel);
     switch (box.exec()) {
+        case QMessageBox::Ok:
+            return MessageAnswer::kOk;
         case QMessageBox::Yes:
             return MessageAnswer::kYes;
         case QMessageBox::No:
@@ -39,7 +43,8 @@ MessageAnswer QtUserMessages::Show(const std::string& text, const std::string& t
             return MessageAnswer::kCancel;
         default:
             // A box closed without a button: Cancel where there is one, else the safe answer.
-            if (buttons == MessageButtons::kYesNoCancel) return MessageAnswer::kCancel;
+            if (buttons == MessageButtons::kYesNoCancel || buttons == MessageButtons::kOkCancel)
+                return MessageAnswer::kCancel;
             return buttons == MessageButtons::kYesNo ? MessageAnswer::kNo : MessageAnswer::kOk;
     }
 }

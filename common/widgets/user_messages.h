@@ -8,7 +8,8 @@ class QWidget;
 
 namespace glora {
 
-enum class MessageButtons { kOk, kYesNo, kYesNoCancel };
+// kOkCancel has Cancel as its default button, for a question whose Yes loses something.
+enum class MessageButtons { kOk, kYesNo, kYesNoCancel, kOkCancel };
 enum class MessageAnswer { kOk, kYes, kNo, kCancel };
 
 // Message boxes as the editor's commands need them; tests answer them without a window. The

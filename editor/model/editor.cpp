@@ -66,6 +66,7 @@ bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     s.LastDrawTool = kToolPencil;
     s.Pointer = kPointerPencil;
     s.bFromTierset = false;
+    s.bSoftEdges = false;
     s.Stroke = {};
     s.Band = {};
 

@@ -88,6 +88,9 @@ struct EditorState {
     std::string CurTitle;
     std::string Caption = std::string(kEditorTitle) + " - Untitled";
     bool bFromTierset = false;
+    // The opened image has soft edges (alpha between 0 and 255), which the planes hold only as
+    // opaque or transparent: a write asks first. Cleared by a new document and by a write.
+    bool bSoftEdges = false;
     // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
     int StatePanelText = 0;
 

@@ -8,7 +8,6 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
-#include "codec/normalise_planes.h"
 #include "codec/palettes.h"
 #include "editor/model/editor.h"
 #include "platform/io/byte_view.h"
@@ -250,6 +249,7 @@ void FileCommands::OpenIcon() {
         }
         CopyPixels(s.PicMask, loaded.Mask);
         CopyPixels(s.PicImage, loaded.Image);
+        s.bSoftEdges = loaded.Alpha.HasSoftEdges();
     } else {
         s.mnuMultiEnabled = true;
         IconImageList list;
@@ -297,12 +297,12 @@ bool FileCommands::TakeDecodedImage() {
     if (!m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen)) return false;
     CopyPixels(s.PicMask, *s.Codec.DecodedMask);
     CopyPixels(s.PicImage, *s.Codec.DecodedColor);
+    s.bSoftEdges = s.Codec.DecodedAlpha.HasSoftEdges();
     return true;
 }
 
 void FileCommands::FinishImage() {
     EditorState& s = m_editor.MutableState();
-    NormalisePlanes(s.PicMask, s.PicImage);
     m_editor.DisplayResults();
     // Opening is not a change.
     s.bDirty = false;
@@ -364,8 +364,18 @@ void FileCommands::mnuMulti_Click() {
     StartTmrEnable();
 }
 
+bool FileCommands::AcceptHardEdges() {
+    if (!m_editor.State().bSoftEdges) return true;
+    return m_world.Questions != nullptr &&
+           m_world.Questions->AskOkCancel(kTextSoftEdgesLost, "") == QuestionAnswer::kYes;
+}
+
 bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
     EditorState& s = m_editor.MutableState();
+    if (!AcceptHardEdges()) {
+        s.bSaved = false;
+        return false;
+    }
     bool written;
     Status failure;
     if (s.bFromTierset) {
@@ -391,6 +401,9 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
             ShowWarning(kTextWriteFailed);
         }
         s.bSaved = false;
+    } else {
+        // The file now holds the planes as they are.
+        s.bSoftEdges = false;
     }
     return written;
 }
@@ -449,7 +462,8 @@ void FileCommands::MnuSaveAsBitmap_Click() {
         std::int16_t x = s.Codec.HotSpotX;
         std::int16_t y = s.Codec.HotSpotY;
         if (m_world.HotSpot == nullptr ||
-            !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y)) {
+            !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y) ||
+            !AcceptHardEdges()) {
             return;
         }
         s.Codec.HotSpotX = x;

@@ -26,6 +26,7 @@ constexpr int kTextReadOnly = 139;
 constexpr int kTextNotIcoFile = 141;
 constexpr int kTextSaveChangesQuestion = 198;
 constexpr int kTextExportEndings = 284;
+constexpr int kTextSoftEdgesLost = 302;
 // The interval of TmrEnable, which enables the canvas again after an open.
 constexpr int kTmrEnableIntervalMs = 250;
 // The writers' depth for "the depth the image needs" (mnuCl index 4).
@@ -101,6 +102,9 @@ class FileCommands : public SaveQuestion {
     // An open that failed before its images were looked at: why, naming the file.
     void ShowOpenFailure(const Status& why);
     bool WriteIcon(int colorCount, const std::string& target);
+    // Before a write of an image opened with soft edges: OK (true) lets them become hard,
+    // Cancel (the default) writes nothing.
+    bool AcceptHardEdges();
     // The dialog of `mode` in the current folder; Cancel when there is no dialog.
     FileDialogResult ShowDialog(FileDialogMode mode);
     void AcceptDialogPath(const FileDialogResult& result);

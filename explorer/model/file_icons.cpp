@@ -106,7 +106,8 @@ Status ListFileIcons(const std::filesystem::path& path, int size, const std::ato
     return Status::Ok();
 }
 
-Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color) {
+Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color,
+                        AlphaImage* alpha) {
     std::uint64_t fileSize = 0;
     std::int64_t modified = 0;
     if (!StatTagFile(tag.path, fileSize, modified)) {
@@ -132,6 +133,13 @@ Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& co
     color.Resize(size, size, kBlack);
     DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);
     DrawIconEx(color, 0, 0, *icon, step, size, size, kDiImage);
+    if (alpha != nullptr) {
+        *alpha = {};
+        if (const LoadedFrame* frame = icon->FrameForStep(step);
+            frame != nullptr && frame->image.width == size && frame->image.height == size) {
+            *alpha = AlphaImageOf(frame->image);
+        }
+    }
     return Status::Ok();
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "codec/alpha_image.h"
 #include "explorer/model/found_icon.h"
 #include "platform/icons/loaded_icon.h"
 #include "platform/icons/shell_icons.h"
@@ -28,8 +29,10 @@ Status ListFileIcons(const std::filesystem::path& path, int size, const std::ato
 
 // The icon a tag names, drawn again at size x size into the suite's two planes (mask white where
 // transparent, colour black there). Fails, with the reason, when the file is gone, changed since
-// it was listed, or no longer holds that icon.
-Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color);
+// it was listed, or no longer holds that icon. `alpha`, when given, receives the drawn image
+// with its own alpha, or is emptied when it has none.
+Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color,
+                        AlphaImage* alpha = nullptr);
 
 // The size and modification time a tag records, read now; false when the file cannot be
 // looked at.

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "codec/alpha_icon_writer.h"
 #include "codec/export_picture.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
@@ -77,9 +78,16 @@ Status CheckTarget(const std::filesystem::path& path) {
 }  // namespace
 
 Status FoundIconCommands::WritePlanes(SaveKind kind, const Surface& mask, const Surface& color,
-                                      const std::filesystem::path& path) {
+                                      const std::filesystem::path& path, const AlphaImage* alpha) {
     if (Status st = CheckTarget(path); !st) return st;
     Status error;
+    if (alpha != nullptr && alpha->HasSoftEdges()) {
+        if (kind == SaveKind::kIcon) return SaveEncodedIcon(EncodeAlphaIconFile(*alpha), path);
+        if (kind == SaveKind::kCursor) {
+            return SaveEncodedIcon(
+                EncodeAlphaCursorFile(*alpha, m_codec.HotSpotX, m_codec.HotSpotY), path);
+        }
+    }
     switch (kind) {
         case SaveKind::kIcon:
             if (!SaveIconFile(m_codec, mask, color, NeededColorCount(color), path, &error)) {
@@ -104,8 +112,9 @@ Status FoundIconCommands::WritePlanes(SaveKind kind, const Surface& mask, const 
 Status FoundIconCommands::WriteIcon(const IconTag& tag, int size,
                                     const std::filesystem::path& path) {
     Surface mask, color;
-    if (Status st = RenderTaggedIcon(tag, size, mask, color); !st) return st;
-    return WritePlanes(SaveKind::kIcon, mask, color, path);
+    AlphaImage alpha;
+    if (Status st = RenderTaggedIcon(tag, size, mask, color, &alpha); !st) return st;
+    return WritePlanes(SaveKind::kIcon, mask, color, path, &alpha);
 }
 
 Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesystem::path& path) {
@@ -146,8 +155,9 @@ void FoundIconCommands::Failed(const std::filesystem::path& path, const std::str
     m_deps.messages->ShowMessage(kTextSaveFailed, suffix, MessageIcon::kStop);
 }
 
-bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surface& color) {
-    if (Status st = RenderTaggedIcon(tag, size, mask, color); !st) {
+bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surface& color,
+                               AlphaImage& alpha) {
+    if (Status st = RenderTaggedIcon(tag, size, mask, color, &alpha); !st) {
         Failed(tag.path, st.reason);
         return false;
     }
@@ -156,7 +166,8 @@ bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surf
 
 bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
     Surface mask, color;
-    if (!Render(tag, size, mask, color) || m_deps.dialog == nullptr) return false;
+    AlphaImage alpha;
+    if (!Render(tag, size, mask, color, alpha) || m_deps.dialog == nullptr) return false;
     const FileDialogResult chosen = m_deps.dialog->Show(SaveDialogOptions());
     if (!chosen.Ok) return false;
     const std::filesystem::path path = WithFilterExtension(chosen.Path, chosen.FilterIndex);
@@ -172,7 +183,7 @@ bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
         m_codec.HotSpotX = static_cast<std::int16_t>(std::clamp<int>(x, 0, size - 1));
         m_codec.HotSpotY = static_cast<std::int16_t>(std::clamp<int>(y, 0, size - 1));
     }
-    if (Status st = WritePlanes(kind, mask, color, path); !st) {
+    if (Status st = WritePlanes(kind, mask, color, path, &alpha); !st) {
         Failed(path, st.reason);
         return false;
     }
@@ -181,13 +192,14 @@ bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
 
 bool FoundIconCommands::EditIcon(const IconTag& tag, int size) {
     Surface mask, color;
-    if (!Render(tag, size, mask, color)) return false;
+    AlphaImage alpha;
+    if (!Render(tag, size, mask, color, alpha)) return false;
     std::error_code ec;
     std::filesystem::create_directories(m_deps.editFolder, ec);
     std::filesystem::permissions(m_deps.editFolder, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace, ec);
     const std::filesystem::path path = EditFileName(m_deps.editFolder, tag);
-    if (Status st = WritePlanes(SaveKind::kIcon, mask, color, path); !st) {
+    if (Status st = WritePlanes(SaveKind::kIcon, mask, color, path, &alpha); !st) {
         Failed(path, st.reason);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/alpha_image.h"
 #include "codec/codec_state.h"
 #include "codec/gif_writer.h"
 #include "codec/message_sink.h"
@@ -67,15 +68,17 @@ class FoundIconCommands {
     // file copied); fails when the file changed since it was listed.
     Status WriteOriginal(const IconTag& tag, const std::filesystem::path& path);
 
-    // Writes already-drawn planes as `kind` to `path` (the cursor with hotSpot).
+    // Writes already-drawn planes as `kind` to `path` (the cursor with hotSpot). An icon or
+    // cursor whose `alpha` has soft edges is written at 32 bits with it; otherwise from the
+    // planes at the depth they need.
     Status WritePlanes(SaveKind kind, const Surface& mask, const Surface& color,
-                       const std::filesystem::path& path);
+                       const std::filesystem::path& path, const AlphaImage* alpha = nullptr);
 
     std::int16_t HotSpotX() const { return m_codec.HotSpotX; }
     std::int16_t HotSpotY() const { return m_codec.HotSpotY; }
 
   private:
-    bool Render(const IconTag& tag, int size, Surface& mask, Surface& color);
+    bool Render(const IconTag& tag, int size, Surface& mask, Surface& color, AlphaImage& alpha);
     void Failed(const std::filesystem::path& path, const std::string& reason);
 
     FoundIconCommandsDeps m_deps;

@@ -62,10 +62,11 @@ class ScriptedMessages : public UserMessages {
         std::string text;
         std::string title;
         MessageIcon icon;
+        MessageButtons buttons = MessageButtons::kOk;
     };
     MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
-                       MessageButtons) override {
-        shown.push_back({text, title, icon});
+                       MessageButtons buttons) override {
+        shown.push_back({text, title, icon, buttons});
         return answer;
     }
     MessageAnswer answer = MessageAnswer::kCancel;

@@ -137,6 +137,16 @@ TEST(MessageAdaptersTest, TextsComeByNumberWithTheSuffixTitleAndIcon) {
     }
     EXPECT_EQ(messages.shown.back().text, "Save changes to face.ico?");
     EXPECT_EQ(messages.shown.back().icon, MessageIcon::kQuestion);
+
+    // The OK / Cancel form: only OK goes on.
+    for (const auto& [shown, expected] :
+         {std::pair{MessageAnswer::kOk, QuestionAnswer::kYes},
+          std::pair{MessageAnswer::kCancel, QuestionAnswer::kCancel},
+          std::pair{MessageAnswer::kYes, QuestionAnswer::kYes}}) {
+        messages.answer = shown;
+        EXPECT_EQ(question.AskOkCancel(198, ""), expected);
+    }
+    EXPECT_EQ(messages.shown.back().buttons, MessageButtons::kOkCancel);
 }
 
 TEST(QtFileDialogTest, ExportOffersThreeTypesAndAnswersTheChosenFile) {

@@ -12,9 +12,9 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
-#include "testing/codec_fixtures.h"
 #include "editor/model/editor.h"
 #include "platform/raster/bmp_file.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {
@@ -176,7 +176,7 @@ struct FileCommandsTest : ::testing::Test {
 
 // --- Open -----------------------------------------------------------------------------------
 
-TEST_F(FileCommandsTest, OpenSingleImageNormalisesWhiteInversePixels) {
+TEST_F(FileCommandsTest, OpenSingleImageKeepsWhiteInversePixels) {
     Planes p = MakePlanes(16, 16);
     p.image.SetPixel(5, 0, kWhite);  // white inverse pixel
     p.mask.SetPixel(5, 0, kWhite);
@@ -191,10 +191,9 @@ TEST_F(FileCommandsTest, OpenSingleImageNormalisesWhiteInversePixels) {
     EXPECT_EQ(questions.asked, std::vector<std::string>{"198 Untitled.ico?"});
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(S().IconSize(), 16);
-    EXPECT_EQ(S().PicImage.GetPixel(5, 0), kBlack);
-    EXPECT_EQ(S().PicMask.GetPixel(5, 0), kBlack);
-    p.mask.SetPixel(5, 0, kBlack);
-    p.image.SetPixel(5, 0, kBlack);
+    // The inverse pixel stays one: white in both planes.
+    EXPECT_EQ(S().PicImage.GetPixel(5, 0), kWhite);
+    EXPECT_EQ(S().PicMask.GetPixel(5, 0), kWhite);
     EXPECT_EQ(S().PicMask, p.mask);
     EXPECT_EQ(S().PicImage, p.image);
     EXPECT_TRUE(S().PicMask.IsMonochrome());
@@ -309,9 +308,9 @@ TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
     EXPECT_EQ(S().PicImage, m.sixteen.image);
 
     // A file none of whose images can be edited says why and keeps the document.
-    const auto png = Write(
-        "png.ico", test::JoinIconFiles({test::OneEntryFile(test::PngHead(256, 256), 0),
-                                           test::OneEntryFile(test::PngHead(64, 64), 64)}));
+    const auto png =
+        Write("png.ico", test::JoinIconFiles({test::OneEntryFile(test::PngHead(256, 256), 0),
+                                              test::OneEntryFile(test::PngHead(64, 64), 64)}));
     messages.Clear();
     chooser.shown = 0;
     files.HandleCommandLine(png.string());

@@ -1,0 +1,93 @@
+#include "codec/alpha_icon_writer.h"
+
+#include "platform/icons/icon_records.h"
+#include "platform/io/atomic_file.h"
+
+namespace glora {
+namespace {
+
+constexpr int kMaxSide = 256;
+
+bool Fits(const AlphaImage& image) {
+    const Surface& color = image.color;
+    return color.Width() >= 1 && color.Height() >= 1 && color.Width() <= kMaxSide &&
+           color.Height() <= kMaxSide &&
+           image.alpha.size() == static_cast<std::size_t>(color.Width()) * color.Height();
+}
+
+std::vector<std::uint8_t> OneEntryFile(std::uint16_t type, const AlphaImage& image,
+                                       std::uint16_t planes, std::uint16_t bitCount) {
+    const Surface& color = image.color;
+    std::vector<std::uint8_t> payload = EncodeAlphaPayload(image);
+    if (payload.empty()) return payload;
+    std::vector<std::uint8_t> out;
+    out.reserve(IconDir::kSize + IconDirEntry::kSize + payload.size());
+    IconDir{0, type, 1}.AppendTo(out);
+    IconDirEntry entry;
+    // 256 is written as 0.
+    entry.bWidth = static_cast<std::uint8_t>(color.Width() & 0xFF);
+    entry.bHeight = static_cast<std::uint8_t>(color.Height() & 0xFF);
+    entry.wPlanes = planes;
+    entry.wBitCount = bitCount;
+    entry.dwBytesInRes = static_cast<std::uint32_t>(payload.size());
+    entry.dwImageOffset = IconDir::kSize + IconDirEntry::kSize;
+    entry.AppendTo(out);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeAlphaPayload(const AlphaImage& image) {
+    std::vector<std::uint8_t> out;
+    if (!Fits(image)) return out;
+    const Surface& color = image.color;
+    const std::vector<std::uint8_t>& alpha = image.alpha;
+    const int w = color.Width();
+    const int h = color.Height();
+    const std::size_t maskRow = ((static_cast<std::size_t>(w) + 31) / 32) * 4;
+    const std::size_t colorBytes = static_cast<std::size_t>(w) * h * 4;
+    BitmapInfoHeader header;
+    header.biWidth = w;
+    header.biHeight = 2 * h;
+    header.biBitCount = 32;
+    header.biSizeImage = static_cast<std::uint32_t>(colorBytes + maskRow * h);
+    out.reserve(BitmapInfoHeader::kSize + header.biSizeImage);
+    header.AppendTo(out);
+    for (int y = h - 1; y >= 0; --y) {
+        const Color* row = color.Row(y);
+        const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            out.push_back(BlueOf(row[x]));
+            out.push_back(GreenOf(row[x]));
+            out.push_back(RedOf(row[x]));
+            out.push_back(a[x]);
+        }
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        const std::size_t at = out.size();
+        out.resize(at + maskRow, 0);
+        const std::uint8_t* a = alpha.data() + static_cast<std::size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            if (a[x] < 128) out[at + static_cast<std::size_t>(x / 8)] |= 0x80 >> (x % 8);
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> EncodeAlphaIconFile(const AlphaImage& image) {
+    return OneEntryFile(1, image, 1, 32);
+}
+
+std::vector<std::uint8_t> EncodeAlphaCursorFile(const AlphaImage& image, std::int16_t hotSpotX,
+                                                std::int16_t hotSpotY) {
+    return OneEntryFile(2, image, static_cast<std::uint16_t>(hotSpotX),
+                        static_cast<std::uint16_t>(hotSpotY));
+}
+
+Status SaveEncodedIcon(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
+    if (bytes.empty()) return Status::Error("the image is not 1 to 256 pixels wide and high");
+    return WriteFileAtomically(path, bytes);
+}
+
+}  // namespace glora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "codec/alpha_image.h"
+#include "platform/io/status.h"
+
+namespace glora {
+
+// Writers of images with soft edges, kept at 32 bits with their alpha.
+
+// The 32-bit DIB payload of `image`: blue, green, red, alpha rows bottom row first, then an AND
+// mask set where alpha is below 128, so readers that draw by the mask show what the suite's mask
+// depths would. Empty when the image is empty or not 1 to 256 pixels wide and high.
+std::vector<std::uint8_t> EncodeAlphaPayload(const AlphaImage& image);
+
+// A one-image icon file around EncodeAlphaPayload, or a cursor with its hot spot in the entry.
+std::vector<std::uint8_t> EncodeAlphaIconFile(const AlphaImage& image);
+std::vector<std::uint8_t> EncodeAlphaCursorFile(const AlphaImage& image, std::int16_t hotSpotX,
+                                                std::int16_t hotSpotY);
+
+// The bytes replace `path` atomically; a failure's reason names what went wrong.
+Status SaveEncodedIcon(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path);
+
+}  // namespace glora

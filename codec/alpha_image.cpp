@@ -1,0 +1,23 @@
+#include "codec/alpha_image.h"
+
+#include <algorithm>
+
+namespace glora {
+
+bool HasSoftEdges(std::span<const std::uint8_t> alpha) {
+    return std::any_of(alpha.begin(), alpha.end(),
+                       [](std::uint8_t a) { return a != 0 && a != 255; });
+}
+
+AlphaImage AlphaImageOf(const DecodedImage& image) {
+    AlphaImage out;
+    if (!image.HasAlpha() || image.color.Width() != image.width ||
+        image.color.Height() != image.height) {
+        return out;
+    }
+    out.color = image.color;
+    out.alpha.assign(image.alpha.begin(), image.alpha.end());
+    return out;
+}
+
+}  // namespace glora
