@@ -1,5 +1,6 @@
 #include <array>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,7 +48,8 @@ int RunPack(std::span<const std::string_view> args, CliOutput& io) {
     };
 
     PackList list;
-    std::vector<std::string> sources;  // per key, the input that filled it
+    // Per key (width, height, bits), the input that filled it, to say what a later one replaced.
+    std::map<std::array<int, 3>, std::string> sources;
     for (std::size_t i = 1; i < parsed.positional.size(); ++i) {
         const std::string path(parsed.positional[i]);
         std::vector<std::uint8_t> bytes;
@@ -64,11 +66,19 @@ int RunPack(std::span<const std::string_view> args, CliOutput& io) {
             if (auto refusal = ReadPackImage(file, index, image)) {
                 return fail(source + ": " + CliText(refusal->TextNumber) + " " + refusal->Reason);
             }
-            if (const PackImage* held = list.Holder(image); held && !replace) {
-                return fail(source + " is " + Describe(image) +
-                            ", as an earlier image is; give --replace to keep the later one");
+            const std::array<int, 3> key{image.Width, image.Height, image.BitCount};
+            if (const PackImage* held = list.Holder(image)) {
+                if (!replace) {
+                    return fail(source + " is " + Describe(image) + ", as " + sources[key] +
+                                " is (" + Describe(*held) +
+                                "); give --replace to keep the later one");
+                }
+                io.err << "glora pack: " << OneLine(source) << " (" << Describe(image)
+                       << ") replaces " << OneLine(sources[key]) << " (" << Describe(*held)
+                       << ")\n";
             }
             if (auto refused = list.Put(std::move(image))) return fail(CliText(*refused));
+            sources[key] = source;
         }
     }
     if (Status st = WriteFileAtomically(target, list.Encode()); !st) {
@@ -92,8 +102,9 @@ const Command& PackCommand() {
         "An IN holding several images gives all of them. OUT.ico is replaced in one piece.\n"
         "\n"
         "Options:\n"
-        "  --replace   when two images have the same size and depth, keep the later one\n"
-        "              (without it, that is an error)\n",
+        "  --replace   when two images have the same size and depth (one stored as PNG or\n"
+        "              not), keep the later one and say which it replaced on the error\n"
+        "              stream (without it, that is an error)\n",
         RunPack,
     };
     return command;

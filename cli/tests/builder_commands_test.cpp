@@ -8,9 +8,10 @@
 #include "cli/tests/glora_run.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "testing/codec_fixtures.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_file.h"
+#include "testing/codec_fixtures.h"
+#include "testing/ico_writer.h"
 #include "testing/tier_fixtures.h"
 
 namespace glora {
@@ -74,6 +75,26 @@ TEST_F(BuilderCommandsTest, PackSharedSlotsNeedReplace) {
     const Bytes out = test::ReadAll(m_dir / "out.ico");
     ASSERT_EQ(out.size(), later.size());  // one image: the later one, data unchanged
     EXPECT_EQ(Bytes(out.begin() + 22, out.end()), Bytes(later.begin() + 22, later.end()));
+}
+
+// A 256 x 256 image as a 32-bit bitmap and again as PNG: one size and depth, so one image.
+TEST_F(BuilderCommandsTest, PackReplacesABitmapByAPngOfTheSameSizeAndDepth) {
+    const std::string bitmap = File("bmp.ico", Icon32(256, true));
+    const Bytes png =
+        test::MakePngRgba(256, 256, std::vector<std::uint32_t>(256 * 256, 0xFF0000FF));
+    const std::string packed = File("png.ico", test::OneEntryFile(png, 0));
+
+    const GloraRun refused = Glora({"pack", Path("out.ico"), bitmap, packed});
+    ExpectOneLineFailure(refused);
+    EXPECT_THAT(refused.err, ::testing::HasSubstr("--replace"));
+
+    const GloraRun r = Glora({"pack", "--replace", Path("out.ico"), bitmap, packed});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "glora pack: " + packed + " (256 x 256, 32 bits, PNG) replaces " + bitmap +
+                         " (256 x 256, 32 bits)\n");
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
+    ASSERT_EQ(U16At(out, 4), 1);  // one image: the PNG, bytes unchanged
+    EXPECT_EQ(Bytes(out.begin() + 22, out.end()), png);
 }
 
 TEST_F(BuilderCommandsTest, PackRefusals) {

@@ -10,7 +10,8 @@ namespace glora {
 
 // The command-line tierset: the twelve slots of the window and, beyond them, 32-bit and
 // PNG-compressed images of any size up to 256 x 256, so that a modern multi-size icon can be
-// built. Every image has a key (size and depth, PNG or not); two images with one key collide.
+// built. Every image has a key (size and depth, stored as PNG or not); two images with one key
+// collide.
 
 // Beyond the slots a file holds at most this many images.
 constexpr int kMaxPackExtraImages = 32;
@@ -20,9 +21,10 @@ struct PackImage {
     int Width = 0, Height = 0, BitCount = 0;
     bool Png = false;
 
+    // A PNG and a bitmap of one size and depth are one image to a reader, which shows only one
+    // of them: they collide.
     bool SameKey(const PackImage& other) const {
-        return Width == other.Width && Height == other.Height && BitCount == other.BitCount &&
-               Png == other.Png;
+        return Width == other.Width && Height == other.Height && BitCount == other.BitCount;
     }
 };
 
