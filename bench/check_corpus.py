@@ -4,7 +4,8 @@
 1. `glora info --json` on every file of MANIFEST.tsv: the kind and the counts of icon groups,
    cursor groups (an animated cursor counts as one) and images (an animated cursor's frames)
    must equal the manifest's independent counts. Files under bad/ may instead be refused with
-   a one-line reason; either way the tool must exit 0 or 1, never crash.
+   a one-line reason, but only where the other readers (Pillow and icotool) refuse them too;
+   either way the tool must exit 0 or 1, never crash.
 2. `glora extract --native` of every file: each group comes out as one file whose images are
    the group's, in order, with their sizes (a 16-bit program's images without their alignment
    padding), and which icotool (-l and -x) and Pillow read.
@@ -60,6 +61,23 @@ def read_directory(path):
     return entries
 
 
+def others_read(path):
+    """The other readers that read a file glora refuses: its refusal is shared when none does."""
+    from PIL import Image
+
+    readers = []
+    try:
+        with Image.open(path) as im:
+            im.load()
+        readers.append("Pillow")
+    except Exception:  # Pillow raises many kinds
+        pass
+    listed = subprocess.run(["icotool", "-l", path], capture_output=True, text=True)
+    if listed.returncode == 0 and listed.stdout.strip():
+        readers.append("icotool")
+    return readers
+
+
 def readers_accept(path, work):
     """None when icotool and Pillow both read the file, else what failed."""
     from PIL import Image
@@ -83,9 +101,9 @@ def readers_accept(path, work):
 
 
 # Files whose pixels `glora convert` must keep: inverse pixels over white at 24 bits, and soft
-# alpha at 32 bits.
+# alpha at 32 bits, in icons and in a cursor of five sizes up to 128.
 KEPT_BY_CONVERT = ["ico/imagers__bmp-24bpp-mask.ico", "ico/pillow__python.ico",
-                   "ico/cpython312__idle.ico"]
+                   "ico/cpython312__idle.ico", "cur/pillow__aero_arrow.cur"]
 
 
 def entry_looks(data, index):
@@ -200,11 +218,15 @@ def main():
             continue
         if got is None and bad:
             refused.append("%s: %s" % (row["file"], report["error"]))
+            readers = others_read(path)
+            if readers:
+                problems.append("%s: refused (%s), but %s read it" %
+                                (row["file"], report["error"], " and ".join(readers)))
         else:
             problems.append("%s: manifest %s, glora %s" % (row["file"], want,
                                                           got or report.get("error")))
-    print("info: %d files, %d agree with the manifest, %d refused (bad/ only)" %
-          (len(rows), len(rows) - len(problems) - len(refused), len(refused)))
+    print("info: %d files, %d agree with the manifest, %d refused (bad/ only, and by Pillow and "
+          "icotool too)" % (len(rows), len(rows) - len(problems) - len(refused), len(refused)))
     for line in refused:
         print("  refused " + line)
 

@@ -5,8 +5,9 @@
 file. On each of those files:
 1. `glora list` succeeds and prints one line per directory entry.
 2. `glora convert` without --image writes the first image the editor can open (16, 32 or 48
-   pixels square), or, when the file holds none, fails with one line; every listed image of an
-   editable size converts with --image, every other one is refused with one line.
+   pixels square), else the first readable one, or, when the file holds none, fails with one
+   line; every readable image up to 256 x 256 converts with --image (at its own size), every
+   unreadable one is refused with one line.
 3. `glora replace` puts an image of the same size in place of each editable one (written to
    another file): the result lists the new image first and keeps every other entry's bytes.
 
@@ -25,6 +26,7 @@ import tempfile
 
 SKIP = 77
 EDITABLE = re.compile(r"^\d+: (16|32|48) x \1 - ")
+READABLE = re.compile(r"^\d+: (\d+) x (\d+) - ")
 
 
 def entries_of(data):
@@ -58,20 +60,22 @@ def check_file(glora, path, work, problems):
                         (name, listed.returncode, len(lines), count, listed.stderr.strip()))
         return 0
     editable = [i + 1 for i, line in enumerate(lines) if EDITABLE.match(line)]
+    readable = [i + 1 for i, line in enumerate(lines)
+                if READABLE.match(line) and max(map(int, READABLE.match(line).groups())) <= 256]
 
     first = os.path.join(work, "first.ico")
     converted = run(glora, "convert", path, first)
-    if editable and converted.returncode != 0:
+    if readable and converted.returncode != 0:
         problems.append("%s: convert failed: %s" % (name, converted.stderr.strip()))
-    if not editable and not one_line_failure(converted):
-        problems.append("%s: convert of a file without an editable image gave %d" %
+    if not readable and not one_line_failure(converted):
+        problems.append("%s: convert of a file without a readable image gave %d" %
                         (name, converted.returncode))
 
     checked = 0
     for number, line in enumerate(lines, 1):
         single = os.path.join(work, "image%d.ico" % number)
         result = run(glora, "convert", path, single, "--image", str(number))
-        if number not in editable:
+        if number not in readable:
             if not one_line_failure(result):
                 problems.append("%s: image %d (%s) was not refused in one line" %
                                 (name, number, line))
@@ -80,6 +84,8 @@ def check_file(glora, path, work, problems):
             problems.append("%s: convert --image %d (%s): %s" %
                             (name, number, line, result.stderr.strip()))
             continue
+        if number not in editable:
+            continue  # replace takes the editor's sizes
         replaced = os.path.join(work, "replaced.ico")
         result = run(glora, "replace", path, single, "--image", str(number), "-o", replaced)
         if result.returncode != 0:

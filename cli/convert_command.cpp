@@ -11,6 +11,7 @@
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/icon_writer.h"
+#include "codec/image_format.h"
 #include "codec/palettes.h"
 #include "common/terminal_text.h"
 
@@ -67,8 +68,8 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
         const auto comma = v->find(',');
         std::optional<int> x, y;
         if (comma != std::string_view::npos) {
-            x = ParseInt(v->substr(0, comma), 0, 47);
-            y = ParseInt(v->substr(comma + 1), 0, 47);
+            x = ParseInt(v->substr(0, comma), 0, 255);
+            y = ParseInt(v->substr(comma + 1), 0, 255);
         }
         if (!x || !y) return Usage(io, "--hotspot takes X,Y inside the image");
         if (kind != OutputKind::kCursor) return Usage(io, "--hotspot applies to .cur output");
@@ -93,17 +94,28 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
                << *parsed.Option("--depth") << '\n';
     }
 
+    // The editor's sizes go through its writers; any other size is written at its own size.
+    const int colorCount = depth.value_or(NeededColorCount(icon.image));
+    const bool editorSize =
+        icon.image.Width() == icon.image.Height() && IsSupportedIconSize(icon.image.Width());
     Status written;
     switch (kind) {
         case OutputKind::kIcon:
             if (keepAlpha) {
                 written = SaveEncodedIcon(EncodeAlphaIconFile(icon.alpha), out);
-            } else if (!SaveIconFile(state, icon.mask, icon.image,
-                                     depth.value_or(NeededColorCount(icon.image)), out, &written)) {
+            } else if (!editorSize) {
+                written = SaveEncodedIcon(
+                    EncodeAnySizeFile(state, icon.mask, icon.image, colorCount, false), out);
+            } else if (!SaveIconFile(state, icon.mask, icon.image, colorCount, out, &written)) {
                 written.ok = false;
             }
             break;
         case OutputKind::kCursor:
+            // A cursor keeps its own hot spot unless another is given.
+            if (!hotspot && icon.cursor) {
+                state.HotSpotX = static_cast<std::int16_t>(icon.hotSpotX);
+                state.HotSpotY = static_cast<std::int16_t>(icon.hotSpotY);
+            }
             if (hotspot) {
                 if ((*hotspot)[0] >= icon.image.Width() || (*hotspot)[1] >= icon.image.Height()) {
                     return fail("the hot spot lies outside the " +
@@ -116,9 +128,10 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
             if (keepAlpha) {
                 written = SaveEncodedIcon(
                     EncodeAlphaCursorFile(icon.alpha, state.HotSpotX, state.HotSpotY), out);
-            } else if (!SaveCursorFile(state, icon.mask, icon.image,
-                                       depth.value_or(NeededColorCount(icon.image)), out,
-                                       &written)) {
+            } else if (!editorSize) {
+                written = SaveEncodedIcon(
+                    EncodeAnySizeFile(state, icon.mask, icon.image, colorCount, true), out);
+            } else if (!SaveCursorFile(state, icon.mask, icon.image, colorCount, out, &written)) {
                 written.ok = false;
             }
             break;
@@ -146,17 +159,20 @@ const Command& ConvertCommand() {
     static const Command command{
         "convert",
         "convert one image of an icon file to .ico, .cur, .gif or .bmp",
-        "glora convert IN.ico OUT [--image N] [--depth 2|16|256|true] [--hotspot X,Y]",
-        "Reads one image of IN.ico as the editor opens it and writes OUT by its extension:\n"
+        "glora convert IN.ico|IN.cur OUT [--image N] [--depth 2|16|256|true] [--hotspot X,Y]",
+        "Reads one image of an icon or cursor file as the editor opens it (an image of another\n"
+        "size, up to 256 x 256, whole at its own size) and writes OUT by its extension:\n"
         "  .ico  a one-image icon at --depth, else at the depth the picture needs (32 bits\n"
         "        with its alpha for an image with soft edges)\n"
-        "  .cur  a one-image cursor, hot spot --hotspot (default 0,0), depth as for .ico\n"
+        "  .cur  a one-image cursor, hot spot --hotspot (default: a cursor's own, else 0,0),\n"
+        "        depth as for .ico\n"
         "  .gif  the icon over white as a GIF\n"
         "  .bmp  the icon over white as a 24-bit bitmap\n"
         "\n"
         "Options:\n"
         "  --image N      image N of a multi-image file, counted from 1 (default: the first\n"
-        "                 image of 16, 32 or 48 pixels, which the editor's chooser selects)\n"
+        "                 image of 16, 32 or 48 pixels, which the editor's chooser selects,\n"
+        "                 else the first image)\n"
         "  --depth D      2, 16, 256 or true (true colour)\n"
         "  --hotspot X,Y  the cursor's hot spot in pixels from the top-left corner\n",
         RunConvert,

@@ -7,6 +7,8 @@
 #include "codec/icon_open.h"
 #include "codec/icon_reader.h"
 #include "codec/image_list.h"
+#include "platform/icons/draw_icon.h"
+#include "platform/icons/icon_file.h"
 #include "platform/io/byte_view.h"
 
 namespace glora {
@@ -16,17 +18,31 @@ Status Fail(const std::filesystem::path& path, const std::string& why) {
     return Status::Error(path.string() + ": " + why);
 }
 
+// An image the platform's decoder reads at its own size: beyond the editor's sizes, each way up
+// to 256 pixels.
+bool IsDecodable(const ListedImage& image) {
+    return image.Kind != ListedImageKind::kUnreadable && image.Width >= 1 && image.Height >= 1 &&
+           image.Width <= 256 && image.Height <= 256;
+}
+
+std::string Describe(const ListedImage& image) {
+    return std::to_string(image.Width) + " x " + std::to_string(image.Height) +
+           (image.Kind == ListedImageKind::kPng
+                ? " (PNG)"
+                : " at " + std::to_string(image.BitCount) + " bits");
+}
+
 }  // namespace
 
 Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                      int& count) {
     count = 0;
-    if (Status opened = ReadIconFile(path, bytes); !opened) {
+    if (Status opened = ReadIconFile(path, bytes, IconKinds::kIconsAndCursors); !opened) {
         switch (opened.Code()) {
             case StatusCode::kEmpty:
                 return Status::Error(opened.Code(), CliText(kTextFileEmpty));
             case StatusCode::kNotAnIcon:
-                return Status::Error(opened.Code(), CliText(kTextBadIconSize));
+                return Status::Error(opened.Code(), CliText(kTextNotIconOrCursor));
             default:
                 return Status::Error(opened.Code(),
                                      CliText(kTextCannotReadFile) + " (" + opened.reason + ")");
@@ -48,9 +64,35 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
         return Fail(path, "there is no image " + std::to_string(number) + " (the file holds " +
                               std::to_string(out.count) + ")");
     }
+    IconImageList list;
+    if (!ListIconImages(file, out.count, list)) return Fail(path, CliText(kTextCannotReadFile));
+    // By default the image the editor's chooser selects first, else the first one readable.
+    if (number == 0) {
+        number = list.Selected + 1;
+        for (std::size_t i = 0; number == 0 && i < list.Images.size(); ++i) {
+            if (IsDecodable(list.Images[i])) number = static_cast<int>(i) + 1;
+        }
+        if (number == 0) return Fail(path, "no image can be read");
+    }
+    if (static_cast<std::size_t>(number) > list.Images.size()) {
+        return Fail(path, "image " + std::to_string(number) + " lies beyond the end of the file");
+    }
+    const ListedImage& listed = list.Images[static_cast<std::size_t>(number - 1)];
+
+    // The hot spot a cursor's entry holds.
+    IconGroup group;
+    const bool grouped = static_cast<bool>(ReadIconFileInPlace(file, group)) &&
+                         static_cast<std::size_t>(number) <= group.entries.size();
+    out.cursor = grouped && group.isCursor;
+    if (out.cursor) {
+        const IconEntry& entry = group.entries[static_cast<std::size_t>(number - 1)];
+        out.hotSpotX = entry.hotspotX;
+        out.hotSpotY = entry.hotspotY;
+    }
 
     CliMessages messages;
-    if (out.count == 1) {
+    if (listed.Editable && out.count == 1) {
+        // The editor's road for a single image: the picture loader's draws.
         LoadedPicture loaded;
         if (!LoadSingleIcon(file, loaded, messages)) {
             return Fail(path, messages.Empty() ? CliText(kTextCannotReadFile) : messages.First());
@@ -59,17 +101,10 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
         out.image = std::move(loaded.Image);
         out.alpha = std::move(loaded.Alpha);
         out.fromTierset = false;
-    } else {
-        IconImageList list;
-        if (!ListIconImages(file, out.count, list)) return Fail(path, CliText(kTextBadIconSize));
-        if (number == 0) number = list.Selected + 1;
-        if (number == 0) {
-            ShowWhyNotEditable(list, 0, messages);
-            return Fail(path, "no image can be opened: " + messages.First());
-        }
-        if (ShowWhyNotEditable(list, number - 1, messages)) {
-            return Fail(path, "image " + std::to_string(number) + ": " + messages.First());
-        }
+        return Status::Ok();
+    }
+    if (listed.Editable) {
+        // The editor's road for an image of a multi-image file.
         state.ChosenFormat = FormatOfListedImage(list, number - 1);
         if (!DecodeIconImage(state, file, messages)) {
             return Fail(path, messages.Empty() ? CliText(kTextCannotReadFile) : messages.First());
@@ -81,7 +116,26 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
         ReleaseDecoded(state);
         out.fromTierset = true;
         out.format = state.LoadedFormat;
+        return Status::Ok();
     }
+    // Any other size, shape or depth is read whole by the platform's decoder.
+    const std::string which = "image " + std::to_string(number);
+    if (!IsDecodable(listed)) {
+        return Fail(path, which + ": " +
+                              (listed.Kind == ListedImageKind::kUnreadable
+                                   ? CliText(kTextCannotReadFile)
+                                   : Describe(listed) + " is larger than 256 pixels"));
+    }
+    DecodedImage decoded;
+    if (!grouped) return Fail(path, which + ": " + CliText(kTextCannotReadFile));
+    if (Status st = DecodeIconEntry(group.entries[static_cast<std::size_t>(number - 1)], decoded);
+        !st) {
+        return Fail(path, which + " (" + Describe(listed) + "): " + st.reason);
+    }
+    SplitIconPlanes(decoded, out.image, out.mask);
+    out.alpha = AlphaImageOf(decoded);
+    out.fromTierset = out.count > 1;
+    out.format = FormatOfListedImage(list, number - 1);
     return Status::Ok();
 }
 

@@ -22,20 +22,25 @@ struct OpenedIcon {
     // Set when the image came from a multi-image file: the entry it was decoded from.
     bool fromTierset = false;
     ImageFormat format{};
+    // A cursor file's image, with the hot spot its directory entry holds.
+    bool cursor = false;
+    int hotSpotX = 0, hotSpotY = 0;
 };
 
-// Reads a whole icon file for a command through the codec's open (ReadIconFile) and counts its
-// images. On failure the status keeps the open's code and its reason is one line, without the
-// file's name, in the words the editor's open uses: the file is empty, could not be read (with
-// the system's reason), is not an icon, or holds no images.
+// Reads a whole icon or cursor file for a command through the codec's open (ReadIconFile) and
+// counts its images. On failure the status keeps the open's code and its reason is one line,
+// without the file's name, in the words the editor's open uses: the file is empty, could not be
+// read (with the system's reason), is neither an icon nor a cursor, or holds no images.
 Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                      int& count);
 
 // Reads image `number` (counted from 1, as `glora list` numbers its lines; 0 for the first image
-// the editor can open, the one its chooser selects first) of an icon file: a
-// single-image file through LoadSingleIcon, an image of a multi-image file through the image
-// list and DecodeIconImage (setting state.ChosenFormat and state.LoadedFormat). Both planes are
-// kept as stored, inverse pixels included. A failure's reason is one line naming the file.
+// the editor can open, the one its chooser selects first, else the first readable one) of an
+// icon or cursor file. An image the editor opens goes the editor's way: a single-image file
+// through LoadSingleIcon, an image of a multi-image file through the image list and
+// DecodeIconImage (setting state.ChosenFormat and state.LoadedFormat). Any other image up to 256
+// pixels each way is decoded whole by the platform's decoder. Both planes are kept as stored,
+// inverse pixels included. A failure's reason is one line naming the file and the real cause.
 Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int number,
                      OpenedIcon& out);
 

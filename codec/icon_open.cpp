@@ -5,11 +5,16 @@
 
 namespace glora {
 
-Status ReadIconFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+Status ReadIconFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                    IconKinds kinds) {
     if (Status read = ReadFileBytes(path, bytes, kMaxIconFileBytes); !read) return read;
     if (bytes.empty()) return Status::Error(StatusCode::kEmpty, "the file is empty");
-    if (!IsIconFile(ByteView(bytes))) {
-        return Status::Error(StatusCode::kNotAnIcon, "the file is not an icon");
+    const ByteView file(bytes);
+    if (kinds == IconKinds::kIconsAndCursors && IsCursorFile(file)) return Status::Ok();
+    if (!IsIconFile(file)) {
+        return Status::Error(StatusCode::kNotAnIcon, kinds == IconKinds::kIconsOnly
+                                                         ? "the file is not an icon"
+                                                         : "the file is not an icon or cursor");
     }
     return Status::Ok();
 }

@@ -11,10 +11,15 @@ namespace glora {
 // The largest icon file an open reads.
 inline constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
 
+// What an open takes: icon files only, or cursor files as well.
+enum class IconKinds { kIconsOnly, kIconsAndCursors };
+
 // Reads an icon file whole into `bytes` for an open, and says why it cannot be opened: the code
 // is kNotFound, kUnreadable, kNotRegularFile or kTooLarge when it could not be read (the reason
 // is the system's), kEmpty for a file of no bytes, kNotAnIcon when its start is no icon
-// directory (IsIconFile). Whether its image has a supported size is the loaders' to tell.
-Status ReadIconFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes);
+// directory (IsIconFile; with kIconsAndCursors also no cursor directory). Whether its image has a
+// supported size is the loaders' to tell.
+Status ReadIconFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                    IconKinds kinds = IconKinds::kIconsOnly);
 
 }  // namespace glora

@@ -38,14 +38,14 @@ std::optional<std::array<std::uint8_t, N>> ReadExactly(const ByteSource& source,
     return bytes;
 }
 
-bool IsIconFileIn(const ByteSource& source) {
+bool IsDirectoryOf(const ByteSource& source, std::uint16_t type) {
     const auto head = ReadExactly<IconDir::kSize + IconDirEntry::kSize>(source, 0);
     if (!head) return false;
     const ByteView view(head->data(), head->size());
     const auto dir = IconDir::Read(view, 0);
     const auto entry = IconDirEntry::Read(view, IconDir::kSize);
     return static_cast<std::int16_t>(dir->idCount) > 0 && dir->idReserved == 0 &&
-           dir->idType == 1 && entry->bReserved == 0 &&
+           dir->idType == type && entry->bReserved == 0 &&
            static_cast<std::int32_t>(entry->dwBytesInRes) > 0 &&
            static_cast<std::int32_t>(entry->dwImageOffset) > 0;
 }
@@ -211,12 +211,25 @@ bool LoadSingleIconIn(const ByteSource* source, LoadedPicture& out, MessageSink&
 }  // namespace
 
 bool IsIconFile(ByteView file) {
-    return IsIconFileIn(MemoryByteSource(file));
+    return IsDirectoryOf(MemoryByteSource(file), 1);
 }
 
 bool IsIconFile(const std::filesystem::path& path) {
     const auto source = OpenFileSource(path);
-    return source && IsIconFileIn(*source);
+    return source && IsDirectoryOf(*source, 1);
+}
+
+bool IsCursorFile(ByteView file) {
+    return IsDirectoryOf(MemoryByteSource(file), 2);
+}
+
+std::optional<std::array<int, 2>> CursorHotSpot(ByteView file, int index) {
+    const auto dir = IconDir::Read(file, 0);
+    if (!dir || dir->idType != 2 || index < 0) return std::nullopt;
+    const auto entry =
+        IconDirEntry::Read(file, IconDirEntryOffset(static_cast<std::uint64_t>(index)));
+    if (!entry) return std::nullopt;
+    return std::array<int, 2>{entry->wPlanes, entry->wBitCount};
 }
 
 std::int32_t GetIconCount(ByteView file) {

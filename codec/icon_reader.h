@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "codec/alpha_image.h"
 #include "codec/codec_state.h"
@@ -19,6 +21,11 @@ namespace glora {
 // Shows nothing.
 bool IsIconFile(ByteView file);
 bool IsIconFile(const std::filesystem::path& path);
+// The same test for a cursor directory (idType 2).
+bool IsCursorFile(ByteView file);
+// The hot spot of entry `index` of a cursor file (its wPlanes and wBitCount); nothing for an
+// icon file or an entry outside the file.
+std::optional<std::array<int, 2>> CursorHotSpot(ByteView file, int index);
 
 // idCount when above 0, else 0 (also on any failure). Shows nothing.
 std::int32_t GetIconCount(ByteView file);

@@ -19,9 +19,17 @@ constexpr std::uint16_t kCursorType = 2;
 constexpr std::uint64_t kMaxRewrittenBytes = 256ull << 20;
 constexpr std::uint64_t kMaxSourceBytes = 256ull << 20;
 
+// The editor's sizes: square 16, 32 or 48.
 bool PlanesFit(const Surface& mask, const Surface& color) {
     return color.Width() == color.Height() && IsSupportedIconSize(color.Width()) &&
            mask.Width() == color.Width() && mask.Height() == color.Height();
+}
+
+// Any size a directory entry can name: 1 to 256 pixels each way.
+bool PlanesFitAnySize(const Surface& mask, const Surface& color) {
+    return color.Width() >= 1 && color.Height() >= 1 && color.Width() <= 256 &&
+           color.Height() <= 256 && mask.Width() == color.Width() &&
+           mask.Height() == color.Height();
 }
 
 // Header, palette, colour rows and mask rows of one image.
@@ -76,19 +84,22 @@ void AppendImageData(CodecState& state, const Surface& mask, const Surface& colo
     Write1BitPlane(mask, out);
 }
 
+// The file, or nothing when the planes do not fit (PlanesFit, or PlanesFitAnySize with anySize).
 std::vector<std::uint8_t> EncodeOneImageFile(CodecState& state, const Surface& mask,
                                              const Surface& color, int colorCount,
                                              std::uint16_t type,
-                                             const ColorPlaneSurvey* survey = nullptr) {
+                                             const ColorPlaneSurvey* survey = nullptr,
+                                             bool anySize = false) {
     std::vector<std::uint8_t> out;
-    if (!PlanesFit(mask, color)) return out;
+    if (!(anySize ? PlanesFitAnySize(mask, color) : PlanesFit(mask, color))) return out;
     const int bits = BitCountForColorCount(colorCount);
-    const PlaneSizes sizes = PlaneSizesFor(color.Width(), bits);
+    const PlaneSizes sizes = PlaneSizesFor(color.Width(), color.Height(), bits);
     out.reserve(IconDir::kSize + IconDirEntry::kSize + static_cast<std::size_t>(sizes.bytesInRes));
     IconDir{0, type, 1}.AppendTo(out);
     IconDirEntry entry;
-    entry.bWidth = static_cast<std::uint8_t>(color.Width());
-    entry.bHeight = static_cast<std::uint8_t>(color.Height());
+    // 256 is written as 0.
+    entry.bWidth = static_cast<std::uint8_t>(color.Width() & 0xFF);
+    entry.bHeight = static_cast<std::uint8_t>(color.Height() & 0xFF);
     if (type == kCursorType) {
         entry.wPlanes = static_cast<std::uint16_t>(state.HotSpotX);
         entry.wBitCount = static_cast<std::uint16_t>(state.HotSpotY);
@@ -136,6 +147,12 @@ std::vector<std::uint8_t> EncodeCursorFile(CodecState& state, const Surface& mas
 std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
                                          const Surface& color, const ColorPlaneSurvey& survey) {
     return EncodeOneImageFile(state, mask, color, survey.colorCount, kIconType, &survey);
+}
+
+std::vector<std::uint8_t> EncodeAnySizeFile(CodecState& state, const Surface& mask,
+                                            const Surface& color, int colorCount, bool cursor) {
+    return EncodeOneImageFile(state, mask, color, colorCount, cursor ? kCursorType : kIconType,
+                              nullptr, /*anySize=*/true);
 }
 
 bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
@@ -188,6 +205,13 @@ bool ReplaceIconEntry(const ImageFormat& replacedFormat, std::span<const std::ui
     fresh.bHeight = static_cast<std::uint8_t>(replacedFormat.Height & 0xFF);
     fresh.wPlanes = 1;
     fresh.wBitCount = static_cast<std::uint16_t>(bitCount);
+    if (dir->idType == kCursorType) {
+        // A cursor's entry holds its hot spot there, which the new image keeps.
+        const auto old =
+            IconDirEntry::Read(source, IconDirEntryOffset(static_cast<std::uint32_t>(replaced)));
+        fresh.wPlanes = old->wPlanes;
+        fresh.wBitCount = old->wBitCount;
+    }
     fresh.dwBytesInRes = static_cast<std::uint32_t>(payload.size());
     fresh.dwImageOffset = static_cast<std::uint32_t>(dataStart);
     fresh.AppendTo(out);
@@ -212,7 +236,7 @@ bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& col
     std::vector<std::uint8_t> payload;
     if (PlanesFit(mask, color)) {
         const int bits = BitCountForColorCount(colorCount);
-        const PlaneSizes sizes = PlaneSizesFor(color.Width(), bits);
+        const PlaneSizes sizes = PlaneSizesFor(color.Width(), color.Height(), bits);
         payload.reserve(static_cast<std::size_t>(sizes.bytesInRes));
         AppendImageData(state, mask, color, colorCount,
                         static_cast<std::uint32_t>(sizes.bytesInRes), payload);

@@ -29,6 +29,12 @@ std::vector<std::uint8_t> EncodeCursorFile(CodecState& state, const Surface& mas
 std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
                                          const Surface& color, const ColorPlaneSurvey& survey);
 
+// A one-image icon or cursor of planes of any size from 1 to 256 pixels each way (rows padded to
+// four bytes), for images beyond the editor's sizes; the same bytes as EncodeIconFile and
+// EncodeCursorFile at 16, 32 and 48.
+std::vector<std::uint8_t> EncodeAnySizeFile(CodecState& state, const Surface& mask,
+                                            const Surface& color, int colorCount, bool cursor);
+
 // Show nothing; `error`, when given, receives the reason of a failure.
 bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                   const std::filesystem::path& path, Status* error = nullptr);
@@ -36,9 +42,9 @@ bool SaveCursorFile(CodecState& state, const Surface& mask, const Surface& color
                     const std::filesystem::path& path, Status* error = nullptr);
 
 // The source file again with the entry state.LoadedFormat.Index replaced by the planes: the new
-// image first (its entry sized by LoadedFormat.Width / Height), the others after it in their old
-// order, data unchanged and packed. False, with a plain message, when the source is not a
-// directory holding that entry and all the others' data.
+// image first (its entry sized by LoadedFormat.Width / Height; in a cursor with the replaced
+// entry's hot spot), the others after it in their old order, data unchanged and packed. False, with
+// a plain message, when the source is not a directory holding that entry and all the others' data.
 bool ReplaceIconImage(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                       ByteView source, std::vector<std::uint8_t>& out, MessageSink& messages);
 // Writes the result to `target`; an empty target, or one naming the source file, rewrites the

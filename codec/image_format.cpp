@@ -60,6 +60,10 @@ int FormatCase(int width, int bitCount) {
 }
 
 PlaneSizes PlaneSizesFor(int width, int bitCount) {
+    return PlaneSizesFor(width, width, bitCount);
+}
+
+PlaneSizes PlaneSizesFor(int width, int height, int bitCount) {
     PlaneSizes s;
     int rowBytes = 0;
     switch (bitCount) {
@@ -81,22 +85,9 @@ PlaneSizes PlaneSizesFor(int width, int bitCount) {
             break;
     }
     s.xorRow = RoundUp4(rowBytes);
-    s.xorPlane = s.xorRow * width;
+    s.xorPlane = s.xorRow * height;
     s.andRow = RoundUp4((width + 7) / 8);
-    switch (width) {
-        case 16:
-            s.andPlane = 64;
-            break;
-        case 32:
-            s.andPlane = 128;
-            break;
-        case 48:
-            s.andPlane = 384;
-            break;
-        default:
-            s.andPlane = s.andRow * width;
-            break;
-    }
+    s.andPlane = s.andRow * height;
     s.bytesInRes = 40 + s.palette + s.xorPlane + s.andPlane;
     return s;
 }

@@ -44,8 +44,10 @@ struct PlaneSizes {
     int bytesInRes = 0;  // 40 + palette + XOR + AND
 };
 
-// The writers' computation: row bytes rounded up to 4, the AND plane fixed at 64, 128 or 384
-// bytes for width 16, 32 or 48. Bit counts other than 1, 4 and 8 count as 24.
+// The writers' computation: row bytes rounded up to 4 (so the AND plane is 64, 128 or 384 bytes
+// for width 16, 32 or 48). Bit counts other than 1, 4 and 8 count as 24.
 PlaneSizes PlaneSizesFor(int width, int bitCount);
+// The same for an image of any width and height (rows padded to four bytes).
+PlaneSizes PlaneSizesFor(int width, int height, int bitCount);
 
 }  // namespace glora

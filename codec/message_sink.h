@@ -11,6 +11,7 @@ constexpr int kTextBadIconSize = 132;  // followed by "\n\n" W " x " H " pix"
 constexpr int kTextNoIcons = 134;
 constexpr int kTextFileEmpty = 135;
 constexpr int kTextCannotReadFile = 140;
+constexpr int kTextNotIconOrCursor = 303;
 
 // The icon of a message box. The codec itself only uses the first three; the programs' own
 // questions and notes use the others.

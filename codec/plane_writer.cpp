@@ -38,12 +38,18 @@ class RunIndex {
     bool m_valid = false;
 };
 
+// Row bytes rounded up to a multiple of four, as DIB rows are stored.
+std::size_t PaddedRow(std::size_t bytes) {
+    return (bytes + 3) & ~std::size_t{3};
+}
+
 }  // namespace
 
 void Write1BitPlane(const Surface& surface, std::vector<std::uint8_t>& out) {
     const int width = surface.Width();
-    const auto rowBytes = static_cast<std::size_t>((width + 7) / 8 + (width != 32 ? 2 : 0));
-    std::uint8_t* to = Extend(out, rowBytes * static_cast<std::size_t>(surface.Height()));
+    const auto bits = static_cast<std::size_t>((width + 7) / 8);
+    const std::size_t pad = PaddedRow(bits) - bits;
+    std::uint8_t* to = Extend(out, (bits + pad) * static_cast<std::size_t>(surface.Height()));
     for (int y = surface.Height() - 1; y >= 0; --y) {
         const Color* row = surface.Row(y);
         int x = 0;
@@ -59,10 +65,7 @@ void Write1BitPlane(const Surface& surface, std::vector<std::uint8_t>& out) {
                 if ((row[x + bit] & 0xFFFFFF) == kWhite) byte |= 0x80u >> bit;
             *to++ = static_cast<std::uint8_t>(byte);
         }
-        if (width != 32) {
-            *to++ = 0;
-            *to++ = 0;
-        }
+        for (std::size_t i = 0; i < pad; ++i) *to++ = 0;
     }
 }
 
@@ -76,7 +79,8 @@ void Write4BitPlane(const Surface& surface, const Std16PaletteTable& Std16Palett
     });
     const int width = surface.Width();
     const auto rowBytes = static_cast<std::size_t>((width + 1) / 2);
-    std::uint8_t* to = Extend(out, rowBytes * static_cast<std::size_t>(surface.Height()));
+    const std::size_t pad = PaddedRow(rowBytes) - rowBytes;
+    std::uint8_t* to = Extend(out, (rowBytes + pad) * static_cast<std::size_t>(surface.Height()));
     for (int y = surface.Height() - 1; y >= 0; --y) {
         const Color* row = surface.Row(y);
         for (int x = 0; x < width; x += 2) {
@@ -84,6 +88,7 @@ void Write4BitPlane(const Surface& surface, const Std16PaletteTable& Std16Palett
             const int low = x + 1 < width ? indexOf(row[x + 1] & 0xFFFFFF) : 0;
             *to++ = static_cast<std::uint8_t>((high << 4) | low);
         }
+        for (std::size_t i = 0; i < pad; ++i) *to++ = 0;
     }
 }
 
@@ -102,12 +107,14 @@ void Write8BitPlane(const Surface& surface, const Palette256Table& Palette256,
         return nearest;
     });
     const int width = surface.Width();
-    std::uint8_t* to =
-        Extend(out, static_cast<std::size_t>(width) * static_cast<std::size_t>(surface.Height()));
+    const std::size_t pad = PaddedRow(static_cast<std::size_t>(width)) - width;
+    std::uint8_t* to = Extend(
+        out, (static_cast<std::size_t>(width) + pad) * static_cast<std::size_t>(surface.Height()));
     for (int y = surface.Height() - 1; y >= 0; --y) {
         const Color* row = surface.Row(y);
         for (int x = 0; x < width; ++x)
             *to++ = static_cast<std::uint8_t>(indexOf(row[x] & 0xFFFFFF));
+        for (std::size_t i = 0; i < pad; ++i) *to++ = 0;
     }
 }
 
@@ -126,18 +133,21 @@ void Write8BitPlane(const Surface& surface, const ColorPlaneSurvey& survey,
     };
     RunIndex runIndex(indexOf);
     const int width = surface.Width();
-    std::uint8_t* to =
-        Extend(out, static_cast<std::size_t>(width) * static_cast<std::size_t>(surface.Height()));
+    const std::size_t pad = PaddedRow(static_cast<std::size_t>(width)) - width;
+    std::uint8_t* to = Extend(
+        out, (static_cast<std::size_t>(width) + pad) * static_cast<std::size_t>(surface.Height()));
     for (int y = surface.Height() - 1; y >= 0; --y) {
         const Color* row = surface.Row(y);
         for (int x = 0; x < width; ++x) *to++ = static_cast<std::uint8_t>(runIndex(row[x]));
+        for (std::size_t i = 0; i < pad; ++i) *to++ = 0;
     }
 }
 
 void Write24BitPlane(const Surface& surface, std::vector<std::uint8_t>& out) {
     const int width = surface.Width();
-    std::uint8_t* to = Extend(
-        out, 3 * static_cast<std::size_t>(width) * static_cast<std::size_t>(surface.Height()));
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(width);
+    const std::size_t pad = PaddedRow(rowBytes) - rowBytes;
+    std::uint8_t* to = Extend(out, (rowBytes + pad) * static_cast<std::size_t>(surface.Height()));
     for (int y = surface.Height() - 1; y >= 0; --y) {
         const Color* row = surface.Row(y);
         for (int x = 0; x < width; ++x) {
@@ -145,6 +155,7 @@ void Write24BitPlane(const Surface& surface, std::vector<std::uint8_t>& out) {
             *to++ = GreenOf(row[x]);
             *to++ = RedOf(row[x]);
         }
+        for (std::size_t i = 0; i < pad; ++i) *to++ = 0;
     }
 }
 

@@ -8,10 +8,11 @@
 
 namespace glora {
 
-// The plane writers append a surface's rows, bottom row first, to `out`.
+// The plane writers append a surface's rows, bottom row first, to `out`, each row padded with
+// zeros to a multiple of four bytes.
 
-// Bit 1 for exactly white, leftmost pixel in the high bit; rows of widths other than 32 end in
-// 2 zero bytes. Serves the 1-bit colour plane and the mask.
+// Bit 1 for exactly white, leftmost pixel in the high bit. Serves the 1-bit colour plane and the
+// mask.
 void Write1BitPlane(const Surface& surface, std::vector<std::uint8_t>& out);
 // Two pixels per byte, left in the high nibble: the first exactly equal entry of Std16Palette,
 // else the nearest one.

@@ -202,8 +202,10 @@ TEST_F(CliTest, FailuresAreOneLine) {
 }
 
 // Every command that opens an icon names the file and says why it cannot: the words of the
-// editor's open for an empty file, an unreadable one, one that is no icon and an icon of a size
-// the editor does not take. An empty file is not called "not an icon".
+// editor's open for an empty file, an unreadable one and one that is neither an icon nor a
+// cursor. An empty file is not called "not an icon", nor is a file that is no icon at all said to
+// have an unsupported size. An image of another size is read whole (see
+// ConvertTakesAnySizeWhole); replacing an image of another size says both sizes.
 TEST_F(CliTest, AFailedOpenNamesTheFileAndItsReason) {
     WriteAll(Path("empty.ico"), {});
     WriteAll(Path("junk.ico"), Bytes{1, 2, 3});
@@ -211,14 +213,14 @@ TEST_F(CliTest, AFailedOpenNamesTheFileAndItsReason) {
     std::filesystem::create_directory(m_dir / "folder.ico");
     const struct {
         const char* name;
-        std::string reason;
+        std::string reason;  // what follows "FILE: "; empty where `alsoSays` follows "FILE"
         std::string alsoSays;
     } cases[] = {
         {"empty.ico", CliText(kTextFileEmpty), ""},
         {"missing.ico", CliText(kTextCannotReadFile), ""},
         {"folder.ico", CliText(kTextCannotReadFile), ""},
-        {"junk.ico", CliText(kTextBadIconSize), ""},
-        {"big.ico", CliText(kTextBadIconSize), "64 x 64"},
+        {"junk.ico", CliText(kTextNotIconOrCursor), ""},
+        {"big.ico", "", " is 64 x 64 but image 1 of "},
     };
     for (const auto& c : cases) {
         const std::string file = Path(c.name);
@@ -229,24 +231,33 @@ TEST_F(CliTest, AFailedOpenNamesTheFileAndItsReason) {
             {"replace", file, Path("one.ico"), "--image", "1"},
         };
         for (const auto& words : runs) {
-            // list reads only the directory, so a size it cannot edit is no failure there.
-            if (words[0] == "list" && !c.alsoSays.empty()) continue;
+            // list and convert take any size, so a size the editor cannot edit is no failure
+            // there.
+            if ((words[0] == "list" || words[0] == "convert") && !c.alsoSays.empty()) continue;
             // The picture replace takes is read before the file it goes into.
             if (words[1] == file && words[0] == "replace" && !c.alsoSays.empty()) continue;
             SCOPED_TRACE(::testing::PrintToString(words));
             const GloraRun r = Glora(words);
             ExpectOneLineFailure(r);
-            EXPECT_THAT(r.err, HasSubstr(file + ": " + c.reason));
-            if (!c.alsoSays.empty()) {
-                EXPECT_THAT(r.err, HasSubstr(c.alsoSays));
-            }
-            if (c.reason != CliText(kTextBadIconSize)) {
-                EXPECT_THAT(r.err, Not(HasSubstr(CliText(kTextBadIconSize))));
-            }
+            EXPECT_THAT(r.err, HasSubstr(file + (c.reason.empty() ? c.alsoSays : ": " + c.reason)));
+            EXPECT_THAT(r.err, Not(HasSubstr(CliText(kTextBadIconSize))));
         }
     }
     EXPECT_FALSE(std::filesystem::exists(m_dir / "o.ico"));
     EXPECT_EQ(ReadAll(m_dir / "tier.ico"), m_tierset);
+}
+
+// Beyond the editor's sizes convert reads an image whole and writes it at its own size.
+TEST_F(CliTest, ConvertTakesAnySizeWhole) {
+    WriteAll(Path("big.ico"), test::IcoFile(test::SolidDib(64, 0xFF0000), 64));
+    const GloraRun r = Glora({"convert", Path("big.ico"), Path("big2.cur")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Bytes out = ReadAll(m_dir / "big2.cur");
+    ASSERT_GT(out.size(), 62u);
+    EXPECT_EQ(test::U16At(out, 2), 2);          // a cursor
+    EXPECT_EQ(out[6], 64);                      // 64 x 64
+    EXPECT_EQ(test::U32At(out, 22 + 8), 128u);  // biHeight twice the height
+    EXPECT_EQ(Glora({"list", Path("big2.cur")}).out, "001: 64 x 64 - 16 Color\n");
 }
 
 TEST_F(CliTest, ConvertWritesTheChosenImageAtItsNeededDepth) {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "cli/json_text.h"
-#include "common/terminal_text.h"
 #include "cli/tests/icon_source_fixtures.h"
-#include "testing/codec_fixtures.h"
+#include "common/terminal_text.h"
 #include "platform/icons/icon_limits.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {

@@ -67,6 +67,7 @@ bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     s.Pointer = kPointerPencil;
     s.bFromTierset = false;
     s.bSoftEdges = false;
+    s.bCursorFile = false;
     s.Stroke = {};
     s.Band = {};
 

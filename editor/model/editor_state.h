@@ -91,6 +91,9 @@ struct EditorState {
     // The opened image has soft edges (alpha between 0 and 255), which the planes hold only as
     // opaque or transparent: a write asks first. Cleared by a new document and by a write.
     bool bSoftEdges = false;
+    // The document's file is a cursor: saves write a cursor with Codec's hot spot (an in-place
+    // rewrite keeps each image's own). Cleared by a new document and by a save to an icon.
+    bool bCursorFile = false;
     // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
     int StatePanelText = 0;
 

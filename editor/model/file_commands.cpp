@@ -1,5 +1,6 @@
 #include "editor/model/file_commands.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -162,7 +163,7 @@ void FileCommands::OpenDropped(const std::vector<std::string>& paths) {
 void FileCommands::HandleCommandLine(std::string_view commandLine) {
     if (commandLine.empty()) return;
     const std::string path(commandLine);
-    if (EndingOf(path) != ".ico") {
+    if (EndingOf(path) != ".ico" && EndingOf(path) != ".cur") {
         ShowWarning(kTextNotIcoFile);
         return;
     }
@@ -219,7 +220,8 @@ void FileCommands::OpenIcon() {
 
     // The file is read once; every check below works on these bytes.
     std::vector<std::uint8_t> bytes;
-    if (const Status opened = ReadIconFile(s.OpenPath, bytes); !opened) {
+    if (const Status opened = ReadIconFile(s.OpenPath, bytes, IconKinds::kIconsAndCursors);
+        !opened) {
         ShowOpenFailure(opened);
         StartTmrEnable();
         return;
@@ -250,6 +252,7 @@ void FileCommands::OpenIcon() {
         CopyPixels(s.PicMask, loaded.Mask);
         CopyPixels(s.PicImage, loaded.Image);
         s.bSoftEdges = loaded.Alpha.HasSoftEdges();
+        TakeCursorHotSpot(file, 0);
     } else {
         s.mnuMultiEnabled = true;
         IconImageList list;
@@ -271,6 +274,7 @@ void FileCommands::OpenIcon() {
             StartTmrEnable();
             return;
         }
+        TakeCursorHotSpot(file, s.Codec.LoadedFormat.Index);
         multi = true;
     }
 
@@ -351,6 +355,7 @@ void FileCommands::mnuMulti_Click() {
         StartTmrEnable();
         return;
     }
+    TakeCursorHotSpot(file, s.Codec.LoadedFormat.Index);
     // The picked image belongs to the listed file, also after a new icon cleared the current
     // file: its saves go back into that file.
     s.CurFile = s.OpenPath;
@@ -362,6 +367,16 @@ void FileCommands::mnuMulti_Click() {
     m_editor.ClearUndo();
     m_editor.PushUndo();
     StartTmrEnable();
+}
+
+void FileCommands::TakeCursorHotSpot(ByteView file, int index) {
+    EditorState& s = m_editor.MutableState();
+    const auto hotSpot = CursorHotSpot(file, index);
+    s.bCursorFile = hotSpot.has_value();
+    if (!hotSpot) return;
+    // Kept inside the image, as the hot-spot window and the cursor writer take it.
+    s.Codec.HotSpotX = static_cast<std::int16_t>(std::min((*hotSpot)[0], s.MaxCoord));
+    s.Codec.HotSpotY = static_cast<std::int16_t>(std::min((*hotSpot)[1], s.MaxCoord));
 }
 
 bool FileCommands::AcceptHardEdges() {
@@ -388,8 +403,12 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
             s.Codec.LoadedFormat.BitCount = BitCountForColorCount(colorCount);
         }
     } else {
-        written = SaveIconFile(s.Codec, s.PicMask, s.PicImage, colorCount,
-                               target.empty() ? s.CurFile : target, &failure);
+        // A cursor stays a cursor, and a name ending in .cur is written as one.
+        const std::string& path = target.empty() ? s.CurFile : target;
+        const bool cursor = target.empty() ? s.bCursorFile : EndingOf(target) == ".cur";
+        written = cursor
+                      ? SaveCursorFile(s.Codec, s.PicMask, s.PicImage, colorCount, path, &failure)
+                      : SaveIconFile(s.Codec, s.PicMask, s.PicImage, colorCount, path, &failure);
         // The system's reason after the text; the in-place rewrite has shown its own.
         if (!written && failure.code != StatusCode::kReadOnly)
             ShowWarning(kTextWriteFailed, "\n\n" + failure.reason);
@@ -435,6 +454,7 @@ bool FileCommands::SaveAs(int colorCount) {
     AcceptDialogPath(chosen);
     m_editor.CommitSelection();
     if (!WriteIcon(colorCount, chosen.Path)) return false;
+    if (!s.bFromTierset) s.bCursorFile = EndingOf(chosen.Path) == ".cur";
     s.CurFile = chosen.Path;
     s.CurTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
     s.Caption = std::string(kEditorTitle) + " - " + s.CurTitle;

@@ -11,6 +11,7 @@
 #include "common/recent_list.h"
 #include "editor/model/file_dialogs.h"
 #include "editor/model/save_question.h"
+#include "platform/io/byte_view.h"
 #include "platform/io/status.h"
 
 namespace glora {
@@ -19,7 +20,7 @@ class Editor;
 
 // Language texts of the file commands.
 constexpr int kTextSaved = 129;
-constexpr int kTextNotAnIcon = 132;
+constexpr int kTextNotAnIcon = kTextNotIconOrCursor;
 constexpr int kTextRecentMissing = 133;
 constexpr int kTextWriteFailed = 138;
 constexpr int kTextReadOnly = 139;
@@ -105,6 +106,9 @@ class FileCommands : public SaveQuestion {
     // Before a write of an image opened with soft edges: OK (true) lets them become hard,
     // Cancel (the default) writes nothing.
     bool AcceptHardEdges();
+    // Takes the hot spot of entry `index` when the file is a cursor (and marks the document as
+    // one); an icon clears the mark.
+    void TakeCursorHotSpot(ByteView file, int index);
     // The dialog of `mode` in the current folder; Cancel when there is no dialog.
     FileDialogResult ShowDialog(FileDialogMode mode);
     void AcceptDialogPath(const FileDialogResult& result);

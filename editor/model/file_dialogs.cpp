@@ -6,12 +6,13 @@ namespace glora {
 
 FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::path folder) {
     const FileFilter icon{"Windows Icon (*.ico)", "*.ico"};
+    const FileFilter cursor{"Windows Cursor (*.cur)", "*.cur"};
     FileDialogOptions options;
     options.StartFolder = std::move(folder);
     switch (mode) {
         case FileDialogMode::kOpenIcon:
             options.TitleText = kTextOpenIconTitle;
-            options.Filters = {icon};
+            options.Filters = {icon, cursor};
             options.FileMustExist = true;
             break;
         case FileDialogMode::kSaveIcon:

@@ -217,6 +217,53 @@ TEST_F(FileCommandsTest, OpenSingleImageKeepsWhiteInversePixels) {
     EXPECT_FALSE(S().TmrEnableRunning);
 }
 
+// A cursor opens as an icon does and stays a cursor: Save keeps its hot spot, in a file of its
+// own and in place in a multi-image file; Save As to a .ico name makes an icon of it.
+TEST_F(FileCommandsTest, CursorsOpenAndSaveAsCursors) {
+    const Planes p = MakePlanes(32, 16);
+    CodecState codec;
+    codec.HotSpotX = 7;
+    codec.HotSpotY = 9;
+    const auto single = Write("one.cur", EncodeCursorFile(codec, p.mask, p.image, 16));
+    codec.HotSpotX = 2;
+    codec.HotSpotY = 3;
+    Bytes multi = test::JoinIconFiles({EncodeCursorFile(codec, p.mask, p.image, 16),
+                                       EncodeCursorFile(codec, p.mask, p.image, 256)});
+    test::PutU16(multi, 2, 2);  // a cursor directory
+    const auto two = Write("two.cur", multi);
+
+    files.HandleCommandLine(single.string());
+    ASSERT_EQ(S().CurFile, single.string());
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(S().PicImage, p.image);
+    EXPECT_EQ(S().Codec.HotSpotX, 7);
+    Paint(1, 1, kBlack);
+    ASSERT_TRUE(files.MnuSave_Click());
+    Bytes saved = ReadAll(single);
+    EXPECT_EQ(test::U16At(saved, 2), 2);   // still a cursor
+    EXPECT_EQ(test::U16At(saved, 10), 7);  // with its hot spot
+    EXPECT_EQ(test::U16At(saved, 12), 9);
+
+    chooser.pick = 1;
+    dialog.Choose(two);
+    files.MnuOpen_Click();
+    ASSERT_EQ(S().CurFile, two.string());
+    Paint(2, 2, kBlack);
+    ASSERT_TRUE(files.MnuSave_Click());
+    saved = ReadAll(two);
+    EXPECT_EQ(test::U16At(saved, 2), 2);
+    for (int entry : {0, 1}) {  // the rewritten image first, the other after it
+        EXPECT_EQ(test::U16At(saved, 6 + 16 * entry + 4), 2);
+        EXPECT_EQ(test::U16At(saved, 6 + 16 * entry + 6), 3);
+    }
+
+    files.HandleCommandLine(single.string());
+    dialog.Choose(dir / "icon.ico");
+    ASSERT_TRUE(files.SaveAs(16));
+    EXPECT_EQ(test::U16At(ReadAll(dir / "icon.ico"), 2), 1);
+    EXPECT_FALSE(S().bCursorFile);
+}
+
 TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);

@@ -53,7 +53,7 @@ using test::WaitFor;
 constexpr const char* kEnglish =
     "[main]\n47=&File\n128=Untitled\n129=Saved\n130=Modified\n131=Open Icon\n"
     "132=Not an icon\n133=Gone\n141=Only icons\n143=Save Icon As\n181=Choose an Image\n"
-    "185=Open\n197=Settings\n198=Save changes to\n";
+    "185=Open\n197=Settings\n198=Save changes to\n303=Not an icon\n";
 constexpr const char* kRussian = "[main]\n47=&Файл\n129=Сохранено\n197=Настройки\n";
 
 Bytes IconOf(int size, int colorCount) {
