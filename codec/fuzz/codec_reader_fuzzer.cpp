@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullMessageSink quiet;
 
     IsIconFile(file);
+    IsCursorFile(file);
     const std::int32_t count = GetIconCount(file);
     IconImageList list;
     if (ListIconImages(file, count, list)) {
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int item = 0; item < static_cast<int>(list.Lines.size()) && item < 16; ++item) {
             state.ChosenFormat = FormatOfListedImage(list, item);
             if (DecodeIconImage(state, file, quiet)) ReleaseDecoded(state);
+            CursorHotSpot(file, item);
         }
         // Rewrite the file with its first image replaced.
         state.LoadedFormat = {0, 4, 16, 16};
