@@ -27,6 +27,7 @@ seed_folders() {
     fuzz_ani_file) echo ani bad ;;
     fuzz_pe_resources) echo pe bad ;;
     fuzz_ne_resources) echo ne bad ;;
+    fuzz_xcursor) echo bad ;;
     *) echo ico cur ani pe ne bad ;;
     esac
 }
