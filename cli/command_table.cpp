@@ -32,9 +32,9 @@ void PrintCommandHelp(const Command& c, std::ostream& os) {
 }  // namespace
 
 std::span<const Command* const> CommandTable() {
-    static const std::array<const Command*, 7> table = {
+    static const std::array<const Command*, 8> table = {
         &ListCommand(),    &ConvertCommand(), &ReplaceCommand(), &InfoCommand(),
-        &ExtractCommand(), &PackCommand(),    &AniCommand()};
+        &ExtractCommand(), &PackCommand(),    &AniCommand(),     &XcursorCommand()};
     return table;
 }
 

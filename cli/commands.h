@@ -12,5 +12,6 @@ const Command& InfoCommand();
 const Command& ExtractCommand();
 const Command& PackCommand();
 const Command& AniCommand();
+const Command& XcursorCommand();
 
 }  // namespace glora

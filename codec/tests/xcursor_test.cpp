@@ -1,5 +1,7 @@
 #include "codec/xcursor.h"
 
+#include "codec/cursor_to_xcursor.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,14 +28,13 @@ XcursorImage Image(std::uint32_t nominal, int w, int h, std::uint32_t delay, std
 TEST(Xcursor, WritesTheHeaderTableAndChunkWordForWord) {
     const XcursorImage image{24, 2, 1, 1, 0, 50, {0xFF102030, 0x00000000}};
     const Bytes file = EncodeXcursor(std::span(&image, 1));
-    const Bytes want = {
-        'X',  'c',  'u',  'r',  16, 0, 0,    0,    0,  0, 1, 0, 1, 0, 0, 0,  // magic, header,
-                                                                             // version, ntoc
-        2,    0,    0xFD, 0xFF, 24, 0, 0,    0,    28, 0, 0, 0,  // image, nominal 24, at 28
-        36,   0,    0,    0,    2,  0, 0xFD, 0xFF, 24, 0, 0, 0, 1, 0, 0, 0,  // chunk header
-        2,    0,    0,    0,    1,  0, 0,    0,    1,  0, 0, 0, 0, 0, 0, 0, 50,
-        0,    0,    0,  // 2 x 1, hot 1,0, 50 ms
-        0x30, 0x20, 0x10, 0xFF, 0,  0, 0,    0};
+    const Bytes want = {'X', 'c', 'u', 'r', 16, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0,  // magic, header,
+                                                                                  // version, ntoc
+                        2, 0, 0xFD, 0xFF, 24, 0, 0, 0, 28, 0, 0, 0,  // image, nominal 24, at 28
+                        36, 0, 0, 0, 2, 0, 0xFD, 0xFF, 24, 0, 0, 0, 1, 0, 0, 0,  // chunk header
+                        2, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 50, 0, 0,
+                        0,  // 2 x 1, hot 1,0, 50 ms
+                        0x30, 0x20, 0x10, 0xFF, 0, 0, 0, 0};
     EXPECT_EQ(file, want);
 }
 
@@ -127,6 +128,33 @@ TEST(Xcursor, AlphaImagesConvertBothWays) {
     const AlphaImage back = AlphaImageOfXcursor({32, 2, 1, 0, 0, 0, argb});
     EXPECT_EQ(back.alpha, image.alpha);
     EXPECT_EQ(back.color, image.color);
+}
+
+// Inverse pixels cannot be shown: black with a white outline on the clear pixels around them;
+// transparent pixels stay clear, opaque ones keep their colour.
+TEST(CursorToXcursor, InversePixelsBecomeAnOutlinedBlack) {
+    DecodedImage image;
+    image.width = 4;
+    image.height = 3;
+    image.color = Surface(4, 3, kBlack);
+    image.mask = BitPlane(4, 3, true);   // all transparent
+    image.color.SetPixel(1, 1, kWhite);  // an inverse pixel
+    image.mask.Set(3, 0, false);         // an opaque one
+    image.color.SetPixel(3, 0, Rgb(1, 2, 3));
+    int inverse = 0;
+    const XcursorImage out = XcursorImageOf(image, 1, 1, 0, inverse);
+    EXPECT_EQ(inverse, 1);
+    const std::uint32_t W = 0xFFFFFFFF, B = 0xFF000000;
+    EXPECT_EQ(out.argb, (std::vector<std::uint32_t>{W, W, W, 0xFF010203,  //
+                                                    W, B, W, 0,           //
+                                                    W, W, W, 0}));
+    EXPECT_EQ(out.nominal, 4u);
+}
+
+TEST(CursorToXcursor, DelaysAreJiffiesInMillisecondsAtLeastOne) {
+    for (auto [jiffies, ms] : {std::pair{6, 100u}, {1, 17u}, {0, 1u}, {3, 50u}, {-5, 1u}}) {
+        EXPECT_EQ(DelayOfJiffies(jiffies), ms) << jiffies;
+    }
 }
 
 }  // namespace
