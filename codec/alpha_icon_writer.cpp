@@ -85,6 +85,35 @@ std::vector<std::uint8_t> EncodeAlphaCursorFile(const AlphaImage& image, std::in
                         static_cast<std::uint16_t>(hotSpotY));
 }
 
+std::vector<std::uint8_t> EncodeAlphaImagesFile(const std::vector<AlphaEntry>& entries,
+                                                bool cursor) {
+    std::vector<std::vector<std::uint8_t>> payloads;
+    for (const AlphaEntry& entry : entries) {
+        payloads.push_back(EncodeAlphaPayload(entry.image));
+        if (payloads.back().empty()) return {};
+    }
+    if (payloads.empty() || payloads.size() > 0xFFFF) return {};
+    std::vector<std::uint8_t> out;
+    IconDir{0, static_cast<std::uint16_t>(cursor ? 2 : 1),
+            static_cast<std::uint16_t>(payloads.size())}
+        .AppendTo(out);
+    std::uint64_t offset = IconDir::kSize + IconDirEntry::kSize * payloads.size();
+    for (std::size_t i = 0; i < payloads.size(); ++i) {
+        const Surface& color = entries[i].image.color;
+        IconDirEntry entry;
+        entry.bWidth = static_cast<std::uint8_t>(color.Width() & 0xFF);
+        entry.bHeight = static_cast<std::uint8_t>(color.Height() & 0xFF);
+        entry.wPlanes = cursor ? static_cast<std::uint16_t>(entries[i].hotSpotX) : 1;
+        entry.wBitCount = cursor ? static_cast<std::uint16_t>(entries[i].hotSpotY) : 32;
+        entry.dwBytesInRes = static_cast<std::uint32_t>(payloads[i].size());
+        entry.dwImageOffset = static_cast<std::uint32_t>(offset);
+        entry.AppendTo(out);
+        offset += payloads[i].size();
+    }
+    for (const auto& payload : payloads) out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
 Status SaveEncodedIcon(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
     if (bytes.empty()) return Status::Error("the image is not 1 to 256 pixels wide and high");
     return WriteFileAtomically(path, bytes);

@@ -21,6 +21,17 @@ std::vector<std::uint8_t> EncodeAlphaIconFile(const AlphaImage& image);
 std::vector<std::uint8_t> EncodeAlphaCursorFile(const AlphaImage& image, std::int16_t hotSpotX,
                                                 std::int16_t hotSpotY);
 
+// One image of a multi-image file, with the hot spot a cursor gives it.
+struct AlphaEntry {
+    AlphaImage image;
+    int hotSpotX = 0, hotSpotY = 0;
+};
+
+// An icon (or cursor) file of several 32-bit images in the order given; empty when one does not
+// fit (EncodeAlphaPayload) or there are none.
+std::vector<std::uint8_t> EncodeAlphaImagesFile(const std::vector<AlphaEntry>& entries,
+                                                bool cursor);
+
 // The bytes replace `path` atomically; a failure's reason names what went wrong.
 Status SaveEncodedIcon(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path);
 
