@@ -14,9 +14,8 @@
 #include "ani/ui/frame_list_view.h"
 #include "common/lang_text.h"
 #include "common/widgets/command_panel.h"
-#include "common/widgets/surface_image.h"
+#include "common/widgets/icon_picture.h"
 #include "common/widgets/tavel_cool_button.h"
-#include "platform/icons/draw_icon.h"
 #include "platform/icons/picture_loader.h"
 
 namespace glora {
@@ -227,13 +226,7 @@ void FrmReelpack::ShowSelectedFrame() {
         m_pictures[path] = QImage();
         return;
     }
-    const QColor back = palette().color(QPalette::Base);
-    Surface surface(
-        kPreviewSize, kPreviewSize,
-        Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
-            static_cast<std::uint8_t>(back.blue())));
-    DrawIconEx(surface, 0, 0, icon, 0, kPreviewSize, kPreviewSize, kDiNormal);
-    m_preview = ToQImage(surface);
+    m_preview = IconPicture(icon, palette().color(QPalette::Base), kPreviewSize, kPreviewSize);
     m_pictures[path] = m_preview;
     update(m_previewRect);
 }

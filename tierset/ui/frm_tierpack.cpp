@@ -8,8 +8,7 @@
 
 #include "common/lang_text.h"
 #include "common/widgets/command_panel.h"
-#include "common/widgets/surface_image.h"
-#include "platform/icons/draw_icon.h"
+#include "common/widgets/icon_picture.h"
 #include "platform/icons/picture_loader.h"
 #include "tierset/ui/slot_view.h"
 
@@ -149,13 +148,7 @@ void FrmTierpack::RefreshPicture(int slot) {
         view->SetPicture(QImage());
         return;
     }
-    const QColor back = palette().color(QPalette::Window);
-    Surface surface(
-        icon.Width(), icon.Height(),
-        Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
-            static_cast<std::uint8_t>(back.blue())));
-    DrawIconEx(surface, 0, 0, icon, 0, 0, 0, kDiNormal);
-    view->SetPicture(ToQImage(surface));
+    view->SetPicture(IconPicture(icon, palette().color(QPalette::Window)));
 }
 
 void FrmTierpack::Refresh() {
