@@ -5,7 +5,6 @@
 #include "ani/model/ani_writer.h"
 #include "ani/model/cursor_frame.h"
 #include "ani/model/frame_shapes.h"
-#include "platform/io/atomic_file.h"
 
 namespace glora {
 namespace {
@@ -20,6 +19,11 @@ FileDialogOptions SaveAniDialogOptions() {
     return SaveOneKindOptions(kTextSaveAniTitle, {"Windows Animated Cursor (*.ani)", "*.ani"},
                               ".ani");
 }
+
+Reelpack::Reelpack(BuilderDialogs dialogs, MessageSink& messages)
+    : m_dialogs(dialogs),
+      m_saveFlow(dialogs, SaveAniDialogOptions(), {kTextLeaveUnsavedAni, kTextSaveAniFailed, " "}),
+      m_messages(messages) {}
 
 void Reelpack::AddFrame() {
     const std::string path = m_dialogs.Open.OpenImage(kTextAddFrameTitle);
@@ -87,10 +91,11 @@ bool Reelpack::Save() {
         m_messages.ShowMessage(kTextBadInterval, "", MessageIcon::kWarning);
         return false;
     }
-    auto fail = [&](const std::string& why) {
-        m_messages.ShowMessage(kTextSaveAniFailed, " " + why, MessageIcon::kStop);
+    auto show = [&](const SaveFailure& failure) {
+        m_messages.ShowMessage(failure.TextNumber, failure.Suffix, MessageIcon::kStop);
         return false;
     };
+    auto fail = [&](const std::string& why) { return show(m_saveFlow.Failed(why)); };
     // Every frame is in memory before the target is chosen, so the target may be a frame, and
     // frames that differ are known before the user picks a name.
     AniContent content;
@@ -113,34 +118,18 @@ bool Reelpack::Save() {
         }
     }
 
-    const FileDialogResult chosen = m_dialogs.Files.Show(SaveAniDialogOptions());
-    if (!chosen.Ok || chosen.Path.empty()) return false;
-    const std::string& target = chosen.Path;
+    const std::string target = m_saveFlow.ChooseTarget();
+    if (target.empty()) return false;
     content.title = AniTitleForPath(target);
     const std::vector<std::uint8_t> bytes = EncodeAniFile(content);
     if (bytes.empty()) return fail(target + ": the frames together are too large for one file");
-    if (Status st = WriteFileAtomically(target, bytes); !st) {
-        if (st.Code() == StatusCode::kReadOnly) {
-            m_messages.ShowMessage(kTextFileReadOnly, "\n\n" + target, MessageIcon::kStop);
-            return false;
-        }
-        return fail(target + ": " + st.reason);
-    }
+    if (const auto failure = m_saveFlow.Write(target, bytes)) return show(*failure);
     m_dirty = false;
     return true;
 }
 
 bool Reelpack::MayExit() {
-    if (!m_dirty) return true;
-    switch (m_dialogs.Questions.AskYesNoCancel(kTextLeaveUnsavedAni, "")) {
-        case QuestionAnswer::kYes:
-            return Save();
-        case QuestionAnswer::kNo:
-            return true;
-        case QuestionAnswer::kCancel:
-            return false;
-    }
-    return false;
+    return m_saveFlow.MayLeave(m_dirty, [this] { return Save(); });
 }
 
 }  // namespace glora

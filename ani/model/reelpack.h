@@ -6,6 +6,7 @@
 
 #include "codec/message_sink.h"
 #include "common/builder_dialogs.h"
+#include "common/builder_save_flow.h"
 
 namespace glora {
 
@@ -28,7 +29,6 @@ constexpr int kTextSaveAniFailed = 248;
 constexpr int kTextAddFrameTitle = 249;
 constexpr int kTextLeaveUnsavedAni = 250;
 constexpr int kTextNotACursor = 140;
-constexpr int kTextFileReadOnly = 139;
 
 // The save dialog of an animated cursor.
 FileDialogOptions SaveAniDialogOptions();
@@ -38,8 +38,7 @@ FileDialogOptions SaveAniDialogOptions();
 // state and forwards its events here.
 class Reelpack {
   public:
-    Reelpack(BuilderDialogs dialogs, MessageSink& messages)
-        : m_dialogs(dialogs), m_messages(messages) {}
+    Reelpack(BuilderDialogs dialogs, MessageSink& messages);
 
     const std::vector<std::string>& Frames() const { return m_frames; }
     int Selected() const { return m_selected; }  // -1: none
@@ -73,6 +72,7 @@ class Reelpack {
     void Swap(int a, int b);
 
     BuilderDialogs m_dialogs;
+    BuilderSaveFlow m_saveFlow;
     MessageSink& m_messages;
     std::vector<std::string> m_frames;
     int m_selected = -1;

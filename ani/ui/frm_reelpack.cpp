@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <qdrawutil.h>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -12,11 +11,8 @@
 
 #include "ani/model/ani_writer.h"
 #include "ani/ui/frame_list_view.h"
-#include "common/lang_text.h"
-#include "common/widgets/command_panel.h"
-#include "common/widgets/surface_image.h"
+#include "common/widgets/icon_picture.h"
 #include "common/widgets/tavel_cool_button.h"
-#include "platform/icons/draw_icon.h"
 #include "platform/icons/picture_loader.h"
 
 namespace glora {
@@ -28,18 +24,16 @@ constexpr int kListWidth = 270;
 constexpr int kListHeight = 170;
 constexpr int kPreviewSize = 48;
 
-QString Text(const LanguageState& language, int number) {
-    return QString::fromStdString(LangText(language, number));
-}
+constexpr BuilderPanelTexts kPanelTexts{
+    kTextReelpackCaption, kTextReelpackHeading, kTextAddFrame,    kTextDeleteFrame,
+    kTextSaveCursor,      kTextReelpackHelp,    kTextReelpackExit};
 
 }  // namespace
 
 FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
                          MessageSink& messages, QWidget* parent)
-    : QWidget(parent),
-      m_language(language),
+    : BuilderWindow(language, kPanelTexts, kPanelOpenHeight, parent),
       m_model(dialogs, messages),
-      m_panel(new CommandPanel(kPanelOpenHeight, this)),
       m_list(new FrameListView(this)),
       m_up(new TavelCoolButton(this)),
       m_down(new TavelCoolButton(this)),
@@ -49,14 +43,7 @@ FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
       m_scroll(new QScrollBar(Qt::Vertical, this)),
       m_msec(new QLabel("msec", this)),
       m_count(new QLabel(this)) {
-    m_panel->move(kMargin, kMargin);
     QStyle* s = style();
-    m_add = m_panel->AddCommand(s->standardIcon(QStyle::SP_FileDialogNewFolder));
-    m_delete = m_panel->AddCommand(s->standardIcon(QStyle::SP_TrashIcon));
-    m_save = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogSaveButton));
-    m_helpLabel = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogHelpButton));
-    m_exit = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogCloseButton), true);
-
     m_up->SetCaptionTitle(QString());
     m_down->SetCaptionTitle(QString());
     m_up->SetButtonIcon(s->standardIcon(QStyle::SP_ArrowUp).pixmap(16, 16));
@@ -70,22 +57,6 @@ FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
     m_scroll->setPageStep(10);
     m_scroll->setValue(-100);
 
-    connect(m_add, &LinkLabel::Click, this, [this] {
-        m_model.AddFrame();
-        Refresh();
-    });
-    connect(m_delete, &LinkLabel::Click, this, [this] {
-        m_model.DeleteFrame();
-        Refresh();
-    });
-    connect(m_save, &LinkLabel::Click, this, [this] {
-        m_model.Save();
-        Refresh();
-    });
-    connect(m_helpLabel, &LinkLabel::Click, this, [this] {
-        if (m_help) m_help();
-    });
-    connect(m_exit, &LinkLabel::Click, this, &QWidget::close);
     connect(m_up, &TavelCoolButton::CLICKED, this, [this] {
         m_model.MoveUp();
         Refresh();
@@ -112,27 +83,15 @@ FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
     Refresh();
 }
 
-void FrmReelpack::ApplyTexts() {
-    setWindowTitle(Text(m_language, kTextReelpackCaption));
-    m_panel->Heading()->SetCaptionTitle(Text(m_language, kTextReelpackHeading));
-    m_add->setText(Text(m_language, kTextAddFrame));
-    m_delete->setText(Text(m_language, kTextDeleteFrame));
-    m_save->setText(Text(m_language, kTextSaveCursor));
-    m_helpLabel->setText(Text(m_language, kTextReelpackHelp));
-    m_exit->setText(Text(m_language, kTextReelpackExit));
-    m_intervalLabel->setText(Text(m_language, kTextInterval));
-    m_previewHeading->setText(Text(m_language, kTextReelpackPreview));
-    m_up->setToolTip(Text(m_language, kTextMoveUp));
-    m_down->setToolTip(Text(m_language, kTextMoveDown));
-    m_count->setText(Text(m_language, kTextFrameCount) + " " +
-                     QString::number(m_model.Frames().size()));
-    Place();
+void FrmReelpack::ApplyOwnTexts() {
+    m_intervalLabel->setText(Text(kTextInterval));
+    m_previewHeading->setText(Text(kTextReelpackPreview));
+    m_up->setToolTip(Text(kTextMoveUp));
+    m_down->setToolTip(Text(kTextMoveDown));
+    m_count->setText(Text(kTextFrameCount) + " " + QString::number(m_model.Frames().size()));
 }
 
-void FrmReelpack::Place() {
-    // Everything right of the panel moves over when the panel needs more room for its texts.
-    m_panel->FitTexts();
-    const int listLeft = m_panel->width() + 2 * kMargin;
+void FrmReelpack::PlaceOwnControls(int listLeft) {
     m_list->setGeometry(listLeft, kMargin, kListWidth, kListHeight);
     const int buttonLeft = listLeft + kListWidth + 6;
     m_up->setGeometry(buttonLeft, kMargin, 28, 28);
@@ -160,20 +119,6 @@ void FrmReelpack::DropFiles(const QStringList& paths) {
     Refresh();
 }
 
-void FrmReelpack::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyTexts();
-    QWidget::changeEvent(event);
-}
-
-void FrmReelpack::closeEvent(QCloseEvent* event) {
-    if (m_model.MayExit()) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-    Refresh();
-}
-
 void FrmReelpack::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     qDrawShadeRect(&painter, m_previewRect.adjusted(-2, -2, 2, 2), palette(), true, 1, 0);
@@ -181,7 +126,7 @@ void FrmReelpack::paintEvent(QPaintEvent*) {
     if (!m_preview.isNull()) painter.drawImage(m_previewRect, m_preview);
 }
 
-void FrmReelpack::Refresh() {
+void FrmReelpack::RefreshOwnControls() {
     m_refreshing = true;
     const auto& frames = m_model.Frames();
     if (m_list->count() != static_cast<int>(frames.size())) {
@@ -196,9 +141,7 @@ void FrmReelpack::Refresh() {
     if (m_model.Selected() < 0) m_list->clearSelection();
     m_refreshing = false;
 
-    m_panel->SetCommandEnabled(m_save, m_model.SaveEnabled());
-    m_panel->SetCommandEnabled(m_delete, m_model.DeleteEnabled());
-    m_count->setText(Text(m_language, kTextFrameCount) + " " + QString::number(frames.size()));
+    m_count->setText(Text(kTextFrameCount) + " " + QString::number(frames.size()));
 
     // The player starts from the selected frame and steps at the interval in force.
     const auto interval = ParseIntervalText(m_model.IntervalText());
@@ -227,13 +170,7 @@ void FrmReelpack::ShowSelectedFrame() {
         m_pictures[path] = QImage();
         return;
     }
-    const QColor back = palette().color(QPalette::Base);
-    Surface surface(
-        kPreviewSize, kPreviewSize,
-        Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
-            static_cast<std::uint8_t>(back.blue())));
-    DrawIconEx(surface, 0, 0, icon, 0, kPreviewSize, kPreviewSize, kDiNormal);
-    m_preview = ToQImage(surface);
+    m_preview = IconPicture(icon, palette().color(QPalette::Base), kPreviewSize, kPreviewSize);
     m_pictures[path] = m_preview;
     update(m_previewRect);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
 #include <QImage>
 #include <QTimer>
-#include <QWidget>
 
 #include "ani/model/reelpack.h"
+#include "common/widgets/builder_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,29 +15,21 @@ class QScrollBar;
 
 namespace glora {
 
-struct LanguageState;
-class CommandPanel;
 class FrameListView;
-class LinkLabel;
 class TavelCoolButton;
 
-// The ANI builder's window: the command panel, the frame list with its move buttons, the
+// The ANI builder's window: the builders' side panel, the frame list with its move buttons, the
 // 48 x 48 preview, the interval box with its scroll bar and the frame count. It draws the
 // model's state and forwards events to it. The preview plays the frames at the interval.
-class FrmReelpack : public QWidget {
+class FrmReelpack : public BuilderWindow {
     Q_OBJECT
   public:
     FrmReelpack(const LanguageState& language, BuilderDialogs dialogs, MessageSink& messages,
                 QWidget* parent = nullptr);
 
     Reelpack& Model() { return m_model; }
-    void SetHelpHandler(std::function<void()> help) { m_help = std::move(help); }
 
     // Controls, for tests.
-    LinkLabel* AddLabel() const { return m_add; }
-    LinkLabel* DeleteLabel() const { return m_delete; }
-    LinkLabel* SaveLabel() const { return m_save; }
-    LinkLabel* ExitLabel() const { return m_exit; }
     FrameListView* FrameList() const { return m_list; }
     TavelCoolButton* MoveUpButton() const { return m_up; }
     TavelCoolButton* MoveDownButton() const { return m_down; }
@@ -47,31 +38,28 @@ class FrmReelpack : public QWidget {
     QLabel* CountLabel() const { return m_count; }
     const QImage& PreviewPicture() const { return m_preview; }
 
-    // Captions from the current language file.
-    void ApplyTexts();
     // Files dropped on the list, as the list reports them.
     void DropFiles(const QStringList& paths);
 
   protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void Place();
-    void Refresh();
+    void OnAdd() override { m_model.AddFrame(); }
+    void OnDelete() override { m_model.DeleteFrame(); }
+    void OnSave() override { m_model.Save(); }
+    bool MayClose() override { return m_model.MayExit(); }
+    bool SaveEnabled() const override { return m_model.SaveEnabled(); }
+    bool DeleteEnabled() const override { return m_model.DeleteEnabled(); }
+    void ApplyOwnTexts() override;
+    void PlaceOwnControls(int left) override;
+    // Shows the list, the count and the preview, and starts the player from the selected frame.
+    void RefreshOwnControls() override;
+
     void ShowSelectedFrame();
     void PlayNextFrame();
 
-    const LanguageState& m_language;
     Reelpack m_model;
-    std::function<void()> m_help;
-    CommandPanel* m_panel;
-    LinkLabel* m_add;
-    LinkLabel* m_delete;
-    LinkLabel* m_save;
-    LinkLabel* m_helpLabel;
-    LinkLabel* m_exit;
     FrameListView* m_list;
     TavelCoolButton* m_up;
     TavelCoolButton* m_down;

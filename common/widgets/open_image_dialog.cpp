@@ -11,8 +11,7 @@
 
 #include <vector>
 
-#include "common/widgets/surface_image.h"
-#include "platform/icons/draw_icon.h"
+#include "common/widgets/icon_picture.h"
 #include "platform/icons/picture_loader.h"
 #include "platform/io/file_bytes.h"
 
@@ -40,13 +39,7 @@ void ImagePreviewPanel::ShowFile(const QString& path) {
     if (!path.isEmpty() && ReadFileBytes(path.toStdString(), bytes, kMaxPreviewBytes) &&
         LoadPictureBytes(ByteView(bytes), icon) && !icon.IsEmpty()) {
         // Drawn over the panel's own background, as the icon would be drawn on a window.
-        const QColor back = palette().color(QPalette::Window);
-        Surface surface(
-            icon.Width(), icon.Height(),
-            Rgb(static_cast<std::uint8_t>(back.red()), static_cast<std::uint8_t>(back.green()),
-                static_cast<std::uint8_t>(back.blue())));
-        DrawIconEx(surface, 0, 0, icon, 0, 0, 0, kDiNormal);
-        m_picture = ToQImage(surface);
+        m_picture = IconPicture(icon, palette().color(QPalette::Window));
         m_lines = PreviewLines(PreviewFacts{bytes.size(), icon.Width(), icon.Height()});
     }
     update();

@@ -6,7 +6,6 @@
 
 #include "codec/codec_state.h"
 #include "codec/icon_reader.h"
-#include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
@@ -64,6 +63,13 @@ void OfferSlotImages(ByteView file, IconImageList& list) {
 FileDialogOptions SaveTiersetDialogOptions() {
     return SaveOneKindOptions(kTextSaveTiersetTitle, {"Windows Icon (*.ico)", "*.ico"}, ".ico");
 }
+
+Tierpack::Tierpack(BuilderDialogs dialogs, ImageChooser& chooser, MessageSink& messages)
+    : m_dialogs(dialogs),
+      m_saveFlow(dialogs, SaveTiersetDialogOptions(),
+                 {kTextLeaveTierset, kTextTiersetWriteFailed, "\n\n"}),
+      m_chooser(chooser),
+      m_messages(messages) {}
 
 bool Tierpack::Add() {
     if (m_tierset.IsFull()) {
@@ -141,16 +147,10 @@ void Tierpack::Delete() {
 
 bool Tierpack::Save() {
     if (m_tierset.UsedCount() == 0) return false;
-    const FileDialogResult chosen = m_dialogs.Files.Show(SaveTiersetDialogOptions());
-    if (!chosen.Ok || chosen.Path.empty()) return false;
-    const std::string& target = chosen.Path;
-    if (Status st = WriteFileAtomically(target, m_tierset.Encode()); !st) {
-        if (st.Code() == StatusCode::kReadOnly) {
-            m_messages.ShowMessage(kTextFileReadOnly, "\n\n" + target, MessageIcon::kStop);
-        } else {
-            m_messages.ShowMessage(kTextTiersetWriteFailed, "\n\n" + target + ": " + st.reason,
-                                   MessageIcon::kStop);
-        }
+    const std::string target = m_saveFlow.ChooseTarget();
+    if (target.empty()) return false;
+    if (const auto failure = m_saveFlow.Write(target, m_tierset.Encode())) {
+        m_messages.ShowMessage(failure->TextNumber, failure->Suffix, MessageIcon::kStop);
         return false;
     }
     m_saveEnabled = false;
@@ -158,16 +158,7 @@ bool Tierpack::Save() {
 }
 
 bool Tierpack::MayExit() {
-    if (m_tierset.UsedCount() == 0) return true;
-    switch (m_dialogs.Questions.AskYesNoCancel(kTextLeaveTierset, "")) {
-        case QuestionAnswer::kYes:
-            return Save();
-        case QuestionAnswer::kNo:
-            return true;
-        case QuestionAnswer::kCancel:
-            return false;
-    }
-    return false;
+    return m_saveFlow.MayLeave(m_tierset.UsedCount() > 0, [this] { return Save(); });
 }
 
 }  // namespace glora

@@ -5,6 +5,7 @@
 #include "codec/image_chooser.h"
 #include "codec/message_sink.h"
 #include "common/builder_dialogs.h"
+#include "common/builder_save_flow.h"
 #include "tierset/model/tierset.h"
 
 namespace glora {
@@ -23,7 +24,6 @@ constexpr int kTextLeaveTierset = 179;
 constexpr int kTextAddIconTitle = 180;
 constexpr int kTextTiersetFull = 188;
 constexpr int kTextTiersetWriteFailed = 136;
-constexpr int kTextFileReadOnly = 139;
 
 // The image chooser's texts in the tierset builder: what picking an image does is adding it.
 constexpr int kTextChooseImageToAdd = 297;
@@ -40,8 +40,7 @@ enum class SlotButton { kLeft, kRight };
 // Save and Delete commands. The window draws this state and forwards its events here.
 class Tierpack {
   public:
-    Tierpack(BuilderDialogs dialogs, ImageChooser& chooser, MessageSink& messages)
-        : m_dialogs(dialogs), m_chooser(chooser), m_messages(messages) {}
+    Tierpack(BuilderDialogs dialogs, ImageChooser& chooser, MessageSink& messages);
 
     const Tierset& Slots() const { return m_tierset; }
     int SelectedSlot() const { return m_selected; }
@@ -64,11 +63,13 @@ class Tierpack {
     // Asks for the target and writes the file in one piece. False when cancelled or failed (the
     // failure has been shown and the old file is whole).
     bool Save();
-    // The question on leaving; true when the window may close.
+    // The question on leaving, asked while any slot is used (saved or not); true when the window
+    // may close.
     bool MayExit();
 
   private:
     BuilderDialogs m_dialogs;
+    BuilderSaveFlow m_saveFlow;
     ImageChooser& m_chooser;
     MessageSink& m_messages;
     Tierset m_tierset;

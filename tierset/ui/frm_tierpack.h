@@ -1,68 +1,50 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include <QMenu>
-#include <QWidget>
 
+#include "common/widgets/builder_window.h"
 #include "tierset/model/tierpack.h"
 
 class QLabel;
 
 namespace glora {
 
-struct LanguageState;
-class CommandPanel;
-class LinkLabel;
 class SlotView;
 
-// The tierset builder's window: the command panel on the left and the twelve slots on the right,
-// in four columns by depth (monochrome, 16, 256, true colour) and three rows by size. It draws
-// the model's state and forwards clicks to it.
-class FrmTierpack : public QWidget {
+// The tierset builder's window: the builders' side panel on the left and the twelve slots on the
+// right, in four columns by depth (monochrome, 16, 256, true colour) and three rows by size. It
+// draws the model's state and forwards clicks to it.
+class FrmTierpack : public BuilderWindow {
     Q_OBJECT
   public:
     FrmTierpack(const LanguageState& language, BuilderDialogs dialogs, ImageChooser& chooser,
                 MessageSink& messages, QWidget* parent = nullptr);
 
     Tierpack& Model() { return m_model; }
-    // The Help command calls this.
-    void SetHelpHandler(std::function<void()> help) { m_help = std::move(help); }
 
     // Controls, for tests.
-    LinkLabel* AddLabel() const { return m_add; }
-    LinkLabel* DeleteLabel() const { return m_delete; }
-    LinkLabel* SaveLabel() const { return m_save; }
-    LinkLabel* ExitLabel() const { return m_exit; }
     SlotView* Slot(int slot) const { return m_slots[static_cast<std::size_t>(slot)]; }
-    CommandPanel* Panel() const { return m_panel; }
     QMenu* SlotMenu() const { return m_menu; }
 
-    // Captions from the current language file.
-    void ApplyTexts();
-
-  protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
   private:
+    void OnAdd() override { m_model.Add(); }
+    void OnDelete() override { m_model.Delete(); }
+    void OnSave() override { m_model.Save(); }
+    bool MayClose() override { return m_model.MayExit(); }
+    bool SaveEnabled() const override { return m_model.SaveEnabled(); }
+    bool DeleteEnabled() const override { return m_model.DeleteEnabled(); }
+    void ApplyOwnTexts() override;
+    void PlaceOwnControls(int left) override;
+    // Shows the slots: pictures and the raised one.
+    void RefreshOwnControls() override;
+
     void BuildGrid();
-    void Place();
     void PressSlot(int slot, Qt::MouseButton button);
-    // Shows the model's state: pictures, raised slot, enabled commands.
-    void Refresh();
     void RefreshPicture(int slot);
 
-    const LanguageState& m_language;
     Tierpack m_model;
-    std::function<void()> m_help;
-    CommandPanel* m_panel;
-    LinkLabel* m_add;
-    LinkLabel* m_delete;
-    LinkLabel* m_save;
-    LinkLabel* m_helpLabel;
-    LinkLabel* m_exit;
     std::array<QLabel*, 4> m_columns{};
     std::array<SlotView*, kTierSlotCount> m_slots{};
     QMenu* m_menu;

@@ -1,0 +1,89 @@
+#include "common/widgets/builder_window.h"
+
+#include <QCloseEvent>
+#include <QStyle>
+
+#include "common/lang_text.h"
+#include "common/widgets/command_panel.h"
+
+namespace glora {
+namespace {
+
+constexpr int kMargin = 8;
+
+}  // namespace
+
+BuilderWindow::BuilderWindow(const LanguageState& language, const BuilderPanelTexts& texts,
+                             int panelOpenHeight, QWidget* parent)
+    : QWidget(parent),
+      m_language(language),
+      m_texts(texts),
+      m_panel(new CommandPanel(panelOpenHeight, this)) {
+    m_panel->move(kMargin, kMargin);
+    QStyle* s = style();
+    m_add = m_panel->AddCommand(s->standardIcon(QStyle::SP_FileDialogNewFolder));
+    m_delete = m_panel->AddCommand(s->standardIcon(QStyle::SP_TrashIcon));
+    m_save = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogSaveButton));
+    m_helpLabel = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogHelpButton));
+    m_exit = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogCloseButton), true);
+
+    connect(m_add, &LinkLabel::Click, this, [this] {
+        OnAdd();
+        Refresh();
+    });
+    connect(m_delete, &LinkLabel::Click, this, &BuilderWindow::RunDelete);
+    connect(m_save, &LinkLabel::Click, this, [this] {
+        OnSave();
+        Refresh();
+    });
+    connect(m_helpLabel, &LinkLabel::Click, this, [this] {
+        if (m_help) m_help();
+    });
+    connect(m_exit, &LinkLabel::Click, this, &QWidget::close);
+}
+
+QString BuilderWindow::Text(int number) const {
+    return QString::fromStdString(LangText(m_language, number));
+}
+
+void BuilderWindow::ApplyTexts() {
+    setWindowTitle(Text(m_texts.Caption));
+    m_panel->Heading()->SetCaptionTitle(Text(m_texts.Heading));
+    m_add->setText(Text(m_texts.Add));
+    m_delete->setText(Text(m_texts.Delete));
+    m_save->setText(Text(m_texts.Save));
+    m_helpLabel->setText(Text(m_texts.Help));
+    m_exit->setText(Text(m_texts.Exit));
+    ApplyOwnTexts();
+    // The panel takes the width its texts need; everything else moves over.
+    m_panel->FitTexts();
+    PlaceOwnControls(m_panel->width() + 2 * kMargin);
+}
+
+void BuilderWindow::Refresh() {
+    RefreshOwnControls();
+    m_panel->SetCommandEnabled(m_save, SaveEnabled());
+    m_panel->SetCommandEnabled(m_delete, DeleteEnabled());
+}
+
+void BuilderWindow::RunDelete() {
+    OnDelete();
+    Refresh();
+}
+
+void BuilderWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ApplyTexts();
+    QWidget::changeEvent(event);
+}
+
+void BuilderWindow::closeEvent(QCloseEvent* event) {
+    if (MayClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+    // A Yes to the question has saved: Save is no longer offered.
+    Refresh();
+}
+
+}  // namespace glora

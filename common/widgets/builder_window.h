@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QWidget>
+
+namespace glora {
+
+struct LanguageState;
+class CommandPanel;
+class LinkLabel;
+
+// The language texts of a builder's title and side panel.
+struct BuilderPanelTexts {
+    int Caption = 0;  // the window's title
+    int Heading = 0;
+    int Add = 0;
+    int Delete = 0;
+    int Save = 0;
+    int Help = 0;
+    int Exit = 0;
+};
+
+// What both builders' windows are made of: the side panel at the top left (a heading that folds
+// it; Add, Delete, Save, Help and Exit) and the builder's own controls right of it. The shell runs
+// a command through the builder and then shows the model's state again, enables Save and Delete
+// as the model says, lets the model answer whether the window may close, and reads its texts
+// again whenever it is activated (the language may have been switched in another program).
+// A builder supplies the commands, its own controls and their texts.
+class BuilderWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The Help command calls this.
+    void SetHelpHandler(std::function<void()> help) { m_help = std::move(help); }
+    // Captions from the current language file, then the layout they need.
+    void ApplyTexts();
+
+    // Controls, for tests.
+    LinkLabel* AddLabel() const { return m_add; }
+    LinkLabel* DeleteLabel() const { return m_delete; }
+    LinkLabel* SaveLabel() const { return m_save; }
+    LinkLabel* HelpLabel() const { return m_helpLabel; }
+    LinkLabel* ExitLabel() const { return m_exit; }
+    CommandPanel* Panel() const { return m_panel; }
+
+  protected:
+    // `panelOpenHeight`: the side panel's height when open. A builder calls ApplyTexts() and
+    // Refresh() once its own controls exist.
+    BuilderWindow(const LanguageState& language, const BuilderPanelTexts& texts,
+                  int panelOpenHeight, QWidget* parent);
+
+    QString Text(int number) const;
+    // Shows the model's state: the builder's own controls, then the panel's commands.
+    void Refresh();
+    // The Delete command as the panel runs it, for other places that offer it.
+    void RunDelete();
+
+    // The model's commands behind the panel; the shell refreshes after each.
+    virtual void OnAdd() = 0;
+    virtual void OnDelete() = 0;
+    virtual void OnSave() = 0;
+    // Asked when the window is about to close (Exit, or the window's own close button).
+    virtual bool MayClose() = 0;
+    virtual bool SaveEnabled() const = 0;
+    virtual bool DeleteEnabled() const = 0;
+    // The builder's own captions, called before the layout.
+    virtual void ApplyOwnTexts() = 0;
+    // Places the builder's controls from x = `left` (right of the panel, which widens for long
+    // texts) and sets the window's fixed size.
+    virtual void PlaceOwnControls(int left) = 0;
+    virtual void RefreshOwnControls() = 0;
+
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    const LanguageState& m_language;
+    BuilderPanelTexts m_texts;
+    std::function<void()> m_help;
+    CommandPanel* m_panel;
+    LinkLabel* m_add;
+    LinkLabel* m_delete;
+    LinkLabel* m_save;
+    LinkLabel* m_helpLabel;
+    LinkLabel* m_exit;
+};
+
+}  // namespace glora
