@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli/tests/glora_run.h"
+#include "codec/xcursor.h"
+#include "platform/icons/ani_file.h"
 #include "testing/codec_fixtures.h"
 #include "testing/ico_writer.h"
 #include "testing/icon_pixels.h"
@@ -116,6 +118,73 @@ TEST(CursorInput, ListAndConvertTakeEveryShapeWhole) {
                   0);
         EXPECT_EQ(test::U16At(test::ReadAll(dir / "hot.cur"), 10), 0);
     }
+}
+
+// An Xcursor of two nominal sizes and three frames, the larger size wider than its nominal size
+// and with only two frames, as real themes have them.
+std::vector<XcursorImage> Theme() {
+    std::vector<XcursorImage> images;
+    auto add = [&](std::uint32_t nominal, int w, int h, std::uint32_t delay, std::uint32_t seed) {
+        XcursorImage image{nominal, w, h, w - 1, h / 3, delay, {}};
+        for (int i = 0; i < w * h; ++i) {
+            const std::uint32_t a = (seed * 31 + static_cast<std::uint32_t>(i) * 7) % 256;
+            image.argb.push_back(Premultiply(a << 24 | (seed * 0x010203u + i) % 0x1000000));
+        }
+        images.push_back(image);
+    };
+    add(24, 24, 24, 50, 1);
+    add(24, 24, 24, 100, 2);
+    add(24, 24, 24, 0, 3);
+    add(32, 40, 32, 50, 4);
+    add(32, 40, 32, 100, 5);
+    return images;
+}
+
+// The Xcursor pixels the entry of a written file holds.
+std::vector<std::uint32_t> PremultipliedPixels(const Bytes& file, int index) {
+    std::vector<std::uint32_t> out;
+    const auto pixels = test::ReadIconPixels(file, index);
+    if (!pixels) return out;
+    for (const test::PixelLook& look : pixels->looks) {
+        out.push_back(Premultiply(std::uint32_t{look.alpha} << 24 |
+                                  std::uint32_t{RedOf(look.color)} << 16 |
+                                  std::uint32_t{GreenOf(look.color)} << 8 | BlueOf(look.color)));
+    }
+    return out;
+}
+
+TEST(XcursorInput, ConvertsToACursorOfEverySizeAndAnAnimationOfEveryFrame) {
+    test::TempDir dir;
+    const std::vector<XcursorImage> theme = Theme();
+    test::WriteAll(dir / "arrow", EncodeXcursor(theme));  // theme files have no ending
+
+    ASSERT_EQ(Glora({"convert", (dir / "arrow").string(), (dir / "arrow.cur").string()}).code, 0);
+    const Bytes cur = test::ReadAll(dir / "arrow.cur");
+    ASSERT_EQ(test::U16At(cur, 4), 2);  // the first frame of each nominal size
+    EXPECT_EQ(cur[6], 24);
+    EXPECT_EQ(test::U16At(cur, 10), 23);  // hot spot
+    EXPECT_EQ(test::U16At(cur, 12), 8);
+    EXPECT_EQ(cur[6 + 16], 40);  // at its real width
+    EXPECT_EQ(PremultipliedPixels(cur, 0), theme[0].argb);
+    EXPECT_EQ(PremultipliedPixels(cur, 1), theme[3].argb);
+
+    ASSERT_EQ(Glora({"convert", (dir / "arrow").string(), (dir / "arrow.ani").string()}).code, 0);
+    AniFile ani;
+    ASSERT_TRUE(ParseAniFile(ByteView(test::ReadAll(dir / "arrow.ani")), ani));
+    ASSERT_EQ(ani.frames.size(), 3u);
+    ASSERT_EQ(ani.steps.size(), 3u);
+    // 50 ms is 3 jiffies, 100 ms 6, and a delay of 0 is one jiffy.
+    EXPECT_EQ(ani.steps[0].jiffies, 3);
+    EXPECT_EQ(ani.steps[1].jiffies, 6);
+    EXPECT_EQ(ani.steps[2].jiffies, 1);
+    for (const IconGroup& frame : ani.frames) EXPECT_EQ(frame.entries.size(), 2u);
+    // The larger size has two frames: the third repeats its last.
+    EXPECT_EQ(ani.frames[2].entries[1].Payload().Size(), ani.frames[1].entries[1].Payload().Size());
+
+    const GloraRun refused =
+        Glora({"convert", (dir / "arrow").string(), (dir / "arrow.gif").string()});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.err, HasSubstr(".cur, .ani or .ico"));
 }
 
 }  // namespace
