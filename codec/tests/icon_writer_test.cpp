@@ -3,6 +3,7 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_format.h"
+#include "codec/palettes.h"
 #include "testing/codec_fixtures.h"
 
 namespace glora {
