@@ -8,6 +8,7 @@
 #include "explorer/model/found_icon_commands.h"
 #include "testing/codec_fixtures.h"
 #include "testing/explorer_fixtures.h"
+#include "testing/recording_launcher.h"
 
 namespace glora {
 namespace {
@@ -52,20 +53,6 @@ class FakeHotSpot : public HotSpotDialog {
     int seenMax = -1;
 };
 
-class FakeLauncher : public ProgramLauncher {
-  public:
-    Status Start(const fs::path& program, const std::vector<std::string>& arguments) override {
-        ++starts;
-        startedProgram = program;
-        startedWith = arguments;
-        return fail ? Status::Error("no such program") : Status::Ok();
-    }
-    bool fail = false;
-    int starts = 0;
-    fs::path startedProgram;
-    std::vector<std::string> startedWith;
-};
-
 class FoundIconCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -85,7 +72,7 @@ class FoundIconCommandsTest : public ::testing::Test {
     FakeDialog dialog;
     FakeHotSpot hotSpot;
     RecordingMessageSink messages;
-    FakeLauncher launcher;
+    test::RecordingLauncher launcher;
 };
 
 TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
@@ -201,10 +188,10 @@ TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPat
     FoundIconCommands commands = Commands();
     ASSERT_TRUE(commands.EditIcon(tag, 48));
     EXPECT_EQ(dialog.asked, 0);
-    ASSERT_EQ(launcher.starts, 1);
-    EXPECT_EQ(launcher.startedProgram, "/opt/suite/pixwright");
-    ASSERT_EQ(launcher.startedWith.size(), 1u);
-    const fs::path handed = launcher.startedWith[0];
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "/opt/suite/pixwright");
+    ASSERT_EQ(launcher.starts[0].arguments.size(), 1u);
+    const fs::path handed = launcher.starts[0].arguments[0];
     EXPECT_EQ(handed.parent_path(), dir / "cache/edit");
     EXPECT_EQ(handed.extension(), ".ico");
     const test::Bytes bytes = ReadAll(handed);
@@ -213,9 +200,10 @@ TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPat
 
     // A second edit never reuses the first one's file.
     ASSERT_TRUE(commands.EditIcon(tag, 48));
-    EXPECT_NE(launcher.startedWith[0], handed.string());
+    EXPECT_NE(launcher.starts.back().arguments[0], handed.string());
 
-    launcher.fail = true;
+    launcher.accept = false;
+    launcher.refusal = "no such program";
     EXPECT_FALSE(commands.EditIcon(tag, 32));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_NE(messages.Messages()[0].text.find("no such program"), std::string::npos);
@@ -225,7 +213,7 @@ TEST_F(FoundIconCommandsTest, EditStartsNothingWhenTheIconCannotBeWritten) {
     WriteAll(dir / "cache", {0});  // a file where the cache folder should be
     FoundIconCommands commands = Commands();
     EXPECT_FALSE(commands.EditIcon(tag, 32));
-    EXPECT_EQ(launcher.starts, 0);
+    EXPECT_TRUE(launcher.starts.empty());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].textNumber, kTextSaveFailed);
 }

@@ -35,6 +35,7 @@
 #include "explorer/ui/frm_tips.h"
 #include "testing/codec_fixtures.h"
 #include "testing/explorer_fixtures.h"
+#include "testing/recording_launcher.h"
 
 namespace glora {
 namespace {
@@ -65,16 +66,6 @@ class AnswerHotSpot : public HotSpotDialog {
         y = 4;
         return true;
     }
-};
-
-class RecordingLauncher : public ProgramLauncher {
-  public:
-    Status Start(const fs::path& program, const std::vector<std::string>& args) override {
-        started.push_back({program.string()});
-        started.back().insert(started.back().end(), args.begin(), args.end());
-        return Status::Ok();
-    }
-    std::vector<std::vector<std::string>> started;
 };
 
 // Answers the modal windows that show, in order: each step gets the modal window and answers
@@ -161,7 +152,7 @@ class ExplorerWindowTest : public ::testing::Test {
     AnswerDialog dialog;
     AnswerHotSpot hotSpot;
     RecordingMessageSink messages;
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     fs::path folderAnswer;
     std::unique_ptr<FrmGlyphtrawl> window;
 };
@@ -262,10 +253,10 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
     EXPECT_EQ(ReadAll(dir / "out.gif")[0], 'G');
 
     window->EditSelectedIcon();
-    ASSERT_EQ(launcher.started.size(), 1u);
-    ASSERT_EQ(launcher.started[0].size(), 2u);
-    EXPECT_EQ(launcher.started[0][0], "/suite/pixwright");
-    EXPECT_TRUE(fs::exists(launcher.started[0][1]));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    ASSERT_EQ(launcher.starts[0].arguments.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "/suite/pixwright");
+    EXPECT_TRUE(fs::exists(launcher.starts[0].arguments[0]));
 }
 
 TEST(FoundIconsModel, DraggedIconsLeaveAsFilesTheWriterMade) {
