@@ -6,10 +6,8 @@
 
 namespace glora {
 
-// Text numbers the codec shows, and those its open's failures (ReadIconFile) are shown with.
+// Text numbers the codec shows.
 constexpr int kTextBadIconSize = 132;  // followed by "\n\n" W " x " H " pix"
-constexpr int kTextNoIcons = 134;
-constexpr int kTextFileEmpty = 135;
 constexpr int kTextCannotReadFile = 140;
 
 // The icon of a message box. The codec itself only uses the first three; the programs' own

@@ -9,6 +9,7 @@
 
 #include "codec/export_picture.h"
 #include "codec/gif_writer.h"
+#include "codec/icon_open.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
