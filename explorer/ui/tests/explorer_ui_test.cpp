@@ -36,6 +36,9 @@
 #include "testing/codec_fixtures.h"
 #include "testing/explorer_fixtures.h"
 #include "testing/recording_launcher.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_hot_spot.h"
+#include "testing/scripted_prompts.h"
 
 namespace glora {
 namespace {
@@ -46,27 +49,6 @@ using test::IconFileOf;
 using test::ReadAll;
 using test::TempDir;
 using test::WriteAll;
-
-class AnswerDialog : public FileDialog {
-  public:
-    FileDialogResult Show(const FileDialogOptions&) override {
-        FileDialogResult result;
-        result.Ok = !answer.empty();
-        result.Path = answer.string();
-        return result;
-    }
-    fs::path answer;
-};
-
-class AnswerHotSpot : public HotSpotDialog {
-  public:
-    bool ChooseHotSpot(const Surface&, const Surface&, int, std::int16_t& x,
-                       std::int16_t& y) override {
-        x = 3;
-        y = 4;
-        return true;
-    }
-};
 
 // Answers the modal windows that show, in order: each step gets the modal window and answers
 // true once it has dealt with it. A modal window no step takes is rejected and counted, so a
@@ -110,6 +92,7 @@ class ExplorerWindowTest : public ::testing::Test {
         WriteAll(dir / "icons/sub/green.ico", IconFileOf(test::kGreenRgb));
         WriteAll(dir / "icons/sub/walk.ani", AnimatedCursorFile(3));
         fs::create_directories(dir / "empty");
+        hotSpot.Answer(3, 4);
         ExplorerServices services;
         services.language = &language;
         services.settings = Settings(dir / "glora.ini");
@@ -149,9 +132,9 @@ class ExplorerWindowTest : public ::testing::Test {
 
     TempDir dir;
     LanguageState language;
-    AnswerDialog dialog;
-    AnswerHotSpot hotSpot;
-    RecordingMessageSink messages;
+    test::ScriptedPrompts dialog;
+    test::ScriptedHotSpot hotSpot;
+    test::RecordingMessageSink messages;
     test::RecordingLauncher launcher;
     fs::path folderAnswer;
     std::unique_ptr<FrmGlyphtrawl> window;
@@ -232,7 +215,7 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
     ASSERT_TRUE(RunAndWait());
     SelectRow(0);
     for (const char* name : {"out.ico", "out.bmp", "out.gif", "out.cur"}) {
-        dialog.answer = dir / name;
+        dialog.Choose(dir / name);
         window->SaveSelectedIcon();
         ASSERT_TRUE(fs::exists(dir / name)) << name;
     }
