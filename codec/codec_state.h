@@ -5,7 +5,7 @@
 
 #include "codec/alpha_image.h"
 #include "codec/image_format.h"
-#include "codec/palettes.h"
+#include "codec/palette_tables.h"
 #include "platform/raster/surface.h"
 
 namespace glora {
@@ -13,8 +13,6 @@ namespace glora {
 // The codec's shared state, one per program (the editor, the explorer, a builder, the tool),
 // passed to the routines that read or change it.
 struct CodecState {
-    CodecState() { InitPalettes(*this); }
-
     // The image the chooser picked, read by DecodeIconImage.
     ImageFormat ChosenFormat{};
     // The multi-image entry in hand, read by ReplaceIconImage.
@@ -23,8 +21,8 @@ struct CodecState {
     std::int16_t HotSpotX = 0;
     std::int16_t HotSpotY = 0;
 
-    MonoPaletteTable MonoPalette{};
-    Std16PaletteTable Std16Palette{};
+    MonoPaletteTable MonoPalette = kMonoPalette;
+    Std16PaletteTable Std16Palette = kStd16Palette;
     Palette256Table Palette256{};
 
     // DecodeIconImage's result: a monochrome mask (white = transparent) and the colour plane.

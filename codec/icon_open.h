@@ -8,6 +8,11 @@
 
 namespace glora {
 
+// Text numbers the programs show an open's failures with, beside the two the codec shows itself
+// (kTextCannotReadFile, kTextBadIconSize): an empty file, and a file that holds no icon.
+constexpr int kTextNoIcons = 134;
+constexpr int kTextFileEmpty = 135;
+
 // The largest icon file an open reads.
 inline constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
 

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "codec/image_format.h"
+#include "codec/palettes.h"
 #include "codec/plane_writer.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"

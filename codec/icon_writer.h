@@ -7,6 +7,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/message_sink.h"
+#include "codec/palettes.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/status.h"
 #include "platform/raster/surface.h"

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace glora {
 
-// Text numbers the codec shows, and those its open's failures (ReadIconFile) are shown with.
+// Text numbers the codec shows.
 constexpr int kTextBadIconSize = 132;  // followed by "\n\n" W " x " H " pix"
-constexpr int kTextNoIcons = 134;
-constexpr int kTextFileEmpty = 135;
 constexpr int kTextCannotReadFile = 140;
 constexpr int kTextNotIconOrCursor = 303;
 
@@ -33,30 +29,6 @@ class NullMessageSink final : public MessageSink {
   public:
     void ShowMessage(int, std::string_view, MessageIcon) override {}
     void ShowPlainMessage(std::string_view, MessageIcon) override {}
-};
-
-// Keeps every message in order. textNumber is 0 for a plain message, whose words are in text.
-class RecordingMessageSink final : public MessageSink {
-  public:
-    struct Message {
-        int textNumber = 0;
-        std::string text;  // the suffix, or the whole plain text
-        MessageIcon icon = MessageIcon::kNone;
-        friend bool operator==(const Message&, const Message&) = default;
-    };
-
-    void ShowMessage(int textNumber, std::string_view suffix, MessageIcon icon) override {
-        m_messages.push_back({textNumber, std::string(suffix), icon});
-    }
-    void ShowPlainMessage(std::string_view text, MessageIcon icon) override {
-        m_messages.push_back({0, std::string(text), icon});
-    }
-
-    const std::vector<Message>& Messages() const { return m_messages; }
-    void Clear() { m_messages.clear(); }
-
-  private:
-    std::vector<Message> m_messages;
 };
 
 }  // namespace glora

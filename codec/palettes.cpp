@@ -10,17 +10,6 @@ namespace glora {
 
 namespace {
 
-constexpr RgbQuad Quad(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return {b, g, r, 0};
-}
-
-constexpr Std16PaletteTable kStd16PaletteValues = {
-    Quad(0, 0, 0),       Quad(128, 0, 0),   Quad(0, 128, 0),   Quad(128, 128, 0),
-    Quad(0, 0, 128),     Quad(128, 0, 128), Quad(0, 128, 128), Quad(192, 192, 192),
-    Quad(128, 128, 128), Quad(255, 0, 0),   Quad(0, 255, 0),   Quad(255, 255, 0),
-    Quad(0, 0, 255),     Quad(255, 0, 255), Quad(0, 255, 255), Quad(255, 255, 255),
-};
-
 // Scan order shared by the depth tests and the palette builder: rows top first.
 template <typename Visit>
 bool AllPixels(const Surface& surface, int maxX, int maxY, Visit visit) {
@@ -65,7 +54,7 @@ constexpr Std16Lookup MakeStd16Lookup(const Std16PaletteTable& palette) {
 
 // Exactly one of the fixed 16 colours (the unused top byte zero).
 bool IsStd16Color(Color c) {
-    static constexpr Std16Lookup kLookup = MakeStd16Lookup(kStd16PaletteValues);
+    static constexpr Std16Lookup kLookup = MakeStd16Lookup(kStd16Palette);
     if (c > 0xFFFFFF) return false;
     const unsigned r = kLookup.code[RedOf(c)], g = kLookup.code[GreenOf(c)],
                    b = kLookup.code[BlueOf(c)];
@@ -75,27 +64,18 @@ bool IsStd16Color(Color c) {
 
 }  // namespace
 
-const MonoPaletteTable kMonoPalette = {Quad(0, 0, 0), Quad(255, 255, 255)};
-
-const Std16PaletteTable kStd16Palette = kStd16PaletteValues;
-
 Color ColorOfQuad(const RgbQuad& quad) {
     return Rgb(quad.rgbRed, quad.rgbGreen, quad.rgbBlue);
 }
 
 RgbQuad QuadOfColor(Color color) {
-    return Quad(RedOf(color), GreenOf(color), BlueOf(color));
-}
-
-void InitPalettes(CodecState& state) {
-    state.MonoPalette = kMonoPalette;
-    state.Std16Palette = kStd16Palette;
+    return PaletteQuad(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
 void BuildIconPalette256(CodecState& state, const Surface& surface) {
     state.Palette256.fill(RgbQuad{});
-    state.Palette256[0] = Quad(0, 0, 0);
-    state.Palette256[255] = Quad(255, 255, 255);
+    state.Palette256[0] = PaletteQuad(0, 0, 0);
+    state.Palette256[255] = PaletteQuad(255, 255, 255);
     ColorIndexMap seen;
     // Pixels come in runs of one colour: a repeat of the last one needs no look-up.
     Color last = kBlack;
@@ -139,8 +119,8 @@ ColorPlaneSurvey SurveyColorPlane(const Surface& surface) {
     survey.colorCount = blackWhite ? 2 : std16 ? 16 : fits254 ? 256 : -1;
     if (survey.colorCount == 256 && !topByte) {
         survey.entriesKnown = true;
-        survey.palette[0] = Quad(0, 0, 0);
-        survey.palette[255] = Quad(255, 255, 255);
+        survey.palette[0] = PaletteQuad(0, 0, 0);
+        survey.palette[255] = PaletteQuad(255, 255, 255);
     }
     return survey;
 }

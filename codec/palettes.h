@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "codec/color_index.h"
+#include "codec/palette_tables.h"
 #include "platform/icons/icon_records.h"
 #include "platform/raster/surface.h"
 
@@ -10,21 +9,9 @@ namespace glora {
 
 struct CodecState;
 
-using MonoPaletteTable = std::array<RgbQuad, 2>;
-using Std16PaletteTable = std::array<RgbQuad, 16>;
-using Palette256Table = std::array<RgbQuad, 256>;
-
-// Black, white.
-extern const MonoPaletteTable kMonoPalette;
-// The fixed 16 colours, in file order.
-extern const Std16PaletteTable kStd16Palette;
-
 // 0x00BBGGRR of a palette entry (its reserved byte ignored), and back.
 Color ColorOfQuad(const RgbQuad& quad);
 RgbQuad QuadOfColor(Color color);
-
-// Fills state.MonoPalette and state.Std16Palette.
-void InitPalettes(CodecState& state);
 
 // Rebuilds state.Palette256 from the colour plane: 0 black, 255 white, 1..254 the other colours
 // in the order a top-down, left-to-right scan first meets them; the scan stops when a colour

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/status.h"
+
 namespace glora {
 
 // Starting other programs and handing files and addresses to the desktop. The programs reach the
@@ -12,10 +14,11 @@ namespace glora {
 class Launcher {
   public:
     virtual ~Launcher() = default;
-    // Starts `program` (a full path) with `arguments`, detached from this process. True when it
-    // started.
-    virtual bool StartProgram(const std::filesystem::path& program,
-                              const std::vector<std::string>& arguments) = 0;
+    // Starts `program` (a full path) with `arguments`, detached from this process. A failure says
+    // why, for the message that names the program: kNotFound when nothing is at that path (or
+    // the path is empty), else why it could not be run or started.
+    virtual Status StartProgram(const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments) = 0;
     // Opens a local file (a help page) with the desktop's handler for its kind. True when a
     // handler took it.
     virtual bool OpenFile(const std::filesystem::path& file) = 0;

@@ -15,6 +15,7 @@
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/gif_writer.h"
+#include "codec/icon_open.h"
 #include "codec/icon_writer.h"
 #include "codec/message_sink.h"
 #include "platform/raster/bmp_file.h"

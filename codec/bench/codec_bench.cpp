@@ -7,6 +7,7 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_format.h"
+#include "codec/palettes.h"
 
 namespace glora {
 namespace {

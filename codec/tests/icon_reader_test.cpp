@@ -5,12 +5,13 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
 
 namespace glora {
 namespace {
 
 using test::Bytes;
-using Message = RecordingMessageSink::Message;
+using Message = test::RecordingMessageSink::Message;
 
 Bytes SixteenColourIcon(int size) {
     CodecState state;
@@ -99,7 +100,7 @@ TEST(DecodeIconImage, ReadsTheEntryThatChosenFormatNames) {
         pictures.push_back(p);
     }
     Bytes file = test::JoinIconFiles(singles);
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     state.ChosenFormat = {3, 8, 32, 32};
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
     EXPECT_EQ(*state.DecodedColor, pictures[3]);
@@ -122,7 +123,7 @@ TEST(DecodeIconImage, DecodesA32BitEntryWithItsOwnLayoutAndAlpha) {
     const Bytes file = ThirtyTwoBitIcon(32, 0, 255);
     CodecState state;
     state.ChosenFormat = {0, 24, 32, 32};
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(state.DecodedMask->GetPixel(0, 31), kWhite);
@@ -133,7 +134,7 @@ TEST(DecodeIconImage, DecodesA32BitEntryWithItsOwnLayoutAndAlpha) {
 
     // Colour rows cut off: nothing half-decoded, text 140.
     const Bytes cut(file.begin(), file.begin() + 22 + 40 + 100);
-    RecordingMessageSink cutMessages;
+    test::RecordingMessageSink cutMessages;
     EXPECT_FALSE(DecodeIconImage(state, ByteView(cut), cutMessages));
     EXPECT_FALSE(state.DecodedColor.has_value());
     EXPECT_EQ(cutMessages.Messages().size(), 1u);
@@ -144,7 +145,7 @@ TEST(DecodeIconImage, ShortFileDecodesMissingBytesAsBlackAndOpaque) {
     file.resize(22 + 40 + 64 + 64);  // half of the 4-bit rows, no mask
     CodecState state;
     state.ChosenFormat = {0, 4, 16, 16};
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
     EXPECT_EQ(state.DecodedColor->GetPixel(5, 0), kBlack);
     EXPECT_EQ(state.DecodedColor->GetPixel(1, 15), test::MakePicture(16, 16).GetPixel(1, 15));
@@ -175,11 +176,10 @@ TEST(DecodeIconImage, ReadsTheLayoutTheEntrysHeaderGives) {
         SCOPED_TRACE(c.name);
         const Bytes file = test::JoinIconFiles(
             {SixteenColourIcon(16),
-             test::OneEntryFile(test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown),
-                                   32)});
+             test::OneEntryFile(test::ThreeColourDib(32, c.headerSize, c.clrUsed, c.topDown), 32)});
         CodecState state;
         state.ChosenFormat = {1, 4, 32, 32};
-        RecordingMessageSink messages;
+        test::RecordingMessageSink messages;
         ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
         int wrong = 0;
         for (int y = 0; y < 32; ++y) {
@@ -209,7 +209,7 @@ TEST(DecodeIconImage, RefusesWrongSizesAndUnreadableFiles) {
     for (const Case& c : cases) {
         CodecState state;
         state.ChosenFormat = {0, 4, 32, 32};
-        RecordingMessageSink messages;
+        test::RecordingMessageSink messages;
         ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
         state.ChosenFormat = c.format;
         EXPECT_FALSE(DecodeIconImage(state, ByteView(file), messages));
@@ -220,7 +220,7 @@ TEST(DecodeIconImage, RefusesWrongSizesAndUnreadableFiles) {
     test::TempDir dir;
     CodecState state;
     state.ChosenFormat = {0, 4, 32, 32};
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     EXPECT_FALSE(DecodeIconImage(state, dir / "missing.ico", messages));
     EXPECT_EQ(messages.Messages(), (std::vector<Message>{{140, "", MessageIcon::kWarning}}));
     test::WriteAll(dir / "a.ico", file);
@@ -248,7 +248,7 @@ TEST(LoadSingleIcon, ChecksTheSizeInTheHeader) {
         Bytes file = good;
         test::PutU32(file, 22 + 4, static_cast<std::uint32_t>(c.biWidth));
         test::PutU32(file, 22 + 8, static_cast<std::uint32_t>(c.biHeight));
-        RecordingMessageSink messages;
+        test::RecordingMessageSink messages;
         LoadedPicture loaded;
         EXPECT_EQ(LoadSingleIcon(ByteView(file), loaded, messages), c.loads);
         if (c.loads) {
@@ -284,13 +284,13 @@ TEST(LoadSingleIcon, BadFilesGiveFalseAndText140) {
     };
     for (const auto& [name, file] : cases) {
         SCOPED_TRACE(name);
-        RecordingMessageSink messages;
+        test::RecordingMessageSink messages;
         LoadedPicture loaded;
         EXPECT_FALSE(LoadSingleIcon(ByteView(file), loaded, messages));
         EXPECT_EQ(messages.Messages(), (std::vector<Message>{{140, "", MessageIcon::kWarning}}));
     }
     test::TempDir dir;
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     LoadedPicture loaded;
     EXPECT_FALSE(LoadSingleIcon(dir / "missing.ico", loaded, messages));
     EXPECT_FALSE(LoadSingleIcon(dir.Path(), loaded, messages));
@@ -300,7 +300,7 @@ TEST(LoadSingleIcon, BadFilesGiveFalseAndText140) {
 }
 
 TEST(LoadSingleIcon, ThirtyTwoBitAlphaDecidesTheMask) {
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     LoadedPicture loaded;
     ASSERT_TRUE(LoadSingleIcon(ByteView(ThirtyTwoBitIcon(16, 127, 128)), loaded, messages));
     EXPECT_EQ(loaded.Mask.GetPixel(0, 15), kWhite);  // alpha 127: transparent, colour black
@@ -333,7 +333,7 @@ TEST(Readers, SurviveRandomAndMangledBytes) {
         state.ChosenFormat = {static_cast<std::int32_t>(random() % 4), 8, 48, 48};
         NullMessageSink quiet;
         DecodeIconImage(state, view, quiet);
-        RecordingMessageSink messages;
+        test::RecordingMessageSink messages;
         LoadedPicture loaded;
         if (!LoadSingleIcon(view, loaded, messages)) {
             ASSERT_EQ(messages.Messages().size(), 1u);

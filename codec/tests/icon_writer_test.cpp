@@ -3,7 +3,9 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_format.h"
+#include "codec/palettes.h"
 #include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
 
 namespace glora {
 namespace {
@@ -82,7 +84,7 @@ TEST(SaveIconFile, RoundTripsEverySizeAndDepth) {
             EXPECT_EQ(file.size(),
                       22u + static_cast<std::size_t>(PlaneSizesFor(size, bits).bytesInRes));
 
-            RecordingMessageSink messages;
+            test::RecordingMessageSink messages;
             state.ChosenFormat = {0, bits, size, size};
             ASSERT_TRUE(DecodeIconImage(state, ByteView(file), messages));
             EXPECT_EQ(*state.DecodedMask, mask);
@@ -106,7 +108,7 @@ TEST(SaveIconFile, LowerDepthWritesTheNearestColour) {
     picture.SetPixel(1, 0, Rgb(1, 1, 1));
     picture.SetPixel(2, 0, Rgb(130, 130, 126));
     const Bytes file = EncodeIconFile(state, mask, picture, 16);
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     LoadedPicture loaded;
     ASSERT_TRUE(LoadSingleIcon(ByteView(file), loaded, messages));
     EXPECT_EQ(loaded.Image.GetPixel(0, 0), Rgb(255, 0, 0));
@@ -210,7 +212,7 @@ TEST_F(ReplaceIconImageTest, PutsTheNewImageFirstAndPacksTheOthers) {
     CodecState state;
     state.LoadedFormat = {2, 24, 48, 48};
     Surface picture(48, 48, Rgb(255, 0, 0));
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     Bytes out;
     ASSERT_TRUE(ReplaceIconImage(state, Surface(48, 48, kBlack, true), picture, 16,
                                  ByteView(m_source), out, messages));
@@ -247,7 +249,7 @@ TEST_F(ReplaceIconImageTest, RewritesInPlaceWhenTheTargetIsEmptyOrTheSource) {
     const auto path = dir / "tierset.ico";
     CodecState state;
     state.LoadedFormat = {0, 4, 16, 16};
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     for (const std::filesystem::path& target :
          {std::filesystem::path(), dir.Path() / "." / "tierset.ico", path}) {
         SCOPED_TRACE(target.string());
@@ -268,7 +270,7 @@ TEST_F(ReplaceIconImageTest, WritesToAnotherTargetAndLeavesTheSource) {
     test::WriteAll(dir / "a.ico", m_source);
     CodecState state;
     state.LoadedFormat = {1, 8, 32, 32};
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     ASSERT_TRUE(ReplaceIconImage(state, Surface(32, 32, kWhite, true), Surface(32, 32), -1,
                                  dir / "a.ico", dir / "b.ico", messages));
     EXPECT_EQ(test::ReadAll(dir / "a.ico"), m_source);
@@ -278,7 +280,7 @@ TEST_F(ReplaceIconImageTest, WritesToAnotherTargetAndLeavesTheSource) {
 TEST_F(ReplaceIconImageTest, FailsWithAMessageAndWritesNothing) {
     test::TempDir dir;
     CodecState state;
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     const Surface mask(16, 16, kWhite, true);
     const Surface color(16, 16);
 

@@ -3,6 +3,7 @@
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
 #include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
 
 namespace glora {
 namespace {
@@ -85,12 +86,12 @@ TEST(ListIconImages, ListsEveryKindOfEntryAndSelectsTheFirstEditable) {
     EXPECT_EQ(list.Selected, 1);
     EXPECT_EQ(FormatOfListedImage(list, 4).Width, 0);
 
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     EXPECT_TRUE(ShowWhyNotEditable(list, 0, messages));
     EXPECT_TRUE(ShowWhyNotEditable(list, 4, messages));
     EXPECT_FALSE(ShowWhyNotEditable(list, 2, messages));
     EXPECT_EQ(messages.Messages(),
-              (std::vector<RecordingMessageSink::Message>{
+              (std::vector<test::RecordingMessageSink::Message>{
                   {kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning},
                   {kTextCannotReadFile, "", MessageIcon::kWarning}}));
 }

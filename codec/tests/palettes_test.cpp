@@ -19,10 +19,8 @@ Surface WithOtherColors(int others) {
     return s;
 }
 
-TEST(Palettes, InitFillsTheFixedTables) {
-    CodecState state;
-    state.Std16Palette = {};
-    InitPalettes(state);
+TEST(Palettes, ANewStateHoldsTheFixedTables) {
+    const CodecState state;
     EXPECT_EQ(state.MonoPalette[1], (RgbQuad{255, 255, 255, 0}));
     EXPECT_EQ(state.Std16Palette[1], (RgbQuad{0, 0, 128, 0}));  // (128, 0, 0) stored blue first
     EXPECT_EQ(state.Std16Palette[7], (RgbQuad{192, 192, 192, 0}));

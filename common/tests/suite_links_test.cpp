@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "common/help_pages.h"
-#include "common/launcher.h"
 #include "common/program_lookup.h"
+#include "testing/recording_launcher.h"
 #include "testing/temp_folder.h"
 
 namespace glora {
@@ -26,25 +26,6 @@ void MakePage(const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path());
     WriteText(path, "<html></html>");
 }
-
-// Records what the links asked of the desktop; `accept` is what the desktop answers.
-struct RecordingLauncher : Launcher {
-    bool accept = true;
-    std::vector<std::string> calls;
-    bool StartProgram(const std::filesystem::path& program,
-                      const std::vector<std::string>& arguments) override {
-        calls.push_back("start " + program.string() + (arguments.empty() ? "" : " +args"));
-        return accept;
-    }
-    bool OpenFile(const std::filesystem::path& file) override {
-        calls.push_back("file " + file.string());
-        return accept;
-    }
-    bool OpenUrl(const std::string& url) override {
-        calls.push_back("url " + url);
-        return accept;
-    }
-};
 
 TEST(FindSibling, OwnFolderFirstThenTheSearchPathInOrder) {
     TempFolder dir;
@@ -117,7 +98,7 @@ TEST(HelpPages, ChoosesThePageOfTheProgramAndLanguage) {
 
 struct Links {
     TempFolder dir;
-    RecordingLauncher launcher;
+    test::RecordingLauncher launcher;
     std::vector<LinkFailure> failures;
     SuiteLinks links{"pixwright",
                      {dir / "bin", {dir / "help"}, (dir / "path").string()},

@@ -1,11 +1,15 @@
 #include "common/widgets/qt_launcher.h"
 
+#include <system_error>
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+
+#include "common/program_lookup.h"
 
 namespace glora {
 namespace {
@@ -32,12 +36,25 @@ bool DesktopHasHandler(const QString& type) {
 
 }  // namespace
 
-bool QtLauncher::StartProgram(const std::filesystem::path& program,
-                              const std::vector<std::string>& arguments) {
+Status QtLauncher::StartProgram(const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments) {
+    // Told apart before starting: a detached start only says that it failed.
+    std::error_code ec;
+    if (program.empty() || !std::filesystem::exists(program, ec)) {
+        return Status::Error(StatusCode::kNotFound, "the program was not found");
+    }
+    if (!IsRunnableFile(program)) return Status::Error("it is not a program this user may run");
     QStringList list;
     for (const std::string& argument : arguments) list << QString::fromStdString(argument);
     // File names are bytes; decodeName maps them the way Qt maps every other path.
-    return QProcess::startDetached(QFile::decodeName(program.c_str()), list);
+    QProcess process;
+    process.setProgram(QFile::decodeName(program.c_str()));
+    process.setArguments(list);
+    if (!process.startDetached()) {
+        const std::string why = process.errorString().toStdString();
+        return Status::Error("the program could not be started" + (why.empty() ? "" : ": " + why));
+    }
+    return Status::Ok();
 }
 
 bool QtLauncher::OpenFile(const std::filesystem::path& file) {

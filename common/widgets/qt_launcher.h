@@ -8,8 +8,8 @@ namespace glora {
 // shell); files and addresses go to the desktop's handler (QDesktopServices).
 class QtLauncher final : public Launcher {
   public:
-    bool StartProgram(const std::filesystem::path& program,
-                      const std::vector<std::string>& arguments) override;
+    Status StartProgram(const std::filesystem::path& program,
+                        const std::vector<std::string>& arguments) override;
     bool OpenFile(const std::filesystem::path& file) override;
     bool OpenUrl(const std::string& url) override;
 };

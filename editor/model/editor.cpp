@@ -10,7 +10,6 @@
 #include "editor/model/canvas.h"
 #include "editor/model/plane_ink.h"
 #include "editor/model/save_question.h"
-#include "editor/model/selection_handler.h"
 #include "editor/model/two_plane_fill.h"
 #include "platform/raster/shapes.h"
 
@@ -40,7 +39,7 @@ Editor::Editor() {
 }
 
 void Editor::SetSelectionHandler(SelectionHandler* handler) {
-    m_selection = handler != nullptr ? handler : &m_builtInSelection;
+    m_selection = handler != nullptr ? handler : m_builtInSelection.get();
 }
 
 Status Editor::StartUp(const std::filesystem::path& programFolder) {

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "editor/model/editor_state.h"
 #include "editor/model/palette_panel.h"
-#include "editor/model/plane_selection.h"
+#include "editor/model/selection_handler.h"
 #include "editor/model/undo_history.h"
 #include "platform/io/status.h"
 
 namespace glora {
 
 class SaveQuestion;
-class SelectionHandler;
 
 // Language text shown in the state panel after every stored change.
 constexpr int kTextChanged = 130;
@@ -107,8 +107,8 @@ class Editor {
     EditorState m_state;
     UndoHistory m_history;
     PalettePanel m_palette;
-    PlaneSelection m_builtInSelection;
-    SelectionHandler* m_selection = &m_builtInSelection;
+    std::unique_ptr<SelectionHandler> m_builtInSelection = MakePlaneSelection();
+    SelectionHandler* m_selection = m_builtInSelection.get();
     SaveQuestion* m_saveQuestion = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "editor/model/plane_selection.h"
 
+#include <memory>
 #include <utility>
 
 #include "editor/model/canvas.h"
@@ -257,6 +258,10 @@ void PlaneSelection::MouseUp(Editor& editor, int button) {
 
 void PlaneSelection::CommitSelection(Editor& editor) {
     CommitPendingSelection(editor);
+}
+
+std::unique_ptr<SelectionHandler> MakePlaneSelection() {
+    return std::make_unique<PlaneSelection>();
 }
 
 }  // namespace glora

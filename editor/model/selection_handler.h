@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace glora {
 
 class Editor;
@@ -16,5 +18,9 @@ class SelectionHandler {
     // Puts a drawn or floating selection back into the planes; nothing when there is none.
     virtual void CommitSelection(Editor& editor) = 0;
 };
+
+// The built-in selection (`PlaneSelection`), made where it is defined, so that the editor, which
+// owns one, knows only this interface.
+std::unique_ptr<SelectionHandler> MakePlaneSelection();
 
 }  // namespace glora

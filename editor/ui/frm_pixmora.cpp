@@ -168,7 +168,9 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
             ->setIcon(QIcon(QPixmap::fromImage(ToolbarPicture(entry.picture))));
     }
     ConnectMenus();
-    m_commands = new PixmoraCommands(editor, *this, *m_menus, language, messages, m_programFolder);
+    m_commands = new PixmoraCommands(
+        editor, {*this, m_command3, [this] { ShowState(); }, [this] { LoadPalette(); }}, *m_menus,
+        language, messages, m_programFolder);
     BuildFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -15,7 +15,6 @@
 #include "editor/ui/frm_col_adj.h"
 #include "editor/ui/frm_grad.h"
 #include "editor/ui/frm_palette.h"
-#include "editor/ui/frm_pixmora.h"
 #include "editor/ui/frm_snap.h"
 #include "editor/ui/frm_txt.h"
 #include "editor/ui/pixmora_menus.h"
@@ -48,22 +47,22 @@ constexpr MenuItem kReflectItems[] = {MenuItem::kMnuImageAction6, MenuItem::kMnu
 
 }  // namespace
 
-PixmoraCommands::PixmoraCommands(Editor& editor, FrmPixmora& window, PixmoraMenus& menus,
+PixmoraCommands::PixmoraCommands(Editor& editor, CommandsWindow window, PixmoraMenus& menus,
                                  const LanguageState& language, UserMessages& messages,
                                  std::filesystem::path programFolder)
-    : QObject(&window),
+    : QObject(&window.widget),
       m_editor(editor),
-      m_window(window),
+      m_window(std::move(window)),
       m_menus(menus),
       m_language(language),
       m_messages(messages),
       m_programFolder(std::move(programFolder)),
       m_ownClipboard(std::make_unique<QtPictureClipboard>()),
-      m_ownPasteOptions(std::make_unique<FrmPasteOptions>(language, &window)),
-      m_ownAdjust(std::make_unique<QtColorAdjustDialog>(language, &window)),
-      m_ownGradient(std::make_unique<QtGradientDialog>(language, &window)),
-      m_ownText(std::make_unique<QtTextDialog>(language, &window)),
-      m_ownGrabber(std::make_unique<QtScreenGrabber>(language, messages, &window)),
+      m_ownPasteOptions(std::make_unique<FrmPasteOptions>(language, &m_window.widget)),
+      m_ownAdjust(std::make_unique<QtColorAdjustDialog>(language, &m_window.widget)),
+      m_ownGradient(std::make_unique<QtGradientDialog>(language, &m_window.widget)),
+      m_ownText(std::make_unique<QtTextDialog>(language, &m_window.widget)),
+      m_ownGrabber(std::make_unique<QtScreenGrabber>(language, messages, &m_window.widget)),
       m_clipboard(m_ownClipboard.get()),
       m_pasteOptions(m_ownPasteOptions.get()),
       m_edit(std::make_unique<EditCommands>(editor, *m_clipboard, *m_pasteOptions)),
@@ -97,7 +96,7 @@ void PixmoraCommands::SetDialogs(const EffectDialogs& dialogs) {
 template <typename Command>
 void PixmoraCommands::Run(Command command) {
     command();
-    m_window.ShowState();
+    m_window.showState();
 }
 
 void PixmoraCommands::Connect() {
@@ -131,8 +130,8 @@ void PixmoraCommands::Connect() {
     if (QClipboard* clipboard = QApplication::clipboard()) {
         connect(clipboard, &QClipboard::dataChanged, this, [this] { UpdateEditMenu(); });
     }
-    m_window.Command3()->setEnabled(true);
-    connect(m_window.Command3(), &QPushButton::clicked, this,
+    m_window.selectAll->setEnabled(true);
+    connect(m_window.selectAll, &QPushButton::clicked, this,
             [this] { Run([this] { m_edit->SelectAll(); }); });
 }
 
@@ -145,15 +144,15 @@ void PixmoraCommands::ConnectKeys() {
     };
     for (const Key& k : {Key{Qt::Key_Left, -1, 0}, Key{Qt::Key_Right, 1, 0}, Key{Qt::Key_Up, 0, -1},
                          Key{Qt::Key_Down, 0, 1}}) {
-        auto* shortcut = new QShortcut(QKeySequence(k.key), &m_window);
+        auto* shortcut = new QShortcut(QKeySequence(k.key), &m_window.widget);
         connect(shortcut, &QShortcut::activated, this,
                 [this, k] { Run([this, k] { m_edit->Nudge(k.dx, k.dy); }); });
     }
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &m_window);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &m_window.widget);
     connect(escape, &QShortcut::activated, this,
             [this] { Run([this] { m_edit->DropFloating(); }); });
     for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto* enter = new QShortcut(QKeySequence(key), &m_window);
+        auto* enter = new QShortcut(QKeySequence(key), &m_window.widget);
         connect(enter, &QShortcut::activated, this,
                 [this] { Run([this] { m_edit->CommitFloating(); }); });
     }
@@ -234,7 +233,7 @@ void PixmoraCommands::ScreenCapture() {
 
 void PixmoraCommands::Print() {
     FrmPrint dialog(m_language, m_messages, ToQImage(m_image.PrintPicture()), m_choosePrinter,
-                    &m_window);
+                    &m_window.widget);
     dialog.exec();
 }
 
@@ -250,10 +249,9 @@ void PixmoraCommands::ShowPaletteEditor() {
         m_paletteEditor->raise();
         return;
     }
-    auto* editor = new FrmPalette(
-        m_language, m_messages, m_editor.Palette().Swatches(),
-        PaletteFolder(m_programFolder, m_settingsFolder), m_chooseColor,
-        [this] { m_window.LoadPalette(); }, &m_window);
+    auto* editor = new FrmPalette(m_language, m_messages, m_editor.Palette().Swatches(),
+                                  PaletteFolder(m_programFolder, m_settingsFolder), m_chooseColor,
+                                  m_window.loadPalette, &m_window.widget);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     m_paletteEditor = editor;
     editor->show();

@@ -15,16 +15,26 @@
 #include "editor/ui/frm_print.h"
 #include "editor/ui/toolbar_layout.h"
 
+class QPushButton;
 class QWidget;
 
 namespace glora {
 
-class FrmPixmora;
 class PasteOptions;
 class PictureClipboard;
 class PixmoraMenus;
 class UserMessages;
 struct LanguageState;
+
+// What the commands need of the main window, which they know only as a widget: the parent of
+// their dialogs and keys, the Select All button beside the canvas, the redraw after a command and
+// the palette's reload after the palette editor wrote it.
+struct CommandsWindow {
+    QWidget& widget;
+    QPushButton* selectAll = nullptr;
+    std::function<void()> showState;
+    std::function<void()> loadPalette;
+};
 
 // The main window's Edit, Image, Colors, print, screen capture and palette editor commands: the
 // menu items and toolbar buttons call the editor's commands, the menus' enabled states are set
@@ -33,7 +43,7 @@ struct LanguageState;
 class PixmoraCommands : public QObject {
     Q_OBJECT
   public:
-    PixmoraCommands(Editor& editor, FrmPixmora& window, PixmoraMenus& menus,
+    PixmoraCommands(Editor& editor, CommandsWindow window, PixmoraMenus& menus,
                     const LanguageState& language, UserMessages& messages,
                     std::filesystem::path programFolder);
     ~PixmoraCommands() override;
@@ -70,7 +80,7 @@ class PixmoraCommands : public QObject {
     void ConnectKeys();
 
     Editor& m_editor;
-    FrmPixmora& m_window;
+    CommandsWindow m_window;
     PixmoraMenus& m_menus;
     const LanguageState& m_language;
     UserMessages& m_messages;

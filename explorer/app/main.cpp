@@ -7,11 +7,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "common/program_lookup.h"
 #include "common/suite_links.h"
 #include "common/version_option.h"
 #include "common/widgets/frm_about.h"
 #include "common/widgets/program_shell.h"
-#include "explorer/ui/explorer_ports.h"
+#include "common/widgets/qt_launcher.h"
 #include "explorer/ui/frm_glyphtrawl.h"
 #include "platform/io/heap_tuning.h"
 
@@ -66,10 +67,10 @@ int main(int argc, char** argv) {
     if (glora::AnswerVersionOption(argc, argv, glora::kGlyphtrawl, std::cout)) return 0;
     QApplication app(argc, argv);
     glora::ProgramShell shell(
-        glora::ProgramInfo{glora::kExplorerTitle, {}, std::string(glora::kGlyphtrawl)});
+        glora::ProgramInfo{"Glyphtrawl", {}, std::string(glora::kGlyphtrawl)});
     if (!shell.CheckDisplay()) return 1;
 
-    glora::QtProgramLauncher launcher;
+    glora::QtLauncher launcher;
     LinkedActions actions(shell);
     const std::filesystem::path cache =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
@@ -78,13 +79,13 @@ int main(int argc, char** argv) {
     glora::ExplorerServices services;
     services.language = &shell.Language();
     services.settings = shell.Context().ProgramSettings();
-    services.commands = {
-        &shell.Files(),
-        &shell.HotSpot(),
-        &shell.Sink(),
-        &launcher,
-        cache / "glyphoramont/edit",
-        glora::FindSiblingProgram(shell.Paths().ApplicationFolder(), "pixwright", "editor")};
+    services.commands = {&shell.Files(),
+                         &shell.HotSpot(),
+                         &shell.Sink(),
+                         &launcher,
+                         cache / "glyphoramont/edit",
+                         glora::FindSibling(glora::kPixwright, shell.Links().Places().AppFolder,
+                                            shell.Links().Places().SearchPath)};
     services.actions = &actions;
     services.dragFolder = cache / "glyphoramont/drag";
 

@@ -204,7 +204,7 @@ bool FoundIconCommands::EditIcon(const IconTag& tag, int size) {
         return false;
     }
     if (m_deps.launcher == nullptr) return false;
-    if (Status st = m_deps.launcher->Start(m_deps.editorProgram, {path.string()}); !st) {
+    if (Status st = m_deps.launcher->StartProgram(m_deps.editorProgram, {path.string()}); !st) {
         if (m_deps.messages != nullptr) {
             m_deps.messages->ShowPlainMessage(m_deps.editorProgram.string() + ": " + st.reason,
                                               MessageIcon::kStop);

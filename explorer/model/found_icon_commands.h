@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "codec/alpha_image.h"
 #include "codec/codec_state.h"
@@ -11,6 +10,7 @@
 #include "codec/message_sink.h"
 #include "common/file_dialog.h"
 #include "common/hot_spot_dialog.h"
+#include "common/launcher.h"
 #include "explorer/model/found_icon.h"
 #include "platform/io/status.h"
 #include "platform/raster/surface.h"
@@ -33,19 +33,11 @@ std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int
 // The save dialog: text 39 as title, the four kinds' filters, asking before a file is replaced.
 FileDialogOptions SaveDialogOptions();
 
-// Starts a program with an argument list, never through a shell.
-class ProgramLauncher {
-  public:
-    virtual ~ProgramLauncher() = default;
-    virtual Status Start(const std::filesystem::path& program,
-                         const std::vector<std::string>& arguments) = 0;
-};
-
 struct FoundIconCommandsDeps {
     FileDialog* dialog = nullptr;
     HotSpotDialog* hotSpot = nullptr;
     MessageSink* messages = nullptr;
-    ProgramLauncher* launcher = nullptr;
+    Launcher* launcher = nullptr;
     std::filesystem::path editFolder;  // where Edit puts the icon it hands on
     std::filesystem::path editorProgram;
 };

@@ -20,6 +20,10 @@
 #include "testing/codec_fixtures.h"
 #include "testing/ico_writer.h"
 #include "testing/icon_pixels.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_chooser.h"
+#include "testing/scripted_hot_spot.h"
+#include "testing/scripted_prompts.h"
 
 namespace glora {
 namespace {
@@ -216,36 +220,6 @@ std::optional<test::IconPixels> LooksOfAlpha(const AlphaImage& image) {
 
 // --- The editor's outside world, answered ----------------------------------------------------
 
-struct PickSecond : ImageChooser {
-    int ChooseImage(const IconImageList&, ChooserPreviewSource&) override { return 1; }
-};
-
-struct Answer : QuestionBox {
-    QuestionAnswer answer = QuestionAnswer::kCancel;
-    std::vector<int> asked;
-    QuestionAnswer AskYesNoCancel(int textNumber, std::string_view) override {
-        asked.push_back(textNumber);
-        return answer;
-    }
-};
-
-struct NoDialog : FileDialog {
-    FileDialogResult Show(const FileDialogOptions&) override { return {}; }
-};
-
-struct SaveTo : FileDialog {
-    fs::path path;
-    FileDialogResult Show(const FileDialogOptions&) override {
-        return {true, path.string(), path.filename().string(), 0};
-    }
-};
-
-struct KeepHotSpot : HotSpotDialog {
-    bool ChooseHotSpot(const Surface&, const Surface&, int, std::int16_t&, std::int16_t&) override {
-        return true;
-    }
-};
-
 // --- The paths ------------------------------------------------------------------------------
 
 class PixelKeeping : public ::testing::TestWithParam<Shape> {
@@ -268,14 +242,15 @@ class PixelKeeping : public ::testing::TestWithParam<Shape> {
 
     // Opens the source in the editor as a user would, paints cell (1,1) black with the pencil
     // when asked, and saves; `answer` answers a question about soft edges.
-    bool EditAndSave(bool paint, QuestionAnswer answer, Answer& questions) {
+    bool EditAndSave(bool paint, QuestionAnswer answer, test::ScriptedPrompts& questions) {
         Editor editor;
         RecentMenu recent;
-        NoDialog dialog;
-        PickSecond chooser;
-        KeepHotSpot hotSpot;
-        RecordingMessageSink messages;
-        questions.answer = answer;
+        test::ScriptedPrompts dialog;
+        test::ScriptedChooser chooser;
+        chooser.thenPick = 1;
+        test::ScriptedHotSpot hotSpot;
+        test::RecordingMessageSink messages;
+        questions.thenAnswer = answer;
         FileCommands files(editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages});
         editor.SetSaveQuestion(&files);
         files.OpenDropped({source.string()});
@@ -293,7 +268,7 @@ class PixelKeeping : public ::testing::TestWithParam<Shape> {
 
 TEST_P(PixelKeeping, CodecOpenKeepsBothPlanes) {
     CodecState codec;
-    RecordingMessageSink messages;
+    test::RecordingMessageSink messages;
     std::optional<test::IconPixels> planes;
     AlphaImage alpha;
     if (!shape.multi) {
@@ -344,7 +319,7 @@ TEST_P(PixelKeeping, GloraReplaceWithTheSameImage) {
 }
 
 TEST_P(PixelKeeping, EditorSaveWithoutAChange) {
-    Answer questions;
+    test::ScriptedPrompts questions;
     if (shape.bits == 32) {
         // Soft edges are not lost without asking: Cancel writes nothing.
         EXPECT_FALSE(EditAndSave(false, QuestionAnswer::kCancel, questions));
@@ -360,7 +335,7 @@ TEST_P(PixelKeeping, EditorSaveWithoutAChange) {
 }
 
 TEST_P(PixelKeeping, EditorSaveAfterOneCellChanged) {
-    Answer questions;
+    test::ScriptedPrompts questions;
     // At 32 bits the user lets the soft edges go: they become hard, nothing else changes.
     ASSERT_TRUE(EditAndSave(true, QuestionAnswer::kYes, questions));
     EXPECT_EQ(questions.asked.size(), shape.bits == 32 ? 1u : 0u);
@@ -374,9 +349,9 @@ TEST_P(PixelKeeping, ExplorerSavesIconAndCursor) {
     IconTag tag;
     tag.path = source;
     ASSERT_TRUE(StatTagFile(source, tag.fileSize, tag.modifiedNs));
-    SaveTo dialog;
-    KeepHotSpot hotSpot;
-    RecordingMessageSink messages;
+    test::ScriptedPrompts dialog;
+    test::ScriptedHotSpot hotSpot;
+    test::RecordingMessageSink messages;
     FoundIconCommands commands({&dialog, &hotSpot, &messages, nullptr, dir / "edit", "pixwright"});
 
     const fs::path icon = dir / "found.ico";
@@ -385,10 +360,10 @@ TEST_P(PixelKeeping, ExplorerSavesIconAndCursor) {
 
     for (const char* name : {"saved.ico", "saved.cur"}) {
         SCOPED_TRACE(name);
-        dialog.path = dir / name;
+        dialog.Choose(dir / name);
         ASSERT_TRUE(commands.SaveIcon(tag, shape.size));
         EXPECT_TRUE(messages.Messages().empty());
-        ExpectLooks(shape, test::ReadIconPixels(test::ReadAll(dialog.path)), TruthAt);
+        ExpectLooks(shape, test::ReadIconPixels(test::ReadAll(dir / name)), TruthAt);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/icons/icon_decoder.h"
+#include "platform/icons/decoded_image.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/status.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/icons/icon_limits.h"
 #include "platform/io/little_endian.h"
 #include "platform/raster/row_loop.h"
 

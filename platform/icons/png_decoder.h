@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/icons/icon_decoder.h"
+#include "platform/icons/decoded_image.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/status.h"
 

@@ -25,7 +25,7 @@ class SlotChooserPreview final : public ChooserPreviewSource {
         CodecState codec;
         codec.ChosenFormat = FormatOfListedImage(m_list, item);
         // A preview that cannot be drawn is left empty: the reason comes if the image is taken.
-        RecordingMessageSink quiet;
+        NullMessageSink quiet;
         if (!DecodeIconImage(codec, m_file, quiet)) return false;
         out.Mask = std::move(*codec.DecodedMask);
         out.Color = std::move(*codec.DecodedColor);

@@ -4,10 +4,11 @@
 #include "ani/model/reelpack.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "testing/codec_fixtures.h"
-#include "testing/scripted_prompts.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_file.h"
+#include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_prompts.h"
 
 namespace glora {
 namespace {
@@ -57,7 +58,7 @@ class ReelpackTest : public ::testing::Test {
     std::vector<Bytes> m_cursors;
     std::vector<std::string> m_paths;
     test::ScriptedPrompts m_prompts;
-    RecordingMessageSink m_messages;
+    test::RecordingMessageSink m_messages;
     Reelpack m_reelpack{m_prompts.Dialogs(), m_messages};
 };
 

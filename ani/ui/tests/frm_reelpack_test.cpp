@@ -14,13 +14,14 @@
 #include "ani/ui/frm_reelpack.h"
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
-#include "testing/codec_fixtures.h"
 #include "common/lang_text.h"
-#include "testing/scripted_prompts.h"
 #include "common/widgets/link_label.h"
 #include "common/widgets/tavel_cool_button.h"
-#include "testing/widgets/widget_events.h"
 #include "platform/icons/ani_file.h"
+#include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_prompts.h"
+#include "testing/widgets/widget_events.h"
 
 namespace glora {
 namespace {
@@ -58,7 +59,7 @@ class FrmReelpackTest : public ::testing::Test {
     std::vector<std::string> m_paths;
     LanguageState m_language;
     test::ScriptedPrompts m_prompts;
-    RecordingMessageSink m_messages;
+    test::RecordingMessageSink m_messages;
     FrmReelpack m_window{m_language, m_prompts.Dialogs(), m_messages};
 };
 

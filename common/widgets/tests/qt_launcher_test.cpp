@@ -35,5 +35,28 @@ TEST(QtLauncher, StartsAProgramByPathWithItsArgumentsWhole) {
     EXPECT_FALSE(launcher.StartProgram(folder / "missing", {}));
 }
 
+// A program that does not start says why, so the message that names it can too.
+TEST(QtLauncher, AProgramThatDoesNotStartSaysWhy) {
+    test::TempFolder dir;
+    std::ofstream(dir / "no-execute-bit") << "#!/bin/sh\n";
+    std::filesystem::create_directories(dir / "folder");
+    const struct {
+        std::filesystem::path program;
+        StatusCode code;
+    } cases[] = {
+        {"", StatusCode::kNotFound},
+        {dir / "missing", StatusCode::kNotFound},
+        {dir / "no-execute-bit", StatusCode::kFailed},
+        {dir / "folder", StatusCode::kFailed},
+    };
+    QtLauncher launcher;
+    for (const auto& c : cases) {
+        const Status started = launcher.StartProgram(c.program, {"x"});
+        EXPECT_FALSE(started) << c.program;
+        EXPECT_EQ(started.Code(), c.code) << c.program;
+        EXPECT_FALSE(started.reason.empty()) << c.program;
+    }
+}
+
 }  // namespace
 }  // namespace glora

@@ -16,6 +16,7 @@
 #include "editor/model/screen_capture.h"
 #include "editor/model/tests/pixel_grid.h"
 #include "editor/model/text_layout.h"
+#include "testing/editor/effect_dialog_doubles.h"
 
 namespace glora::test {
 namespace {
@@ -128,32 +129,14 @@ TEST(TextLayout, PreviewPixelsOtherThanTheBackgroundBecomeOpaque) {
     EXPECT_EQ(image.GetPixel(1, 0), kRed);
 }
 
-class ScriptedTextDialog : public TextDialog {
-  public:
-    std::optional<TextPlanes> ChooseText(int n) override {
-        if (!answer) return std::nullopt;
-        TextPlanes p{Surface(n, n, kWhite, true), Surface(n, n, kBlack)};
-        p.mask.SetPixel(2, 0, kBlack);
-        p.image.SetPixel(2, 0, kGreen);
-        return p;
-    }
-    bool answer = false;
-};
-
-class ScriptedGrabber : public ScreenGrabber {
-  public:
-    std::optional<Surface> GrabSquare(int n) override {
-        if (!answer) return std::nullopt;
-        return Surface(n, n, kBlue);
-    }
-    bool answer = false;
-};
-
 TEST(EffectDialogs, CancelledDialogsChangeNothingAndStoreNoStep) {
     Editor e;
     ASSERT_TRUE(e.MnuIconSize_Click(0));
-    ScriptedTextDialog text;
-    ScriptedGrabber grabber;
+    // The text is one green pixel at (2, 0).
+    ScriptedEffectDialogs text;
+    text.textX = 2;
+    text.textColor = kGreen;
+    ScriptedEffectDialogs grabber;
     ImageCommands image(e);
     image.SetDialogs({nullptr, nullptr, &text, &grabber});
     image.ImageAction(kAddText);

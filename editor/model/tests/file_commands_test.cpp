@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "codec/export_picture.h"
 #include "codec/gif_writer.h"
+#include "codec/icon_open.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
 #include "editor/model/editor.h"
 #include "platform/raster/bmp_file.h"
 #include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_chooser.h"
+#include "testing/scripted_hot_spot.h"
+#include "testing/scripted_prompts.h"
 
 namespace glora {
 namespace {
@@ -25,9 +29,9 @@ using test::MakePicture;
 using test::ReadAll;
 using test::TempDir;
 using test::WriteAll;
-using Message = RecordingMessageSink::Message;
+using Message = test::RecordingMessageSink::Message;
 
-// --- Test doubles answering the dialogs -------------------------------------------------------
+// --- The file dialogs shown, told apart by their titles ------------------------------------
 
 // Which of the editor's dialogs `options` describe, told by their titles.
 FileDialogMode ModeOf(const FileDialogOptions& options) {
@@ -39,64 +43,12 @@ FileDialogMode ModeOf(const FileDialogOptions& options) {
     return FileDialogMode::kOpenIcon;
 }
 
-struct ScriptedDialog : FileDialog {
-    std::deque<FileDialogResult> answers;  // an empty queue answers Cancel
-    std::vector<FileDialogMode> shown;
-    FileDialogResult Show(const FileDialogOptions& options) override {
-        shown.push_back(ModeOf(options));
-        if (answers.empty()) return {};
-        FileDialogResult r = answers.front();
-        answers.pop_front();
-        return r;
-    }
-    void Choose(const std::filesystem::path& path, int filter = 0) {
-        answers.push_back({true, path.string(), path.filename().string(), filter});
-    }
-};
-
-struct ScriptedQuestions : QuestionBox {
-    QuestionAnswer answer = QuestionAnswer::kCancel;
-    std::vector<std::string> asked;
-    QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) override {
-        asked.push_back(std::to_string(textNumber) + std::string(suffix));
-        return answer;
-    }
-};
-
-// Previews every line as a real chooser would while the user moves through the list, then
-// answers `pick`.
-struct ScriptedChooser : ImageChooser {
-    int pick = -1;
-    int shown = 0;
-    std::vector<int> previewWidths;  // 0 for a line without a preview
-    std::vector<std::string> lines;  // of the last list shown
-    int selected = -1;               // the line selected first
-    int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override {
-        ++shown;
-        lines = list.Lines;
-        selected = list.Selected;
-        for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
-            ChooserPreviewPlanes planes;
-            previewWidths.push_back(preview.DecodePreview(i, planes) ? planes.Color.Width() : 0);
-        }
-        return pick;
-    }
-};
-
-struct ScriptedHotSpot : HotSpotDialog {
-    bool ok = true;
-    std::int16_t x = 0, y = 0;
-    int shown = 0;
-    bool ChooseHotSpot(const Surface&, const Surface&, int, std::int16_t& hx,
-                       std::int16_t& hy) override {
-        ++shown;
-        if (ok) {
-            hx = x;
-            hy = y;
-        }
-        return ok;
-    }
-};
+// The editor's dialogs a scripted file dialog was shown, in order.
+std::vector<FileDialogMode> Modes(const test::ScriptedPrompts& dialog) {
+    std::vector<FileDialogMode> modes;
+    for (const FileDialogOptions& options : dialog.saveOptions) modes.push_back(ModeOf(options));
+    return modes;
+}
 
 // --- Fixtures -------------------------------------------------------------------------------
 
@@ -136,14 +88,22 @@ struct FileCommandsTest : ::testing::Test {
     TempDir dir;
     Editor editor;
     RecentMenu recent;
-    ScriptedDialog dialog;
-    ScriptedQuestions questions;
-    ScriptedChooser chooser;
-    ScriptedHotSpot hotSpot;
-    RecordingMessageSink messages;
+    test::ScriptedPrompts dialog;
+    test::ScriptedPrompts questions;
+    test::ScriptedChooser chooser;
+    test::ScriptedHotSpot hotSpot;
+    test::RecordingMessageSink messages;
     FileCommands files{editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages}};
 
-    FileCommandsTest() { editor.SetSaveQuestion(&files); }
+    FileCommandsTest() {
+        editor.SetSaveQuestion(&files);
+        // Every line previewed as the user moves through the list; the chooser does not ask
+        // whether the line it answers can be opened, so the editor's own check is what refuses.
+        chooser.previewEveryLine = true;
+        chooser.confirm = false;
+    }
+    // Every file dialog shown is one the editor has.
+    void TearDown() override { Modes(dialog); }
 
     const EditorState& S() const { return editor.State(); }
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
@@ -182,13 +142,14 @@ TEST_F(FileCommandsTest, OpenSingleImageKeepsWhiteInversePixels) {
     p.mask.SetPixel(5, 0, kWhite);
     const auto path = Write("face.ico", IconBytes(p, 16));
     Paint(1, 1, Rgb(255, 0, 0));  // a changed document: the question comes first
-    questions.answer = QuestionAnswer::kNo;
+    questions.thenAnswer = QuestionAnswer::kNo;
     dialog.Choose(path);
 
     files.MnuOpen_Click();
 
-    EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>{FileDialogMode::kOpenIcon});
-    EXPECT_EQ(questions.asked, std::vector<std::string>{"198 Untitled.ico?"});
+    EXPECT_EQ(Modes(dialog), std::vector<FileDialogMode>{FileDialogMode::kOpenIcon});
+    EXPECT_EQ(questions.asked, std::vector<int>{198});
+    EXPECT_EQ(questions.lastSuffix, " Untitled.ico?");
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(S().IconSize(), 16);
     // The inverse pixel stays one: white in both planes.
@@ -267,7 +228,7 @@ TEST_F(FileCommandsTest, CursorsOpenAndSaveAsCursors) {
 TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);
-    chooser.pick = 1;
+    chooser.thenPick = 1;
     dialog.Choose(path);
 
     files.MnuOpen_Click();
@@ -285,9 +246,9 @@ TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
     EXPECT_TRUE(S().TmrEnableRunning);
 
     // View Tierset picks another image of the same file; the file and title stay.
-    chooser.pick = 2;
+    chooser.thenPick = 2;
     Paint(0, 0, kWhite);
-    questions.answer = QuestionAnswer::kNo;
+    questions.thenAnswer = QuestionAnswer::kNo;
     files.mnuMulti_Click();
     EXPECT_EQ(S().IconSize(), 48);
     EXPECT_EQ(S().PicImage, t.planes[2].image);
@@ -312,12 +273,12 @@ struct ModernFile {
 TEST_F(FileCommandsTest, OpensAFileWhoseFirstImageCannotBeEdited) {
     ModernFile m;
     const auto path = Write("modern.ico", m.bytes);
-    chooser.pick = 0;  // the PNG: says why and opens nothing
+    chooser.thenPick = 0;  // the PNG: says why and opens nothing
     files.HandleCommandLine(path.string());
-    EXPECT_EQ(chooser.lines,
+    EXPECT_EQ(chooser.LastList().Lines,
               (std::vector<std::string>{"001: 256 x 256 - PNG", "002: 16 x 16 - 16 Color",
                                         "003: 32 x 32 - 16 Color"}));
-    EXPECT_EQ(chooser.selected, 1);
+    EXPECT_EQ(chooser.LastList().Selected, 1);
     EXPECT_EQ(chooser.previewWidths, (std::vector<int>{0, 16, 32}));
     EXPECT_EQ(
         messages.Messages(),
@@ -325,7 +286,7 @@ TEST_F(FileCommandsTest, OpensAFileWhoseFirstImageCannotBeEdited) {
     EXPECT_EQ(S().CurFile, "");
 
     messages.Clear();
-    chooser.pick = 2;
+    chooser.thenPick = 2;
     files.HandleCommandLine(path.string());
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(S().CurFile, path.string());
@@ -348,9 +309,9 @@ TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
     // Cut in the middle of the last image's header.
     const std::size_t last = test::U32At(m.bytes, 6 + 32 + 12);
     const auto path = Write("cut.ico", Bytes(m.bytes.begin(), m.bytes.begin() + last + 10));
-    chooser.pick = 1;
+    chooser.thenPick = 1;
     files.HandleCommandLine(path.string());
-    EXPECT_EQ(chooser.lines.back(), "003: unreadable");
+    EXPECT_EQ(chooser.LastList().Lines.back(), "003: unreadable");
     EXPECT_EQ(S().CurFile, path.string());
     EXPECT_EQ(S().PicImage, m.sixteen.image);
 
@@ -359,9 +320,9 @@ TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
         Write("png.ico", test::JoinIconFiles({test::OneEntryFile(test::PngHead(256, 256), 0),
                                               test::OneEntryFile(test::PngHead(64, 64), 64)}));
     messages.Clear();
-    chooser.shown = 0;
+    chooser.lists.clear();
     files.HandleCommandLine(png.string());
-    EXPECT_EQ(chooser.shown, 0);
+    EXPECT_TRUE(chooser.lists.empty());
     EXPECT_EQ(
         messages.Messages(),
         (std::vector<Message>{{kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning}}));
@@ -373,24 +334,24 @@ TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
 TEST_F(FileCommandsTest, ViewTiersetAsksBeforeItReadsTheNewChoice) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);
-    chooser.pick = 1;
+    chooser.thenPick = 1;
     files.HandleCommandLine(path.string());
     Paint(2, 2, Rgb(200, 100, 50));
     const Surface edited = S().PicImage;
-    questions.answer = QuestionAnswer::kYes;
-    chooser.pick = 2;
+    questions.thenAnswer = QuestionAnswer::kYes;
+    chooser.thenPick = 2;
     files.mnuMulti_Click();
     EXPECT_EQ(questions.asked.size(), 1u);
     // The save put the edited 32 x 32 image first; the 16 and 48 pixel images stay whole.
     const Bytes saved = ReadAll(path);
-    EXPECT_EQ(chooser.lines,
+    EXPECT_EQ(chooser.LastList().Lines,
               (std::vector<std::string>{"001: 32 x 32 - 256 Color", "002: 16 x 16 - 16 Color",
                                         "003: 48 x 48 - True Color"}));
     EXPECT_EQ(saved[6], 32);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
     CodecState codec;
-    RecordingMessageSink quiet;
+    test::RecordingMessageSink quiet;
     codec.ChosenFormat = {0, 8, 32, 32};
     ASSERT_TRUE(DecodeIconImage(codec, path, quiet));
     EXPECT_EQ(*codec.DecodedColor, edited);
@@ -409,11 +370,11 @@ TEST_F(FileCommandsTest, ViewTiersetAsksBeforeItReadsTheNewChoice) {
 TEST_F(FileCommandsTest, ViewTiersetAfterANewIconSavesIntoTheListedFile) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);
-    chooser.pick = 0;
+    chooser.thenPick = 0;
     files.HandleCommandLine(path.string());
     ASSERT_TRUE(editor.MnuIconSize_Click(2));
     EXPECT_EQ(S().CurFile, "");
-    chooser.pick = 1;
+    chooser.thenPick = 1;
     files.mnuMulti_Click();
     EXPECT_EQ(S().CurFile, path.string());
     EXPECT_EQ(S().Caption, "Pixwright - set.ico");
@@ -421,7 +382,7 @@ TEST_F(FileCommandsTest, ViewTiersetAfterANewIconSavesIntoTheListedFile) {
     messages.Clear();
     ASSERT_TRUE(files.MnuSave_Click());
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_TRUE(dialog.saveOptions.empty());
     EXPECT_EQ(EntryData(ReadAll(path), 1), EntryData(t.bytes, 0));
 }
 
@@ -431,12 +392,12 @@ TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
     AddRecentFile(recent, path.string());
     Paint(3, 3, Rgb(0, 0, 255));
     const Surface before = S().PicImage;
-    questions.answer = QuestionAnswer::kNo;
-    chooser.pick = -1;
+    questions.thenAnswer = QuestionAnswer::kNo;
+    chooser.thenPick = -1;
 
     files.MnuRecent_Click(1);
 
-    EXPECT_EQ(chooser.shown, 1);
+    EXPECT_EQ(chooser.lists.size(), 1u);
     EXPECT_EQ(S().PicImage, before);
     EXPECT_EQ(S().CurFile, "");
     EXPECT_EQ(S().Caption, "Pixwright - Untitled");
@@ -515,7 +476,7 @@ TEST_F(FileCommandsTest, CommandLine) {
         EXPECT_EQ(S().IconSize(), c.opened.empty() ? 32 : 16);
         EXPECT_FALSE(S().bOpenDirect);
     }
-    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_TRUE(dialog.saveOptions.empty());
 }
 
 TEST_F(FileCommandsTest, DroppedFileOpensWhateverItsName) {
@@ -524,7 +485,7 @@ TEST_F(FileCommandsTest, DroppedFileOpensWhateverItsName) {
     EXPECT_EQ(S().CurFile, path.string());
     EXPECT_EQ(S().CurTitle, "dropped.bin");
     EXPECT_EQ(S().IconSize(), 48);
-    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_TRUE(dialog.saveOptions.empty());
 }
 
 TEST_F(FileCommandsTest, RecentFileMissingOrUnreadableLeavesTheList) {
@@ -564,7 +525,7 @@ TEST_F(FileCommandsTest, RecentClickAfterSaveAsOpensTheClickedFile) {
         AddRecentFile(recent, a.string());  // slots: a, b
         ASSERT_TRUE(editor.MnuIconSize_Click(1));
         Paint(1, 1, Rgb(1, 2, 3));
-        questions.answer = QuestionAnswer::kYes;
+        questions.thenAnswer = QuestionAnswer::kYes;
         const auto saved = dir / (missing ? "new2.ico" : "new1.ico");
         dialog.Choose(saved);
         messages.Clear();
@@ -626,13 +587,13 @@ TEST_F(FileCommandsTest, SaveUntitledAsksForANameAndUsesTheNeededDepth) {
     const auto path = dir / "new.ico";
     dialog.Choose(path);
     ASSERT_TRUE(files.MnuSave_Click());
-    EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>{FileDialogMode::kSaveIcon});
+    EXPECT_EQ(Modes(dialog), std::vector<FileDialogMode>{FileDialogMode::kSaveIcon});
     EXPECT_EQ(test::U16At(ReadAll(path), 6 + 6), 4);
 
     // Titled: written in place without a dialog, at the depth the image now needs.
     Paint(3, 3, Rgb(1, 2, 3));
     ASSERT_TRUE(files.MnuSave_Click());
-    EXPECT_EQ(dialog.shown.size(), 1u);
+    EXPECT_EQ(dialog.saveOptions.size(), 1u);
     EXPECT_EQ(test::U16At(ReadAll(path), 6 + 6), 8);
     EXPECT_FALSE(S().bDirty);
 
@@ -647,19 +608,19 @@ TEST_F(FileCommandsTest, SaveUntitledAsksForANameAndUsesTheNeededDepth) {
 TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);
-    chooser.pick = 1;
+    chooser.thenPick = 1;
     dialog.Choose(path);
     files.MnuOpen_Click();
     Paint(10, 10, Rgb(9, 8, 7));
     ASSERT_TRUE(files.MnuSave_Click());
-    EXPECT_EQ(dialog.shown.size(), 1u);
+    EXPECT_EQ(dialog.saveOptions.size(), 1u);
 
     Bytes saved = ReadAll(path);
     ASSERT_EQ(test::U16At(saved, 4), 3);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 2));
     CodecState codec;
-    RecordingMessageSink quiet;
+    test::RecordingMessageSink quiet;
     codec.ChosenFormat = {0, 8, 32, 32};
     ASSERT_TRUE(DecodeIconImage(codec, path, quiet));
     EXPECT_EQ(*codec.DecodedColor, S().PicImage);
@@ -676,7 +637,7 @@ TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
 TEST_F(FileCommandsTest, TiersetSavedAsAnotherFileLeavesTheOriginal) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);
-    chooser.pick = 2;
+    chooser.thenPick = 2;
     dialog.Choose(path);
     files.MnuOpen_Click();
     Paint(0, 0, kWhite);
@@ -693,7 +654,7 @@ TEST_F(FileCommandsTest, TiersetSavedAsAnotherFileLeavesTheOriginal) {
     EXPECT_EQ(S().CurFile, copy.string());
 
     // View Tierset now lists the saved file; picking one of its images and saving keeps the rest.
-    chooser.pick = 1;
+    chooser.thenPick = 1;
     files.mnuMulti_Click();
     EXPECT_EQ(S().PicImage, t.planes[0].image);
     Paint(1, 1, Rgb(255, 0, 0));
@@ -712,16 +673,17 @@ TEST_F(FileCommandsTest, QuerySaveAnswers) {
 
     // Cancel: the open stops before its dialog.
     Paint(1, 1, Rgb(255, 0, 0));
-    questions.answer = QuestionAnswer::kCancel;
+    questions.thenAnswer = QuestionAnswer::kCancel;
     files.MnuOpen_Click();
-    EXPECT_EQ(questions.asked.back(), "198 doc.ico?");
-    EXPECT_TRUE(dialog.shown.empty());
+    EXPECT_EQ(questions.asked.back(), 198);
+    EXPECT_EQ(questions.lastSuffix, " doc.ico?");
+    EXPECT_TRUE(dialog.saveOptions.empty());
     EXPECT_TRUE(S().bDirty);
     EXPECT_TRUE(S().PicMainEnabled);
     EXPECT_EQ(ReadAll(path), original);
 
     // No: discarded, the open goes on; the file is not written.
-    questions.answer = QuestionAnswer::kNo;
+    questions.thenAnswer = QuestionAnswer::kNo;
     dialog.Choose(other);
     files.MnuOpen_Click();
     EXPECT_EQ(S().CurFile, other.string());
@@ -730,7 +692,7 @@ TEST_F(FileCommandsTest, QuerySaveAnswers) {
     // Yes: saved in place first, then the open goes on.
     Paint(2, 2, Rgb(255, 0, 0));
     const Surface edited = S().PicImage;
-    questions.answer = QuestionAnswer::kYes;
+    questions.thenAnswer = QuestionAnswer::kYes;
     dialog.Choose(path);
     files.MnuOpen_Click();
     EXPECT_EQ(S().CurFile, path.string());
@@ -743,7 +705,8 @@ TEST_F(FileCommandsTest, QuerySaveAnswers) {
     editor.MnuIconSize_Click(0);
     Paint(0, 0, kWhite);
     EXPECT_FALSE(files.QuerySave());
-    EXPECT_EQ(questions.asked.back(), "198 Untitled.ico?");
+    EXPECT_EQ(questions.asked.back(), 198);
+    EXPECT_EQ(questions.lastSuffix, " Untitled.ico?");
     EXPECT_TRUE(S().bDirty);
 }
 
@@ -785,7 +748,7 @@ TEST_F(FileCommandsTest, ReadOnlyTargetShowsText139AndStaysAsItWas) {
     for (const auto& path : {single, set}) {
         SCOPED_TRACE(path.string());
         const Bytes original = ReadAll(path);
-        chooser.pick = 0;
+        chooser.thenPick = 0;
         dialog.Choose(path);
         files.MnuOpen_Click();
         Paint(1, 1, Rgb(255, 0, 0));
@@ -804,7 +767,7 @@ TEST_F(FileCommandsTest, ReadOnlyTargetShowsText139AndStaysAsItWas) {
 TEST_F(FileCommandsTest, FailedInPlaceRewriteShowsTheWritersMessageThenText138) {
     Tierset t;
     const auto path = Write("set.ico", t.bytes);
-    chooser.pick = 0;
+    chooser.thenPick = 0;
     dialog.Choose(path);
     files.MnuOpen_Click();
     Paint(1, 1, Rgb(255, 0, 0));
@@ -838,8 +801,7 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     files.MnuSaveAsBitmap_Click();
     EXPECT_EQ(ReadAll(dir / "a.gif"), EncodeGif(composite));
 
-    hotSpot.x = 3;
-    hotSpot.y = 12;
+    hotSpot.Answer(3, 12);
     dialog.Choose(dir / "a.cur", 2);
     files.MnuSaveAsBitmap_Click();
     const Bytes cursor = ReadAll(dir / "a.cur");
@@ -848,7 +810,7 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     EXPECT_EQ(test::U16At(cursor, 6 + 4), 3);
     EXPECT_EQ(test::U16At(cursor, 6 + 6), 12);
 
-    hotSpot.ok = false;
+    hotSpot.cancel = true;
     dialog.Choose(dir / "b.cur", 2);
     files.MnuSaveAsBitmap_Click();
     EXPECT_FALSE(std::filesystem::exists(dir / "b.cur"));
@@ -861,7 +823,7 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
     EXPECT_EQ(hotSpot.shown, 2);
     EXPECT_EQ(messages.Messages(), Warnings({kTextExportEndings}));
-    EXPECT_EQ(dialog.shown, std::vector<FileDialogMode>(5, FileDialogMode::kExport));
+    EXPECT_EQ(Modes(dialog), std::vector<FileDialogMode>(5, FileDialogMode::kExport));
 }
 
 TEST_F(FileCommandsTest, FailedExportsAreReported) {

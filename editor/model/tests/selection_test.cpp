@@ -5,10 +5,10 @@
 
 #include "editor/model/edit_commands.h"
 #include "editor/model/editor.h"
-#include "editor/model/picture_clipboard.h"
 #include "editor/model/plane_clip_format.h"
 #include "editor/model/plane_selection.h"
 #include "editor/model/tests/pixel_grid.h"
+#include "testing/editor/clipboard_doubles.h"
 
 namespace glora::test {
 namespace {
@@ -17,28 +17,6 @@ namespace {
 std::string Corner(const Editor& e) {
     return PlaneGrid(e.State(), 0, 0, 6, 4);
 }
-
-class FakeClipboard : public PictureClipboard {
-  public:
-    bool HasPicture() const override { return picture.has_value(); }
-    std::optional<ClipboardPicture> ReadPicture() override { return picture; }
-    void WritePicture(const Surface& mask, const Surface& image) override {
-        written = CompositeOverWhite(mask, image);
-        picture = ClipboardPicture{ClipboardPicture::Kind::kPlanes, image, mask};
-    }
-    std::optional<ClipboardPicture> picture;
-    Surface written;
-};
-
-class FakePasteOptions : public PasteOptions {
-  public:
-    PasteFit AskPasteFit() override {
-        ++asked;
-        return answer;
-    }
-    PasteFit answer = PasteFit::kCancelled;
-    int asked = 0;
-};
 
 class SelectionTest : public ::testing::Test {
   protected:
@@ -59,8 +37,8 @@ class SelectionTest : public ::testing::Test {
     const EditorState& S() const { return m_editor.State(); }
 
     Editor m_editor;
-    FakeClipboard m_clipboard;
-    FakePasteOptions m_options;
+    MemoryClipboard m_clipboard;
+    ScriptedPasteOptions m_options;
     EditCommands m_edit{m_editor, m_clipboard, m_options};
 };
 

@@ -34,6 +34,7 @@
 #include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/qt_picture_clipboard.h"
+#include "testing/editor/effect_dialog_doubles.h"
 #include "testing/widgets/ui_test_support.h"
 
 namespace glora {
@@ -47,32 +48,6 @@ using test::Release;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kBlue = 0xFF0000;
 
-// Answers every dialog of the Image and Colors menus.
-struct ScriptedDialogs : ColorAdjustDialog, GradientDialog, TextDialog, ScreenGrabber {
-    bool AdjustColors(ColorAdjuster& adjuster, const Surface&) override {
-        adjuster.Change(AdjBar::kBlue, 100);
-        return answer;
-    }
-    std::optional<GradientChoice> ChooseGradient(const GradientRequest& r) override {
-        request = r;
-        if (!answer) return std::nullopt;
-        return GradientChoice{Surface(r.iconSize, r.iconSize, kBlue), GradientTarget::kWholeImage};
-    }
-    std::optional<TextPlanes> ChooseText(int n) override {
-        if (!answer) return std::nullopt;
-        TextPlanes p{Surface(n, n, kWhite, true), Surface(n, n, kBlack)};
-        p.mask.SetPixel(0, 0, kBlack);
-        p.image.SetPixel(0, 0, kBlue);
-        return p;
-    }
-    std::optional<Surface> GrabSquare(int n) override {
-        if (!answer) return std::nullopt;
-        return Surface(n, n, kBlue);
-    }
-    bool answer = true;
-    GradientRequest request;
-};
-
 class EffectsWindowTest : public ::testing::Test {
   protected:
     EffectsWindowTest()
@@ -84,6 +59,7 @@ class EffectsWindowTest : public ::testing::Test {
         // A new icon drops the changes without asking to save them.
         m_messages.answer = MessageAnswer::kNo;
         m_window->Menus().Item(MenuItem::kMnuIconSize0)->trigger();
+        m_dialogs.answer = true;
         m_window->Commands().SetDialogs({&m_dialogs, &m_dialogs, &m_dialogs, &m_dialogs});
     }
     const EditorState& State() const { return m_editor.State(); }
@@ -111,7 +87,7 @@ class EffectsWindowTest : public ::testing::Test {
     test::TestLanguage m_language;
     test::ScriptedMessages m_messages;
     Editor m_editor;
-    ScriptedDialogs m_dialogs;
+    test::ScriptedEffectDialogs m_dialogs;
     std::unique_ptr<FrmPixmora> m_window;
 };
 

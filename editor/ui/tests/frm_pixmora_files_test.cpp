@@ -19,7 +19,6 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
-#include "testing/codec_fixtures.h"
 #include "common/recent_store.h"
 #include "common/settings.h"
 #include "common/user_store.h"
@@ -40,6 +39,8 @@
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
+#include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
 #include "testing/widgets/ui_test_support.h"
 
 namespace glora {
@@ -177,7 +178,7 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     ASSERT_TRUE(ListIconImages(ByteView(written), 3, list));
     CodecState codec;
     codec.ChosenFormat = FormatOfListedImage(list, 0);
-    RecordingMessageSink quiet;
+    test::RecordingMessageSink quiet;
     ASSERT_TRUE(DecodeIconImage(codec, ByteView(written), quiet));
     EXPECT_EQ(codec.DecodedColor->Width(), 32);
     EXPECT_EQ(codec.DecodedMask->GetPixel(5, 6), kBlack);

@@ -11,37 +11,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "common/launcher.h"
 #include "common/settings.h"
 #include "common/suite_links.h"
 #include "common/widgets/frm_about.h"
 #include "editor/model/editor.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/pixmora_menus.h"
+#include "testing/recording_launcher.h"
 #include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
 
 using ::testing::ElementsAre;
-
-struct RecordingLauncher : Launcher {
-    std::vector<std::string> calls;
-    bool StartProgram(const std::filesystem::path& program,
-                      const std::vector<std::string>&) override {
-        calls.push_back("start " + program.filename().string());
-        return true;
-    }
-    bool OpenFile(const std::filesystem::path& file) override {
-        calls.push_back("file " + file.parent_path().filename().string() + "/" +
-                        file.filename().string());
-        return true;
-    }
-    bool OpenUrl(const std::string& url) override {
-        calls.push_back("url " + url);
-        return true;
-    }
-};
 
 class PixmoraLinksTest : public ::testing::Test {
   protected:
@@ -68,7 +50,7 @@ class PixmoraLinksTest : public ::testing::Test {
     test::ScriptedMessages m_messages;
     Editor m_editor;
     Settings m_settings{m_language.Folder() / "glora.ini"};
-    RecordingLauncher m_launcher;
+    test::RecordingLauncher m_launcher{test::RecordingLauncher::Names::kShort};
     std::vector<LinkFailure> m_failures;
     std::unique_ptr<FrmPixmora> m_window;
     std::unique_ptr<SuiteLinks> m_links;

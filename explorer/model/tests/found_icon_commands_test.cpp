@@ -8,6 +8,10 @@
 #include "explorer/model/found_icon_commands.h"
 #include "testing/codec_fixtures.h"
 #include "testing/explorer_fixtures.h"
+#include "testing/recording_launcher.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_hot_spot.h"
+#include "testing/scripted_prompts.h"
 
 namespace glora {
 namespace {
@@ -18,53 +22,6 @@ using test::ReadAll;
 using test::TempDir;
 using test::U16At;
 using test::WriteAll;
-
-class FakeDialog : public FileDialog {
-  public:
-    FileDialogResult Show(const FileDialogOptions& options) override {
-        ++asked;
-        seen = options;
-        FileDialogResult result;
-        result.Ok = !answer.empty();
-        result.Path = answer.string();
-        result.FilterIndex = filter;
-        return result;
-    }
-    fs::path answer;
-    int filter = 0;
-    int asked = 0;
-    FileDialogOptions seen;
-};
-
-class FakeHotSpot : public HotSpotDialog {
-  public:
-    bool ChooseHotSpot(const Surface&, const Surface&, int maxCoord, std::int16_t& x,
-                       std::int16_t& y) override {
-        seenMax = maxCoord;
-        shownX = x;
-        shownY = y;
-        x = answerX;
-        y = answerY;
-        return !cancel;
-    }
-    bool cancel = false;
-    std::int16_t answerX = 0, answerY = 0, shownX = -1, shownY = -1;
-    int seenMax = -1;
-};
-
-class FakeLauncher : public ProgramLauncher {
-  public:
-    Status Start(const fs::path& program, const std::vector<std::string>& arguments) override {
-        ++starts;
-        startedProgram = program;
-        startedWith = arguments;
-        return fail ? Status::Error("no such program") : Status::Ok();
-    }
-    bool fail = false;
-    int starts = 0;
-    fs::path startedProgram;
-    std::vector<std::string> startedWith;
-};
 
 class FoundIconCommandsTest : public ::testing::Test {
   protected:
@@ -82,10 +39,10 @@ class FoundIconCommandsTest : public ::testing::Test {
     TempDir dir;
     fs::path source;
     IconTag tag;
-    FakeDialog dialog;
-    FakeHotSpot hotSpot;
-    RecordingMessageSink messages;
-    FakeLauncher launcher;
+    test::ScriptedPrompts dialog;
+    test::ScriptedHotSpot hotSpot;
+    test::RecordingMessageSink messages;
+    test::RecordingLauncher launcher;
 };
 
 TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
@@ -105,8 +62,7 @@ TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
     };
     FoundIconCommands commands = Commands();
     for (const Case& c : cases) {
-        dialog.answer = dir / c.typed;
-        dialog.filter = c.filter;
+        dialog.Choose(dir / c.typed, c.filter);
         const bool written = commands.SaveIcon(tag, 32);
         EXPECT_EQ(written, *c.written != '\0') << c.typed;
         if (!written) {
@@ -120,16 +76,18 @@ TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
             << c.typed;
     }
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(dialog.seen.TitleText, kTextSaveTitle);
-    EXPECT_TRUE(dialog.seen.Save);
-    EXPECT_TRUE(dialog.seen.AskBeforeOverwrite);
-    ASSERT_EQ(dialog.seen.Filters.size(), 4u);
-    EXPECT_EQ(dialog.seen.Filters[3].Pattern, "*.cur");
+    ASSERT_FALSE(dialog.saveOptions.empty());
+    const FileDialogOptions& seen = dialog.saveOptions.back();
+    EXPECT_EQ(seen.TitleText, kTextSaveTitle);
+    EXPECT_TRUE(seen.Save);
+    EXPECT_TRUE(seen.AskBeforeOverwrite);
+    ASSERT_EQ(seen.Filters.size(), 4u);
+    EXPECT_EQ(seen.Filters[3].Pattern, "*.cur");
 }
 
 TEST_F(FoundIconCommandsTest, IconAndBitmapKeepThePicture) {
     FoundIconCommands commands = Commands();
-    dialog.answer = dir / "red.ico";
+    dialog.Choose(dir / "red.ico");
     ASSERT_TRUE(commands.SaveIcon(tag, 16));
     IconTag written{dir / "red.ico", 0, false, 0, 0};
     ASSERT_TRUE(StatTagFile(written.path, written.fileSize, written.modifiedNs));
@@ -139,7 +97,7 @@ TEST_F(FoundIconCommandsTest, IconAndBitmapKeepThePicture) {
     EXPECT_EQ(mask.GetPixel(8, 8), kBlack);
 
     // A 24-bit BMP, bottom row first: the last pixel of the file is the top-right one, red.
-    dialog.answer = dir / "red.bmp";
+    dialog.Choose(dir / "red.bmp");
     ASSERT_TRUE(commands.SaveIcon(tag, 16));
     const test::Bytes bmp = ReadAll(dir / "red.bmp");
     ASSERT_GE(bmp.size(), 54u + 16 * 16 * 3);
@@ -149,16 +107,15 @@ TEST_F(FoundIconCommandsTest, IconAndBitmapKeepThePicture) {
 
 TEST_F(FoundIconCommandsTest, CursorHotSpotIsAskedLimitedAndRemembered) {
     FoundIconCommands commands = Commands();
-    dialog.answer = dir / "one.cur";
-    hotSpot.answerX = 5;
-    hotSpot.answerY = 1000;  // beyond the icon: limited to its last row
+    dialog.Choose(dir / "one.cur");
+    hotSpot.Answer(5, 1000);  // beyond the icon: limited to its last row
     ASSERT_TRUE(commands.SaveIcon(tag, 32));
-    EXPECT_EQ(hotSpot.seenMax, 31);
+    EXPECT_EQ(hotSpot.shownMax, 31);
     const test::Bytes cur = ReadAll(dir / "one.cur");
     EXPECT_EQ(U16At(cur, 10), 5);
     EXPECT_EQ(U16At(cur, 12), 31);
 
-    dialog.answer = dir / "two.cur";
+    dialog.Choose(dir / "two.cur");
     hotSpot.cancel = true;
     EXPECT_FALSE(commands.SaveIcon(tag, 32));
     EXPECT_EQ(hotSpot.shownX, 5);  // the last values come back in the dialog
@@ -176,7 +133,7 @@ TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
     }
     fs::create_symlink(dir / "elsewhere.ico", dir / "link.ico");
     for (const char* name : {"locked.ico", "locked.bmp", "link.ico", "missing/x.ico"}) {
-        dialog.answer = dir / name;
+        dialog.Choose(dir / name);
         EXPECT_FALSE(commands.SaveIcon(tag, 32)) << name;
     }
     EXPECT_EQ(ReadAll(dir / "locked.ico"), (test::Bytes{1, 2, 3}));
@@ -191,20 +148,20 @@ TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
 
     // A source that changed since it was listed is reported before any dialog.
     WriteAll(source, test::IconFileOf(test::kGreenRgb, 16));
-    const int asked = dialog.asked;
+    const std::size_t asked = dialog.asked.size();
     EXPECT_FALSE(commands.SaveIcon(tag, 32));
-    EXPECT_EQ(dialog.asked, asked);
+    EXPECT_EQ(dialog.asked.size(), asked);
     EXPECT_EQ(messages.Messages().size(), 5u);
 }
 
 TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPath) {
     FoundIconCommands commands = Commands();
     ASSERT_TRUE(commands.EditIcon(tag, 48));
-    EXPECT_EQ(dialog.asked, 0);
-    ASSERT_EQ(launcher.starts, 1);
-    EXPECT_EQ(launcher.startedProgram, "/opt/suite/pixwright");
-    ASSERT_EQ(launcher.startedWith.size(), 1u);
-    const fs::path handed = launcher.startedWith[0];
+    EXPECT_TRUE(dialog.asked.empty());
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "/opt/suite/pixwright");
+    ASSERT_EQ(launcher.starts[0].arguments.size(), 1u);
+    const fs::path handed = launcher.starts[0].arguments[0];
     EXPECT_EQ(handed.parent_path(), dir / "cache/edit");
     EXPECT_EQ(handed.extension(), ".ico");
     const test::Bytes bytes = ReadAll(handed);
@@ -213,9 +170,10 @@ TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPat
 
     // A second edit never reuses the first one's file.
     ASSERT_TRUE(commands.EditIcon(tag, 48));
-    EXPECT_NE(launcher.startedWith[0], handed.string());
+    EXPECT_NE(launcher.starts.back().arguments[0], handed.string());
 
-    launcher.fail = true;
+    launcher.accept = false;
+    launcher.refusal = "no such program";
     EXPECT_FALSE(commands.EditIcon(tag, 32));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_NE(messages.Messages()[0].text.find("no such program"), std::string::npos);
@@ -225,7 +183,7 @@ TEST_F(FoundIconCommandsTest, EditStartsNothingWhenTheIconCannotBeWritten) {
     WriteAll(dir / "cache", {0});  // a file where the cache folder should be
     FoundIconCommands commands = Commands();
     EXPECT_FALSE(commands.EditIcon(tag, 32));
-    EXPECT_EQ(launcher.starts, 0);
+    EXPECT_TRUE(launcher.starts.empty());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].textNumber, kTextSaveFailed);
 }

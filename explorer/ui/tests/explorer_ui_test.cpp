@@ -35,6 +35,10 @@
 #include "explorer/ui/frm_tips.h"
 #include "testing/codec_fixtures.h"
 #include "testing/explorer_fixtures.h"
+#include "testing/recording_launcher.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_hot_spot.h"
+#include "testing/scripted_prompts.h"
 
 namespace glora {
 namespace {
@@ -45,37 +49,6 @@ using test::IconFileOf;
 using test::ReadAll;
 using test::TempDir;
 using test::WriteAll;
-
-class AnswerDialog : public FileDialog {
-  public:
-    FileDialogResult Show(const FileDialogOptions&) override {
-        FileDialogResult result;
-        result.Ok = !answer.empty();
-        result.Path = answer.string();
-        return result;
-    }
-    fs::path answer;
-};
-
-class AnswerHotSpot : public HotSpotDialog {
-  public:
-    bool ChooseHotSpot(const Surface&, const Surface&, int, std::int16_t& x,
-                       std::int16_t& y) override {
-        x = 3;
-        y = 4;
-        return true;
-    }
-};
-
-class RecordingLauncher : public ProgramLauncher {
-  public:
-    Status Start(const fs::path& program, const std::vector<std::string>& args) override {
-        started.push_back({program.string()});
-        started.back().insert(started.back().end(), args.begin(), args.end());
-        return Status::Ok();
-    }
-    std::vector<std::vector<std::string>> started;
-};
 
 // Answers the modal windows that show, in order: each step gets the modal window and answers
 // true once it has dealt with it. A modal window no step takes is rejected and counted, so a
@@ -119,6 +92,7 @@ class ExplorerWindowTest : public ::testing::Test {
         WriteAll(dir / "icons/sub/green.ico", IconFileOf(test::kGreenRgb));
         WriteAll(dir / "icons/sub/walk.ani", AnimatedCursorFile(3));
         fs::create_directories(dir / "empty");
+        hotSpot.Answer(3, 4);
         ExplorerServices services;
         services.language = &language;
         services.settings = Settings(dir / "glora.ini");
@@ -158,10 +132,10 @@ class ExplorerWindowTest : public ::testing::Test {
 
     TempDir dir;
     LanguageState language;
-    AnswerDialog dialog;
-    AnswerHotSpot hotSpot;
-    RecordingMessageSink messages;
-    RecordingLauncher launcher;
+    test::ScriptedPrompts dialog;
+    test::ScriptedHotSpot hotSpot;
+    test::RecordingMessageSink messages;
+    test::RecordingLauncher launcher;
     fs::path folderAnswer;
     std::unique_ptr<FrmGlyphtrawl> window;
 };
@@ -241,7 +215,7 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
     ASSERT_TRUE(RunAndWait());
     SelectRow(0);
     for (const char* name : {"out.ico", "out.bmp", "out.gif", "out.cur"}) {
-        dialog.answer = dir / name;
+        dialog.Choose(dir / name);
         window->SaveSelectedIcon();
         ASSERT_TRUE(fs::exists(dir / name)) << name;
     }
@@ -262,10 +236,10 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
     EXPECT_EQ(ReadAll(dir / "out.gif")[0], 'G');
 
     window->EditSelectedIcon();
-    ASSERT_EQ(launcher.started.size(), 1u);
-    ASSERT_EQ(launcher.started[0].size(), 2u);
-    EXPECT_EQ(launcher.started[0][0], "/suite/pixwright");
-    EXPECT_TRUE(fs::exists(launcher.started[0][1]));
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    ASSERT_EQ(launcher.starts[0].arguments.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, "/suite/pixwright");
+    EXPECT_TRUE(fs::exists(launcher.starts[0].arguments[0]));
 }
 
 TEST(FoundIconsModel, DraggedIconsLeaveAsFilesTheWriterMade) {

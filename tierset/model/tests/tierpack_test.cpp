@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 
 #include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_chooser.h"
 #include "testing/scripted_prompts.h"
 #include "testing/tier_fixtures.h"
 #include "tierset/model/tierpack.h"
@@ -13,27 +14,7 @@ namespace {
 
 using test::Bytes;
 using test::TierIcon;
-using Message = RecordingMessageSink::Message;
-
-// Picks the queued lines as the chooser does: with the line's preview, and only when the
-// program accepts it (else it gives up, as a user closing the chooser would).
-class TierPrompts : public test::ScriptedPrompts, public ImageChooser {
-  public:
-    std::deque<int> choices;
-    std::vector<IconImageList> lists;
-    std::vector<int> previewWidths;
-
-    int ChooseImage(const IconImageList& list, ChooserPreviewSource& preview) override {
-        lists.push_back(list);
-        if (choices.empty()) return -1;
-        const int c = choices.front();
-        choices.pop_front();
-        if (c < 0) return c;
-        ChooserPreviewPlanes planes;
-        previewWidths.push_back(preview.DecodePreview(c, planes) ? planes.Color.Width() : 0);
-        return preview.ConfirmOpen(c) ? c : -1;
-    }
-};
+using Message = test::RecordingMessageSink::Message;
 
 class TierpackTest : public ::testing::Test {
   protected:
@@ -48,9 +29,10 @@ class TierpackTest : public ::testing::Test {
     }
 
     test::TempDir m_dir;
-    TierPrompts m_prompts;
-    RecordingMessageSink m_messages;
-    Tierpack m_tierpack{m_prompts.Dialogs(), m_prompts, m_messages};
+    test::ScriptedPrompts m_prompts;
+    test::ScriptedChooser m_chooser;
+    test::RecordingMessageSink m_messages;
+    Tierpack m_tierpack{m_prompts.Dialogs(), m_chooser, m_messages};
 };
 
 TEST_F(TierpackTest, AddedImagesAreSavedAsOneFile) {
@@ -111,12 +93,12 @@ TEST_F(TierpackTest, RefusedFilesAreReportedAndChangeNothing) {
 TEST_F(TierpackTest, AMultiImageFileAsksWhichImage) {
     const std::string multi = File(
         "m.ico", test::JoinIconFiles({test::Icon32(16, true), TierIcon(16, 2), TierIcon(48, 256)}));
-    m_prompts.choices = {-1, 0, 2};
+    m_chooser.picks = {-1, 0, 2};
     EXPECT_FALSE(AddFile(multi));  // chooser cancelled
     EXPECT_EQ(m_tierpack.Slots().UsedCount(), 0);
-    ASSERT_EQ(m_prompts.lists.size(), 1u);
+    ASSERT_EQ(m_chooser.lists.size(), 1u);
     // The 32-bit image fits no slot: greyed, and the first that fits is selected.
-    const IconImageList& offered = m_prompts.lists[0];
+    const IconImageList& offered = m_chooser.lists[0];
     ASSERT_EQ(offered.Lines.size(), 3u);
     EXPECT_FALSE(offered.IsEditable(0));
     EXPECT_TRUE(offered.IsEditable(1));
@@ -129,7 +111,7 @@ TEST_F(TierpackTest, AMultiImageFileAsksWhichImage) {
     EXPECT_EQ(m_messages.Messages()[0].textNumber, 140);
     EXPECT_NE(m_messages.Messages()[0].text.find(multi), std::string::npos);
     ASSERT_TRUE(AddFile(multi));
-    EXPECT_EQ(m_prompts.previewWidths, (std::vector<int>{0, 48}));
+    EXPECT_EQ(m_chooser.previewWidths, (std::vector<int>{0, 48}));
     EXPECT_TRUE(m_tierpack.Slots().IsUsed(8));
     EXPECT_EQ(m_tierpack.Slots().UsedCount(), 1);
     EXPECT_EQ(m_messages.Messages().size(), 1u);
@@ -138,7 +120,7 @@ TEST_F(TierpackTest, AMultiImageFileAsksWhichImage) {
     const std::string none =
         File("n.ico", test::JoinIconFiles({test::Icon32(16, true), test::Icon32(32, true)}));
     EXPECT_FALSE(AddFile(none));
-    EXPECT_EQ(m_prompts.lists.size(), 3u);
+    EXPECT_EQ(m_chooser.lists.size(), 3u);
     ASSERT_EQ(m_messages.Messages().size(), 2u);
     EXPECT_EQ(m_messages.Messages()[1].textNumber, kTextNoImageFits);
     EXPECT_EQ(m_messages.Messages()[1].text, "\n\n" + none);

@@ -9,13 +9,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "testing/codec_fixtures.h"
 #include "common/lang_text.h"
-#include "testing/scripted_prompts.h"
 #include "common/widgets/command_panel.h"
 #include "common/widgets/frm_multi_icon_dialog.h"
 #include "common/widgets/link_label.h"
 #include "platform/icons/icon_file.h"
+#include "testing/codec_fixtures.h"
+#include "testing/recording_message_sink.h"
+#include "testing/scripted_prompts.h"
 #include "testing/tier_fixtures.h"
 #include "tierset/ui/frm_tierpack.h"
 #include "tierset/ui/slot_view.h"
@@ -37,7 +38,7 @@ class FrmTierpackTest : public ::testing::Test {
     LanguageState m_language;
     test::ScriptedPrompts m_prompts;
     QtImageChooser m_chooser{m_language, {kTextChooseImageToAdd, kTextChooserAdd}};
-    RecordingMessageSink m_messages;
+    test::RecordingMessageSink m_messages;
     FrmTierpack m_window{m_language, m_prompts.Dialogs(), m_chooser, m_messages};
 };
 
