@@ -65,7 +65,7 @@ TEST_F(BuilderSaveFlowTest, LeavingAsksOnlyWithUnsavedWorkAndYesLeavesOnlyWhenSa
 
 TEST_F(BuilderSaveFlowTest, TheSaveDialogGivesTheTargetOrNothing) {
     const BuilderSaveFlow flow = Flow("\n\n");
-    m_prompts.saves = {"/x/out.thg"};
+    m_prompts.saves = {test::FileAnswer(std::string("/x/out.thg"))};
     EXPECT_EQ(flow.ChooseTarget(), "/x/out.thg");
     EXPECT_EQ(flow.ChooseTarget(), "");  // cancelled
     ASSERT_EQ(m_prompts.saveOptions.size(), 2u);

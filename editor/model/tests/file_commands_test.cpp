@@ -205,7 +205,7 @@ TEST_F(FileCommandsTest, CursorsOpenAndSaveAsCursors) {
     EXPECT_EQ(test::U16At(saved, 10), 7);  // with its hot spot
     EXPECT_EQ(test::U16At(saved, 12), 9);
 
-    chooser.pick = 1;
+    chooser.thenPick = 1;
     dialog.Choose(two);
     files.MnuOpen_Click();
     ASSERT_EQ(S().CurFile, two.string());
