@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/icons/ani_chunk_walker.h"
 #include "platform/icons/icon_file.h"
 #include "platform/icons/icon_limits.h"
 
@@ -14,60 +15,6 @@ namespace {
 
 constexpr std::uint64_t kAnihBytes = 36;
 constexpr std::size_t kMaxInfoText = 1024;
-
-struct Chunk {
-    char id[4] = {};
-    ByteView data;  // the chunk's data, cut to what its parent really holds
-
-    bool Is(const char* name) const { return std::memcmp(id, name, 4) == 0; }
-};
-
-// True when a chunk header that could be real stands at `at`: an id of letters, digits and
-// spaces, and a size that fits in the region.
-bool IsChunkAt(ByteView region, std::uint64_t at) {
-    if (!region.Has(at, 8)) return false;
-    for (std::uint64_t i = 0; i < 4; ++i) {
-        const std::uint8_t c = region[static_cast<std::size_t>(at + i)];
-        const bool ok =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
-        if (!ok) return false;
-    }
-    return region.Has(at + 8, *region.U32(at + 4));
-}
-
-bool FourCcAt(ByteView region, std::uint64_t at, const char* name) {
-    if (!region.Has(at, 4)) return false;
-    return std::memcmp(region.Data() + at, name, 4) == 0;
-}
-
-// Walks the chunks of one region. A size reaching past the region is cut to it. After an odd
-// size the pad byte is expected, but some writers leave it out: the next chunk is taken where a
-// chunk id really stands.
-class ChunkWalker {
-  public:
-    explicit ChunkWalker(ByteView region) : m_region(region) {}
-
-    bool Next(Chunk& chunk) {
-        if (!m_region.Has(m_pos, 8)) return false;
-        std::memcpy(chunk.id, m_region.Data() + m_pos, 4);
-        const std::uint64_t size = *m_region.U32(m_pos + 4);
-        const std::uint64_t start = m_pos + 8;
-        chunk.data = *m_region.Sub(start, std::min<std::uint64_t>(size, m_region.Size() - start));
-        std::uint64_t next = start + size;
-        if (size % 2 == 1) {
-            // A real pad byte is 0, which no chunk id starts with.
-            const bool unpadded = IsChunkAt(m_region, next);
-            const bool padded = IsChunkAt(m_region, next + 1) && m_region.U8(next) == 0;
-            if (!unpadded || padded) next += 1;
-        }
-        m_pos = next;
-        return true;
-    }
-
-  private:
-    ByteView m_region;
-    std::uint64_t m_pos = 0;
-};
 
 std::string ReadText(ByteView data) {
     std::string text;
@@ -89,6 +36,11 @@ int ClampToInt(std::uint32_t v) {
     return static_cast<int>(std::min<std::uint32_t>(v, std::numeric_limits<int>::max()));
 }
 
+bool FourCcAt(ByteView region, std::uint64_t at, const char* name) {
+    if (!region.Has(at, 4)) return false;
+    return std::memcmp(region.Data() + at, name, 4) == 0;
+}
+
 struct AniChunks {
     bool hasAnih = false;
     std::array<std::uint8_t, kAnihBytes> anih{};
@@ -97,15 +49,14 @@ struct AniChunks {
     std::vector<std::uint32_t> rate, seq;
 };
 
-void CollectFrames(ByteView region, int depth, AniChunks& found) {
-    ChunkWalker walker(region);
-    Chunk chunk;
+void CollectFrames(AniChunkWalker walker, AniChunks& found) {
+    AniChunk chunk;
     while (walker.Next(chunk)) {
         if (chunk.Is("icon")) {
             if (found.icons.size() < static_cast<std::size_t>(kMaxAniFrames))
                 found.icons.push_back(chunk.data);
-        } else if (chunk.Is("LIST") && depth < kMaxAniListDepth) {
-            CollectFrames(chunk.data.From(4), depth + 1, found);
+        } else if (chunk.Is("LIST") && walker.CanEnterLists()) {
+            CollectFrames(walker.Children(chunk), found);
         }
     }
 }
@@ -123,8 +74,8 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
 
     // The RIFF size is not trusted: the chunks run to the end of the file.
     AniChunks found;
-    ChunkWalker walker(bytes.From(12));
-    Chunk chunk;
+    AniChunkWalker walker(bytes.From(12));
+    AniChunk chunk;
     while (walker.Next(chunk)) {
         if (chunk.Is("anih")) {
             if (found.hasAnih) continue;  // the first header counts
@@ -142,14 +93,14 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
             found.seq = ReadDwords(chunk.data);
         } else if (chunk.Is("LIST")) {
             if (FourCcAt(chunk.data, 0, "INFO")) {
-                ChunkWalker info(chunk.data.From(4));
-                Chunk item;
+                AniChunkWalker info = walker.Children(chunk);
+                AniChunk item;
                 while (info.Next(item)) {
                     if (item.Is("INAM") && out.title.empty()) out.title = ReadText(item.data);
                     if (item.Is("IART") && out.artist.empty()) out.artist = ReadText(item.data);
                 }
             } else if (FourCcAt(chunk.data, 0, "fram")) {
-                CollectFrames(chunk.data.From(4), 1, found);
+                CollectFrames(walker.Children(chunk), found);
             }
         }
     }
