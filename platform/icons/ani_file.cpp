@@ -44,6 +44,9 @@ bool FourCcAt(ByteView region, std::uint64_t at, const char* name) {
 struct AniChunks {
     bool hasAnih = false;
     std::array<std::uint8_t, kAnihBytes> anih{};
+    std::size_t anihBytes = 0;  // how much of the header the file holds
+    // Kept apart so that a file without frames is refused for what it really lacks.
+    bool hasFram = false, framNestedTooDeep = false;
     std::vector<ByteView> icons;
     bool hasRate = false, hasSeq = false;
     std::vector<std::uint32_t> rate, seq;
@@ -55,8 +58,11 @@ void CollectFrames(AniChunkWalker walker, AniChunks& found) {
         if (chunk.Is("icon")) {
             if (found.icons.size() < static_cast<std::size_t>(kMaxAniFrames))
                 found.icons.push_back(chunk.data);
-        } else if (chunk.Is("LIST") && walker.CanEnterLists()) {
-            CollectFrames(walker.Children(chunk), found);
+        } else if (chunk.Is("LIST")) {
+            if (walker.CanEnterLists())
+                CollectFrames(walker.Children(chunk), found);
+            else
+                found.framNestedTooDeep = true;
         }
     }
 }
@@ -81,8 +87,8 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
             if (found.hasAnih) continue;  // the first header counts
             found.hasAnih = true;
             // At most the 36 bytes of the header, whatever the chunk's size says.
-            const std::size_t n = std::min<std::size_t>(chunk.data.Size(), kAnihBytes);
-            std::memcpy(found.anih.data(), chunk.data.Data(), n);
+            found.anihBytes = std::min<std::size_t>(chunk.data.Size(), kAnihBytes);
+            std::memcpy(found.anih.data(), chunk.data.Data(), found.anihBytes);
         } else if (chunk.Is("rate")) {
             if (found.hasRate) continue;
             found.hasRate = true;
@@ -100,11 +106,16 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
                     if (item.Is("IART") && out.artist.empty()) out.artist = ReadText(item.data);
                 }
             } else if (FourCcAt(chunk.data, 0, "fram")) {
+                found.hasFram = true;
                 CollectFrames(walker.Children(chunk), found);
             }
         }
     }
     if (!found.hasAnih) return Status::Error("animated cursor header (anih) missing");
+    if (found.anihBytes < kAnihBytes)
+        return Status::Error(
+            "animated cursor header (anih) cut short: " + std::to_string(found.anihBytes) + " of " +
+            std::to_string(kAnihBytes) + " bytes");
 
     const ByteView anih(found.anih.data(), found.anih.size());
     out.declaredFrames = *anih.U32(4);
@@ -123,7 +134,14 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
     // Frames: as many as declared and present (all present when none are declared).
     std::size_t frameCount = found.icons.size();
     if (out.declaredFrames != 0) frameCount = std::min<std::size_t>(frameCount, out.declaredFrames);
-    if (frameCount == 0) return Status::Error("animated cursor holds no frames");
+    if (frameCount == 0) {
+        if (!found.hasFram) return Status::Error("animated cursor holds no frames (no fram list)");
+        if (found.framNestedTooDeep)
+            return Status::Error(
+                "animated cursor holds no frames (its fram lists nest deeper than " +
+                std::to_string(kMaxAniListDepth) + ")");
+        return Status::Error("animated cursor holds no frames (no icon chunk in its fram list)");
+    }
     std::uint64_t copyBudget = IconFileCopyAllowance(bytes.Size());
     out.frames.resize(frameCount);
     for (std::size_t i = 0; i < frameCount; ++i) {
@@ -148,7 +166,8 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
                          : static_cast<int>(i);
         step.jiffies = i < found.rate.size() ? std::max(1, ClampToInt(found.rate[i])) : defaultRate;
     }
-    if (out.steps.empty()) return Status::Error("animated cursor holds no steps");
+    // Only an empty seq chunk leaves no steps: every other count is at least one here.
+    if (out.steps.empty()) return Status::Error("animated cursor holds no steps (empty seq chunk)");
     return Status::Ok();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/icons/draw_icon.h"
+#include "platform/icons/icon_limits.h"
 #include "testing/ico_writer.h"
 
 namespace glora {
@@ -177,6 +178,42 @@ TEST(AniFileTest, ListsThatMiscountTheirSizeReadAsTheWellFormedFile) {
             EXPECT_EQ(ani.title, "Run") << where;
             EXPECT_EQ(ani.artist, "Me") << where;
         }
+    }
+}
+
+// However lists miscount, a file that really lacks its header or frames is refused for that.
+TEST(AniFileTest, RefusalsNameWhatIsMissing) {
+    const Bytes fram2 = Frames(2);
+    const Bytes overCountedInfo =
+        SlippedList("INFO", RiffChunk("INAM", {'R', 'u', 'n', 0}), "IART", {'M', 'e', 0}, {2});
+    Bytes tooDeep = RiffChunk("icon", FrameFile(0));
+    for (int i = 0; i <= kMaxAniListDepth; ++i) tooDeep = RiffList("fram", tooDeep);
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* reason;
+    } cases[] = {
+        {"no anih", AniFileBytes(Concat({overCountedInfo, fram2})),
+         "animated cursor header (anih) missing"},
+        {"anih of 8 bytes", AniFileBytes(Concat({RiffChunk("anih", Dwords({36, 2})), fram2})),
+         "animated cursor header (anih) cut short: 8 of 36 bytes"},
+        {"no fram list", AniFileBytes(Concat({overCountedInfo, AniHeader(2, 2, 5)})),
+         "animated cursor holds no frames (no fram list)"},
+        {"fram list without icons",
+         AniFileBytes(Concat({AniHeader(2, 2, 5), RiffList("fram", RiffChunk("junk", {1, 2}), 2)})),
+         "animated cursor holds no frames (no icon chunk in its fram list)"},
+        {"frames nested too deep", AniFileBytes(Concat({AniHeader(1, 1, 5), tooDeep})),
+         "animated cursor holds no frames (its fram lists nest deeper than 4)"},
+        {"raw frames", AniFileBytes(Concat({AniHeader(2, 2, 5, 0), fram2})),
+         "animated cursor frames are raw bitmaps, not icons"},
+        {"empty seq", AniFileBytes(Concat({AniHeader(2, 2, 5, 3), RiffChunk("seq ", {}), fram2})),
+         "animated cursor holds no steps (empty seq chunk)"},
+    };
+    for (const auto& c : cases) {
+        AniFile ani;
+        const Status s = Parse(c.file, ani);
+        EXPECT_FALSE(s.ok) << c.name;
+        EXPECT_EQ(s.reason, c.reason) << c.name;
     }
 }
 
