@@ -178,10 +178,15 @@ Bytes RiffChunk(const std::string& id, const Bytes& data, bool pad) {
     return b;
 }
 
-Bytes RiffList(const std::string& type, const Bytes& content) {
-    Bytes data(type.begin(), type.end());
-    data.insert(data.end(), content.begin(), content.end());
-    return RiffChunk("LIST", data);
+Bytes RiffList(const std::string& type, const Bytes& content, int miscount) {
+    const auto declared = static_cast<std::uint32_t>(
+        static_cast<std::int64_t>(type.size() + content.size()) + miscount);
+    Bytes b{'L', 'I', 'S', 'T'};
+    Put32(b, declared);
+    b.insert(b.end(), type.begin(), type.end());
+    b.insert(b.end(), content.begin(), content.end());
+    if (declared % 2) b.push_back(0);
+    return b;
 }
 
 Bytes AniHeader(std::uint32_t frames, std::uint32_t steps, std::uint32_t rate,

@@ -48,7 +48,9 @@ Bytes SolidDib(int side, Color color, int bitCount = 24);
 Bytes Dword(std::uint32_t v);
 Bytes Concat(const std::vector<Bytes>& parts);
 Bytes RiffChunk(const std::string& id, const Bytes& data, bool pad = true);
-Bytes RiffList(const std::string& type, const Bytes& content);
+// `miscount` is added to the size the list declares, as writers that miscount their children
+// do; the list is padded when that declared size is odd, as such a writer would.
+Bytes RiffList(const std::string& type, const Bytes& content, int miscount = 0);
 Bytes AniHeader(std::uint32_t frames, std::uint32_t steps, std::uint32_t rate,
                 std::uint32_t flags = 1);
 Bytes AniFileBytes(const Bytes& content);  // "RIFF" size "ACON" content

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/icons/ani_chunk_walker.h"
 #include "platform/icons/icon_file.h"
 #include "platform/icons/icon_limits.h"
 
@@ -14,60 +15,6 @@ namespace {
 
 constexpr std::uint64_t kAnihBytes = 36;
 constexpr std::size_t kMaxInfoText = 1024;
-
-struct Chunk {
-    char id[4] = {};
-    ByteView data;  // the chunk's data, cut to what its parent really holds
-
-    bool Is(const char* name) const { return std::memcmp(id, name, 4) == 0; }
-};
-
-// True when a chunk header that could be real stands at `at`: an id of letters, digits and
-// spaces, and a size that fits in the region.
-bool IsChunkAt(ByteView region, std::uint64_t at) {
-    if (!region.Has(at, 8)) return false;
-    for (std::uint64_t i = 0; i < 4; ++i) {
-        const std::uint8_t c = region[static_cast<std::size_t>(at + i)];
-        const bool ok =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
-        if (!ok) return false;
-    }
-    return region.Has(at + 8, *region.U32(at + 4));
-}
-
-bool FourCcAt(ByteView region, std::uint64_t at, const char* name) {
-    if (!region.Has(at, 4)) return false;
-    return std::memcmp(region.Data() + at, name, 4) == 0;
-}
-
-// Walks the chunks of one region. A size reaching past the region is cut to it. After an odd
-// size the pad byte is expected, but some writers leave it out: the next chunk is taken where a
-// chunk id really stands.
-class ChunkWalker {
-  public:
-    explicit ChunkWalker(ByteView region) : m_region(region) {}
-
-    bool Next(Chunk& chunk) {
-        if (!m_region.Has(m_pos, 8)) return false;
-        std::memcpy(chunk.id, m_region.Data() + m_pos, 4);
-        const std::uint64_t size = *m_region.U32(m_pos + 4);
-        const std::uint64_t start = m_pos + 8;
-        chunk.data = *m_region.Sub(start, std::min<std::uint64_t>(size, m_region.Size() - start));
-        std::uint64_t next = start + size;
-        if (size % 2 == 1) {
-            // A real pad byte is 0, which no chunk id starts with.
-            const bool unpadded = IsChunkAt(m_region, next);
-            const bool padded = IsChunkAt(m_region, next + 1) && m_region.U8(next) == 0;
-            if (!unpadded || padded) next += 1;
-        }
-        m_pos = next;
-        return true;
-    }
-
-  private:
-    ByteView m_region;
-    std::uint64_t m_pos = 0;
-};
 
 std::string ReadText(ByteView data) {
     std::string text;
@@ -89,23 +36,33 @@ int ClampToInt(std::uint32_t v) {
     return static_cast<int>(std::min<std::uint32_t>(v, std::numeric_limits<int>::max()));
 }
 
+bool FourCcAt(ByteView region, std::uint64_t at, const char* name) {
+    if (!region.Has(at, 4)) return false;
+    return std::memcmp(region.Data() + at, name, 4) == 0;
+}
+
 struct AniChunks {
     bool hasAnih = false;
     std::array<std::uint8_t, kAnihBytes> anih{};
+    std::size_t anihBytes = 0;  // how much of the header the file holds
+    // Kept apart so that a file without frames is refused for what it really lacks.
+    bool hasFram = false, framNestedTooDeep = false;
     std::vector<ByteView> icons;
     bool hasRate = false, hasSeq = false;
     std::vector<std::uint32_t> rate, seq;
 };
 
-void CollectFrames(ByteView region, int depth, AniChunks& found) {
-    ChunkWalker walker(region);
-    Chunk chunk;
+void CollectFrames(AniChunkWalker walker, AniChunks& found) {
+    AniChunk chunk;
     while (walker.Next(chunk)) {
         if (chunk.Is("icon")) {
             if (found.icons.size() < static_cast<std::size_t>(kMaxAniFrames))
                 found.icons.push_back(chunk.data);
-        } else if (chunk.Is("LIST") && depth < kMaxAniListDepth) {
-            CollectFrames(chunk.data.From(4), depth + 1, found);
+        } else if (chunk.Is("LIST")) {
+            if (walker.CanEnterLists())
+                CollectFrames(walker.Children(chunk), found);
+            else
+                found.framNestedTooDeep = true;
         }
     }
 }
@@ -123,15 +80,15 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
 
     // The RIFF size is not trusted: the chunks run to the end of the file.
     AniChunks found;
-    ChunkWalker walker(bytes.From(12));
-    Chunk chunk;
+    AniChunkWalker walker(bytes.From(12));
+    AniChunk chunk;
     while (walker.Next(chunk)) {
         if (chunk.Is("anih")) {
             if (found.hasAnih) continue;  // the first header counts
             found.hasAnih = true;
             // At most the 36 bytes of the header, whatever the chunk's size says.
-            const std::size_t n = std::min<std::size_t>(chunk.data.Size(), kAnihBytes);
-            std::memcpy(found.anih.data(), chunk.data.Data(), n);
+            found.anihBytes = std::min<std::size_t>(chunk.data.Size(), kAnihBytes);
+            std::memcpy(found.anih.data(), chunk.data.Data(), found.anihBytes);
         } else if (chunk.Is("rate")) {
             if (found.hasRate) continue;
             found.hasRate = true;
@@ -142,18 +99,23 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
             found.seq = ReadDwords(chunk.data);
         } else if (chunk.Is("LIST")) {
             if (FourCcAt(chunk.data, 0, "INFO")) {
-                ChunkWalker info(chunk.data.From(4));
-                Chunk item;
+                AniChunkWalker info = walker.Children(chunk);
+                AniChunk item;
                 while (info.Next(item)) {
                     if (item.Is("INAM") && out.title.empty()) out.title = ReadText(item.data);
                     if (item.Is("IART") && out.artist.empty()) out.artist = ReadText(item.data);
                 }
             } else if (FourCcAt(chunk.data, 0, "fram")) {
-                CollectFrames(chunk.data.From(4), 1, found);
+                found.hasFram = true;
+                CollectFrames(walker.Children(chunk), found);
             }
         }
     }
     if (!found.hasAnih) return Status::Error("animated cursor header (anih) missing");
+    if (found.anihBytes < kAnihBytes)
+        return Status::Error(
+            "animated cursor header (anih) cut short: " + std::to_string(found.anihBytes) + " of " +
+            std::to_string(kAnihBytes) + " bytes");
 
     const ByteView anih(found.anih.data(), found.anih.size());
     out.declaredFrames = *anih.U32(4);
@@ -172,7 +134,14 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
     // Frames: as many as declared and present (all present when none are declared).
     std::size_t frameCount = found.icons.size();
     if (out.declaredFrames != 0) frameCount = std::min<std::size_t>(frameCount, out.declaredFrames);
-    if (frameCount == 0) return Status::Error("animated cursor holds no frames");
+    if (frameCount == 0) {
+        if (!found.hasFram) return Status::Error("animated cursor holds no frames (no fram list)");
+        if (found.framNestedTooDeep)
+            return Status::Error(
+                "animated cursor holds no frames (its fram lists nest deeper than " +
+                std::to_string(kMaxAniListDepth) + ")");
+        return Status::Error("animated cursor holds no frames (no icon chunk in its fram list)");
+    }
     std::uint64_t copyBudget = IconFileCopyAllowance(bytes.Size());
     out.frames.resize(frameCount);
     for (std::size_t i = 0; i < frameCount; ++i) {
@@ -197,7 +166,8 @@ Status ParseAniFile(ByteView bytes, AniFile& out) {
                          : static_cast<int>(i);
         step.jiffies = i < found.rate.size() ? std::max(1, ClampToInt(found.rate[i])) : defaultRate;
     }
-    if (out.steps.empty()) return Status::Error("animated cursor holds no steps");
+    // Only an empty seq chunk leaves no steps: every other count is at least one here.
+    if (out.steps.empty()) return Status::Error("animated cursor holds no steps (empty seq chunk)");
     return Status::Ok();
 }
 

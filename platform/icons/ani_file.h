@@ -32,9 +32,11 @@ struct AniFile {
 // True when the bytes start with "RIFF" .... "ACON".
 bool LooksLikeAniFile(ByteView bytes);
 
-// Reads an ANI file. Chunk sizes are trusted only as far as the bytes and the enclosing chunk
-// reach; anih is read as at most 36 bytes; frames and steps are capped by kMaxAniFrames /
-// kMaxAniSteps and by the chunks present; seq entries past the last frame are clamped to it.
+// Reads an ANI file. Chunks are read by their own sizes as far as the file reaches, and lists
+// that miscount their children or pad bytes left out are taken as AniChunkWalker says; anih is
+// read as at most 36 bytes; frames and steps are capped by kMaxAniFrames / kMaxAniSteps and by
+// the chunks present; seq entries past the last frame are clamped to it. A file is refused only
+// when its header or its frames are really missing, and the reason says which.
 Status ParseAniFile(ByteView bytes, AniFile& out);
 
 // Loads every frame at cx x cy (0: natural size) with the steps of the file.

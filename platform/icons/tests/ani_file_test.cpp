@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "platform/icons/draw_icon.h"
+#include "platform/icons/icon_limits.h"
 #include "testing/ico_writer.h"
 
 namespace glora {
@@ -104,6 +106,117 @@ TEST(AniFileTest, OddSizesWithAndWithoutThePadByte) {
     }
 }
 
+// How a writer got a list's size wrong: off by `by` bytes, or with the pad byte of its odd-sized
+// last child left out while the size still counts it.
+struct Slip {
+    int by = 0;
+    bool padLeftOut = false;
+};
+constexpr Slip kWellFormed{};
+constexpr Slip kPadLeftOut{1, true};
+
+Bytes SlippedList(const std::string& type, const Bytes& firstChildren, const std::string& lastId,
+                  const Bytes& lastData, Slip slip) {
+    return RiffList(type, Concat({firstChildren, RiffChunk(lastId, lastData, !slip.padLeftOut)}),
+                    slip.by);
+}
+
+// Three frames in four steps with their own rates, a title and an artist; the last child of
+// each list is odd-sized. With `framLast` the frames end the file and anih follows INFO; without,
+// the fram list follows INFO, and rate and seq follow the frames.
+Bytes SlippedAni(Slip info, Slip fram, bool framLast) {
+    const Bytes infoList =
+        SlippedList("INFO", RiffChunk("INAM", {'R', 'u', 'n', 0}), "IART", {'M', 'e', 0}, info);
+    // Odd to its last byte, which the image's own size counts, so losing any byte shows.
+    const Bytes lastFrame =
+        MakeIconFile({{Concat({SolidDib(16, FrameColor(2)), {0xEE}}), 16, 16, 3, 4}}, true);
+    const Bytes framList = SlippedList(
+        "fram", Concat({RiffChunk("icon", FrameFile(0)), RiffChunk("icon", FrameFile(1))}), "icon",
+        lastFrame, fram);
+    const Bytes header = AniHeader(3, 4, 7, kAniFlagIcon | kAniFlagSequence);
+    const Bytes timing =
+        Concat({RiffChunk("rate", Dwords({1, 2, 3, 4})), RiffChunk("seq ", Dwords({2, 0, 2, 1}))});
+    return AniFileBytes(framLast ? Concat({infoList, header, timing, framList})
+                                 : Concat({header, infoList, framList, timing}));
+}
+
+std::vector<Bytes> PayloadsOf(const AniFile& ani) {
+    std::vector<Bytes> payloads;
+    for (const IconGroup& frame : ani.frames)
+        for (const IconEntry& entry : frame.entries) payloads.push_back(entry.data);
+    return payloads;
+}
+
+TEST(AniFileTest, ListsThatMiscountTheirSizeReadAsTheWellFormedFile) {
+    const struct {
+        const char* name;
+        Slip info, fram;
+    } cases[] = {
+        {"INFO over-counted by 2", {2}, kWellFormed},
+        {"INFO under-counted by 2", {-2}, kWellFormed},
+        {"INFO pad byte left out", kPadLeftOut, kWellFormed},
+        {"INFO over-counted past the next header", {12}, kWellFormed},
+        {"fram over-counted by 2", kWellFormed, {2}},
+        {"fram under-counted by 2", kWellFormed, {-2}},
+        {"fram pad byte left out", kWellFormed, kPadLeftOut},
+        {"fram over-counted past the next header", kWellFormed, {12}},
+        {"both lists miscounted", {-2}, {2}},
+    };
+    for (bool framLast : {true, false}) {
+        AniFile expected;
+        ASSERT_TRUE(Parse(SlippedAni(kWellFormed, kWellFormed, framLast), expected).ok);
+        ASSERT_EQ(PayloadsOf(expected).size(), 3u);
+        ASSERT_EQ(expected.steps.size(), 4u);
+        for (const auto& c : cases) {
+            const std::string where = std::string(c.name) + (framLast ? ", fram last" : "");
+            AniFile ani;
+            const Status s = Parse(SlippedAni(c.info, c.fram, framLast), ani);
+            EXPECT_TRUE(s.ok) << where << ": " << s.reason;
+            EXPECT_EQ(PayloadsOf(ani), PayloadsOf(expected)) << where;
+            EXPECT_EQ(FramesOf(ani), FramesOf(expected)) << where;
+            EXPECT_EQ(JiffiesOf(ani), JiffiesOf(expected)) << where;
+            EXPECT_EQ(ani.title, "Run") << where;
+            EXPECT_EQ(ani.artist, "Me") << where;
+        }
+    }
+}
+
+// However lists miscount, a file that really lacks its header or frames is refused for that.
+TEST(AniFileTest, RefusalsNameWhatIsMissing) {
+    const Bytes fram2 = Frames(2);
+    const Bytes overCountedInfo =
+        SlippedList("INFO", RiffChunk("INAM", {'R', 'u', 'n', 0}), "IART", {'M', 'e', 0}, {2});
+    Bytes tooDeep = RiffChunk("icon", FrameFile(0));
+    for (int i = 0; i <= kMaxAniListDepth; ++i) tooDeep = RiffList("fram", tooDeep);
+    const struct {
+        const char* name;
+        Bytes file;
+        const char* reason;
+    } cases[] = {
+        {"no anih", AniFileBytes(Concat({overCountedInfo, fram2})),
+         "animated cursor header (anih) missing"},
+        {"anih of 8 bytes", AniFileBytes(Concat({RiffChunk("anih", Dwords({36, 2})), fram2})),
+         "animated cursor header (anih) cut short: 8 of 36 bytes"},
+        {"no fram list", AniFileBytes(Concat({overCountedInfo, AniHeader(2, 2, 5)})),
+         "animated cursor holds no frames (no fram list)"},
+        {"fram list without icons",
+         AniFileBytes(Concat({AniHeader(2, 2, 5), RiffList("fram", RiffChunk("junk", {1, 2}), 2)})),
+         "animated cursor holds no frames (no icon chunk in its fram list)"},
+        {"frames nested too deep", AniFileBytes(Concat({AniHeader(1, 1, 5), tooDeep})),
+         "animated cursor holds no frames (its fram lists nest deeper than 4)"},
+        {"raw frames", AniFileBytes(Concat({AniHeader(2, 2, 5, 0), fram2})),
+         "animated cursor frames are raw bitmaps, not icons"},
+        {"empty seq", AniFileBytes(Concat({AniHeader(2, 2, 5, 3), RiffChunk("seq ", {}), fram2})),
+         "animated cursor holds no steps (empty seq chunk)"},
+    };
+    for (const auto& c : cases) {
+        AniFile ani;
+        const Status s = Parse(c.file, ani);
+        EXPECT_FALSE(s.ok) << c.name;
+        EXPECT_EQ(s.reason, c.reason) << c.name;
+    }
+}
+
 struct HostileCase {
     const char* name;
     Bytes file;
@@ -186,6 +299,14 @@ std::vector<HostileCase> HostileCases() {
     }
     nested.insert(nested.end(), innermost.begin(), innermost.end());
     c.push_back({"LIST nested 10000 deep", AniFileBytes(Concat({anih(1, 1), nested})), false});
+    // Each of 2000 lists holds one that claims the rest of the file: were those claims walked,
+    // every list would walk all that follow it, nested again at each level.
+    const Bytes claimant =
+        RiffList("fram", Concat({{'L', 'I', 'S', 'T'}, Dword(0xFFFFFFF0u), {'f', 'r', 'a', 'm'}}));
+    Bytes claimants = anih(1, 1);
+    for (int i = 0; i < 2000; ++i)
+        claimants.insert(claimants.end(), claimant.begin(), claimant.end());
+    c.push_back({"2000 lists claiming the rest of the file", AniFileBytes(claimants), false});
     return c;
 }
 
