@@ -16,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -95,14 +97,19 @@ inline void Click(QWidget* w, QPoint pos, Qt::MouseButton b = Qt::LeftButton) {
 }
 
 // Answers the modal dialogs a command opens, in order: each step runs once a modal window of its
-// type shows, and must close it. A modal window that no step expects is rejected and counted, so
-// a wrong dialog fails the test instead of hanging it.
+// type shows, and must close it. A modal window that no step expects is rejected and counted
+// (with its title, and a message box's text, in `unexpectedSeen`), so a wrong dialog fails the
+// test instead of hanging it.
 class ModalScript {
   public:
     ModalScript() {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
         m_timer.start();
+    }
+    // Steps given whole: each gets the modal window and answers true once it has dealt with it.
+    explicit ModalScript(std::deque<std::function<bool(QWidget*)>> steps) : ModalScript() {
+        m_steps = std::move(steps);
     }
     template <typename Dialog>
     void Then(std::function<void(Dialog*)> step) {
@@ -115,6 +122,7 @@ class ModalScript {
     }
     bool Done() const { return m_steps.empty(); }
     int unexpected = 0;
+    QStringList unexpectedSeen;
 
   private:
     void Poll() {
@@ -126,6 +134,9 @@ class ModalScript {
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             ++unexpected;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            unexpectedSeen.push_back(dialog->windowTitle() + QLatin1Char(' ') +
+                                     (box != nullptr ? box->text() : QString()));
             dialog->reject();
         }
     }

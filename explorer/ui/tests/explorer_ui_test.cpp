@@ -39,6 +39,7 @@
 #include "testing/recording_message_sink.h"
 #include "testing/scripted_hot_spot.h"
 #include "testing/scripted_prompts.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
@@ -49,36 +50,6 @@ using test::IconFileOf;
 using test::ReadAll;
 using test::TempDir;
 using test::WriteAll;
-
-// Answers the modal windows that show, in order: each step gets the modal window and answers
-// true once it has dealt with it. A modal window no step takes is rejected and counted, so a
-// wrong dialog fails the test instead of hanging it.
-class ModalAnswers {
-  public:
-    explicit ModalAnswers(std::deque<std::function<bool(QWidget*)>> steps)
-        : m_steps(std::move(steps)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || !modal->isVisible()) return;
-            if (!m_steps.empty() && m_steps.front()(modal)) {
-                m_steps.pop_front();
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                unexpected.push_back(dialog->windowTitle() + QLatin1Char(' ') +
-                                     (qobject_cast<QMessageBox*>(modal) != nullptr
-                                          ? qobject_cast<QMessageBox*>(modal)->text()
-                                          : QString()));
-                dialog->reject();
-            }
-        });
-        m_timer.start(10);
-    }
-    bool Done() const { return m_steps.empty(); }
-    QStringList unexpected;
-
-  private:
-    std::deque<std::function<bool(QWidget*)>> m_steps;
-    QTimer m_timer;
-};
 
 bool WaitUntil(const std::function<bool()>& done) {
     return QTest::qWaitFor(done, 10000);
@@ -414,33 +385,33 @@ TEST_F(ExplorerWindowTest, TheFolderBrowserAnswersTheRealFolderAndRefusesAnAmbig
         };
     };
     {
-        ModalAnswers answers({typeAndChoose(odd)});
+        test::ModalScript answers({typeAndChoose(odd)});
         window->Browse();
         EXPECT_TRUE(answers.Done());
-        EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('|').toStdString();
+        EXPECT_EQ(answers.unexpected, 0) << answers.unexpectedSeen.join('|').toStdString();
     }
     EXPECT_EQ(window->Folder(), odd);
 
     // "two\xFE" and "two\xFF" show alike: refused with the dialog still open, then cancelled.
     QString refusal;
     {
-        ModalAnswers answers({typeAndChoose(dir / "two\xFF"),
-                              [&](QWidget* modal) {
-                                  auto* box = qobject_cast<QMessageBox*>(modal);
-                                  if (box == nullptr) return false;
-                                  refusal = box->text();
-                                  box->accept();
-                                  return true;
-                              },
-                              [](QWidget* modal) {
-                                  auto* files = qobject_cast<QFileDialog*>(modal);
-                                  if (files == nullptr) return false;
-                                  files->reject();
-                                  return true;
-                              }});
+        test::ModalScript answers({typeAndChoose(dir / "two\xFF"),
+                                   [&](QWidget* modal) {
+                                       auto* box = qobject_cast<QMessageBox*>(modal);
+                                       if (box == nullptr) return false;
+                                       refusal = box->text();
+                                       box->accept();
+                                       return true;
+                                   },
+                                   [](QWidget* modal) {
+                                       auto* files = qobject_cast<QFileDialog*>(modal);
+                                       if (files == nullptr) return false;
+                                       files->reject();
+                                       return true;
+                                   }});
         window->Browse();
         EXPECT_TRUE(answers.Done());
-        EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('|').toStdString();
+        EXPECT_EQ(answers.unexpected, 0) << answers.unexpectedSeen.join('|').toStdString();
     }
     EXPECT_TRUE(refusal.endsWith(QLatin1Char('\n') + ShownPath(dir.Path())))
         << refusal.toStdString();
