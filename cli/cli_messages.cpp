@@ -17,6 +17,11 @@ std::string CliText(int number) {
     return text.empty() ? "text " + std::to_string(number) : text;
 }
 
+std::string SoftEdgesBecomeHard(std::string_view depth) {
+    return ": the image has soft edges (partly transparent pixels), which become hard at --depth " +
+           std::string(depth);
+}
+
 std::string OneLine(std::string_view text) {
     std::string out;
     bool pendingSpace = false;

@@ -30,4 +30,8 @@ class CliMessages final : public MessageSink {
 // Text on one line: runs of line breaks and blanks become one space, ends trimmed.
 std::string OneLine(std::string_view text);
 
+// The warning when a depth asked for turns an image's soft edges hard, after the file's name:
+// ": the image has soft edges ..., which become hard at --depth D".
+std::string SoftEdgesBecomeHard(std::string_view depth);
+
 }  // namespace glora

@@ -172,9 +172,7 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
     const bool keepAlpha = softEdges && !depth;
     if (softEdges && depth) {
         io.err << "glora convert: " << TerminalText(in.string())
-               << ": the image has soft edges (partly transparent pixels), which become hard at "
-                  "--depth "
-               << *parsed.Option("--depth") << '\n';
+               << SoftEdgesBecomeHard(*parsed.Option("--depth")) << '\n';
     }
 
     // The editor's sizes go through its writers; any other size is written at its own size.

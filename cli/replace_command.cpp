@@ -96,9 +96,7 @@ int RunReplace(std::span<const std::string_view> args, CliOutput& io) {
     const bool softEdges = picture.alpha.HasSoftEdges();
     if (softEdges && depth) {
         io.err << "glora replace: " << TerminalText(imagePath.string())
-               << ": the image has soft edges (partly transparent pixels), which become hard at "
-                  "--depth "
-               << *parsed.Option("--depth") << '\n';
+               << SoftEdgesBecomeHard(*parsed.Option("--depth")) << '\n';
     }
     CliMessages messages;
     const bool replaced =

@@ -15,27 +15,6 @@ bool Fits(const AlphaImage& image) {
            image.alpha.size() == static_cast<std::size_t>(color.Width()) * color.Height();
 }
 
-std::vector<std::uint8_t> OneEntryFile(std::uint16_t type, const AlphaImage& image,
-                                       std::uint16_t planes, std::uint16_t bitCount) {
-    const Surface& color = image.color;
-    std::vector<std::uint8_t> payload = EncodeAlphaPayload(image);
-    if (payload.empty()) return payload;
-    std::vector<std::uint8_t> out;
-    out.reserve(IconDir::kSize + IconDirEntry::kSize + payload.size());
-    IconDir{0, type, 1}.AppendTo(out);
-    IconDirEntry entry;
-    // 256 is written as 0.
-    entry.bWidth = static_cast<std::uint8_t>(color.Width() & 0xFF);
-    entry.bHeight = static_cast<std::uint8_t>(color.Height() & 0xFF);
-    entry.wPlanes = planes;
-    entry.wBitCount = bitCount;
-    entry.dwBytesInRes = static_cast<std::uint32_t>(payload.size());
-    entry.dwImageOffset = IconDir::kSize + IconDirEntry::kSize;
-    entry.AppendTo(out);
-    out.insert(out.end(), payload.begin(), payload.end());
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodeAlphaPayload(const AlphaImage& image) {
@@ -76,13 +55,12 @@ std::vector<std::uint8_t> EncodeAlphaPayload(const AlphaImage& image) {
 }
 
 std::vector<std::uint8_t> EncodeAlphaIconFile(const AlphaImage& image) {
-    return OneEntryFile(1, image, 1, 32);
+    return EncodeAlphaImagesFile({{image}}, false);
 }
 
 std::vector<std::uint8_t> EncodeAlphaCursorFile(const AlphaImage& image, std::int16_t hotSpotX,
                                                 std::int16_t hotSpotY) {
-    return OneEntryFile(2, image, static_cast<std::uint16_t>(hotSpotX),
-                        static_cast<std::uint16_t>(hotSpotY));
+    return EncodeAlphaImagesFile({{image, hotSpotX, hotSpotY}}, true);
 }
 
 std::vector<std::uint8_t> EncodeAlphaImagesFile(const std::vector<AlphaEntry>& entries,
