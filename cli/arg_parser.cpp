@@ -64,4 +64,17 @@ std::optional<int> ParseDepth(std::string_view word) {
     return std::nullopt;
 }
 
+std::optional<std::vector<int>> ParseSizeList(std::string_view text) {
+    std::vector<int> sizes;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        const auto size = ParseInt(text.substr(0, comma), 1, 256);
+        if (!size) return std::nullopt;
+        sizes.push_back(*size);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    if (sizes.empty()) return std::nullopt;
+    return sizes;
+}
+
 }  // namespace glora

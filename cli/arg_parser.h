@@ -30,6 +30,9 @@ ParsedArgs ParseArgs(std::span<const std::string_view> args,
 // The whole word as a decimal integer in [min, max], or nothing.
 std::optional<int> ParseInt(std::string_view word, int min, int max);
 
+// Sizes such as "24,32,48", each from 1 to 256, or nothing.
+std::optional<std::vector<int>> ParseSizeList(std::string_view text);
+
 // A ColorCount from "2", "16", "256" or "true" (-1), or nothing.
 std::optional<int> ParseDepth(std::string_view word);
 

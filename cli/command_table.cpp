@@ -19,7 +19,7 @@ void PrintOverview(std::ostream& os) {
           "       glora --version\n\n"
           "Commands:\n";
     for (const Command* c : CommandTable()) {
-        os << "  " << c->name << std::string(std::max<std::size_t>(2, 10 - c->name.size()), ' ')
+        os << "  " << c->name << std::string(std::max<std::size_t>(2, 14 - c->name.size()), ' ')
            << c->summary << '\n';
     }
 }
@@ -32,9 +32,10 @@ void PrintCommandHelp(const Command& c, std::ostream& os) {
 }  // namespace
 
 std::span<const Command* const> CommandTable() {
-    static const std::array<const Command*, 8> table = {
-        &ListCommand(),    &ConvertCommand(), &ReplaceCommand(), &InfoCommand(),
-        &ExtractCommand(), &PackCommand(),    &AniCommand(),     &XcursorCommand()};
+    static const std::array<const Command*, 10> table = {
+        &ListCommand(),        &ConvertCommand(),  &ReplaceCommand(), &InfoCommand(),
+        &ExtractCommand(),     &PackCommand(),     &AniCommand(),     &XcursorCommand(),
+        &CursorThemeCommand(), &ThumbnailCommand()};
     return table;
 }
 

@@ -13,5 +13,7 @@ const Command& ExtractCommand();
 const Command& PackCommand();
 const Command& AniCommand();
 const Command& XcursorCommand();
+const Command& CursorThemeCommand();
+const Command& ThumbnailCommand();
 
 }  // namespace glora

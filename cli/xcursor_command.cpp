@@ -23,30 +23,6 @@ int Usage(CliOutput& io, std::string_view why) {
     return kExitUsage;
 }
 
-// "24,32,48": each from 1 to 256.
-std::optional<std::vector<int>> ParseSizes(std::string_view text) {
-    std::vector<int> sizes;
-    while (!text.empty()) {
-        const auto comma = text.find(',');
-        const auto size = ParseInt(text.substr(0, comma), 1, 256);
-        if (!size) return std::nullopt;
-        sizes.push_back(*size);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
-    }
-    if (sizes.empty()) return std::nullopt;
-    return sizes;
-}
-
-std::string SizesText(const std::vector<XcursorImage>& images) {
-    std::vector<std::uint32_t> sizes;
-    for (const XcursorImage& image : images) sizes.push_back(image.nominal);
-    std::sort(sizes.begin(), sizes.end());
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
-    std::string text;
-    for (std::uint32_t size : sizes) text += (text.empty() ? "" : ", ") + std::to_string(size);
-    return text;
-}
-
 int RunXcursor(std::span<const std::string_view> args, CliOutput& io) {
     static constexpr std::array<std::string_view, 1> kOptions = {"--size"};
     const ParsedArgs parsed = ParseArgs(args, kOptions);
@@ -54,7 +30,7 @@ int RunXcursor(std::span<const std::string_view> args, CliOutput& io) {
     if (parsed.positional.size() < 2) return Usage(io, "expected OUT and at least one IN");
     std::vector<int> extraSizes;
     if (auto v = parsed.Option("--size")) {
-        auto sizes = ParseSizes(*v);
+        auto sizes = ParseSizeList(*v);
         if (!sizes) return Usage(io, "--size takes sizes from 1 to 256, such as 24,32,48");
         extraSizes = *sizes;
     }
@@ -89,7 +65,7 @@ int RunXcursor(std::span<const std::string_view> args, CliOutput& io) {
         return fail(target.string() + ": " + CliText(136) + " " + st.reason);
     }
     io.out << TerminalText(target.string()) << ": " << all.images.size() << " images, sizes "
-           << SizesText(all.images);
+           << NominalSizesText(all.images);
     if (all.frames > 1) io.out << ", " << all.frames << " frames";
     if (all.inversePixels > 0) {
         io.out << "; " << all.inversePixels

@@ -47,6 +47,20 @@ foreach(program ${GLORA_INSTALLED_PROGRAMS})
 endforeach()
 add_custom_target(glora_man_pages ALL DEPENDS ${GLORA_MAN_PAGES})
 
+# The file manager's thumbnails of icons, cursors and programs come from glora thumbnail; the
+# MIME package names the Windows libraries the shared database leaves unnamed.
+if(TARGET glora)
+    install(FILES ${GLORA_DESKTOP_SOURCE}/thumbnailers/glyphoramont.thumbnailer
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
+    install(FILES ${GLORA_DESKTOP_SOURCE}/mime/glyphoramont.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+endif()
+# The software centre's entry for the suite, with the release's version.
+set(GLORA_METAINFO ${PROJECT_BINARY_DIR}/metainfo/org.example.glyphoramont.metainfo.xml)
+configure_file(${GLORA_DESKTOP_SOURCE}/metainfo/org.example.glyphoramont.metainfo.xml.in
+               ${GLORA_METAINFO} @ONLY)
+install(FILES ${GLORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 # Shared by every program: the language files (glora's messages too), the help's index, style
 # and pictures, and the package's copyright and change log.
 list(TRANSFORM GLORA_LANGUAGE_NAMES PREPEND ${PROJECT_SOURCE_DIR}/language/

@@ -63,6 +63,16 @@ void AddSizes(Frame& frame, const std::vector<int>& extraSizes) {
 
 }  // namespace
 
+std::string NominalSizesText(std::span<const XcursorImage> images) {
+    std::vector<std::uint32_t> sizes;
+    for (const XcursorImage& image : images) sizes.push_back(image.nominal);
+    std::sort(sizes.begin(), sizes.end());
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    std::string text;
+    for (std::uint32_t size : sizes) text += (text.empty() ? "" : ", ") + std::to_string(size);
+    return text;
+}
+
 std::uint32_t DelayOfJiffies(int jiffies) {
     return static_cast<std::uint32_t>(std::max(1, (std::max(jiffies, 0) * 1000 + 30) / 60));
 }

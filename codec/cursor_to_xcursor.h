@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "codec/xcursor.h"
@@ -33,6 +35,9 @@ XcursorImage XcursorImageOf(const DecodedImage& image, int xhot, int yhot, std::
 // neither, an image cannot be decoded, or the result would exceed the reader's limits.
 Status XcursorFromCursorBytes(ByteView bytes, const std::vector<int>& extraSizes,
                               XcursorBuild& out);
+
+// The images' nominal sizes, smallest first, each once: "24, 32, 48".
+std::string NominalSizesText(std::span<const XcursorImage> images);
 
 // Milliseconds of an animated cursor's step: jiffies of 1/60 s, rounded, at least 1.
 std::uint32_t DelayOfJiffies(int jiffies);

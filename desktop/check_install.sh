@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary folder, as the package does (under /usr), and checks the
 # tree: every desktop entry validates, every icon size is a whole PNG of that size, every manual
-# page renders without warnings, and each program answers --version and finds its language file
-# (and help page) in the installed data folder, not in the build.
+# page renders without warnings, each program answers --version and finds its language file
+# (and help page) in the installed data folder, not in the build, the software centre's entry
+# validates, and the thumbnailer's command line makes a thumbnail.
 #   check_install.sh BUILD_DIR PROGRAM...
 # Exits 77 (skipped) when desktop-file-validate or man is missing.
 set -euo pipefail
@@ -94,6 +95,50 @@ for program in "$@"; do
     rm -f "$prefix/bin/glora.ini"
     break
 done
+
+# The software centre's entry validates (appstreamcli, without the network, when installed).
+metainfo=$prefix/share/metainfo/org.example.glyphoramont.metainfo.xml
+if [ ! -f "$metainfo" ]; then
+    fail "no $metainfo"
+elif command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --pedantic "$metainfo" >"$root/appstream.log" 2>&1 ||
+        fail "$metainfo does not validate: $(cat "$root/appstream.log")"
+else
+    echo "note: appstreamcli is missing (package appstream); the metainfo was not validated"
+fi
+
+# The thumbnailer: its entry names the installed glora, and its command line, run as a file
+# manager runs it, turns a 16-pixel icon into a whole 128 x 128 PNG.
+if [[ " $* " == *" glora "* ]]; then
+    entry=$prefix/share/thumbnailers/glyphoramont.thumbnailer
+    mime=$prefix/share/mime/packages/glyphoramont.xml
+    if [ ! -f "$entry" ]; then
+        fail "no $entry"
+    else
+        grep -qx '\[Thumbnailer Entry\]' "$entry" || fail "$entry has no [Thumbnailer Entry]"
+        grep -q '^MimeType=.*image/vnd.microsoft.icon;' "$entry" || fail "$entry: no MimeType"
+        exec_line=$(sed -n 's/^Exec=//p' "$entry")
+        [ "$(sed -n 's/^TryExec=//p' "$entry")" = glora ] || fail "$entry: TryExec is not glora"
+        /usr/bin/python3 -c '
+import struct, sys
+dib = struct.pack("<IiiHHIIiiII", 40, 16, 32, 1, 24, 0, 0, 0, 0, 0, 0) + b"\x00\x80\xff" * 256 + b"\0" * 64
+sys.stdout.buffer.write(struct.pack("<HHHBBBBHHII", 0, 1, 1, 16, 16, 0, 0, 1, 24, len(dib), 22) + dib)
+' >"$root/t.ico"
+        command_line=${exec_line//%s/128}
+        command_line=${command_line//%i/$root/t.ico}
+        command_line=${command_line//%o/$root/t.png}
+        # shellcheck disable=SC2086 # the entry's words, as the file manager splits them
+        PATH=$prefix/bin:$PATH $command_line >/dev/null || fail "the thumbnailer's command failed: $command_line"
+        if [ -f "$root/t.png" ]; then check_png "$root/t.png" 128; else fail "the thumbnailer wrote nothing"; fi
+        rm -f "$root/t.ico" "$root/t.png"
+    fi
+    if [ ! -f "$mime" ]; then
+        fail "no $mime"
+    else
+        /usr/bin/python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$mime" ||
+            fail "$mime is not well-formed"
+    fi
+fi
 
 [ -f "$prefix/share/doc/glyphoramont/copyright" ] || fail "no copyright file"
 stray=$(find "$root" -mindepth 1 -maxdepth 1 ! -name usr)

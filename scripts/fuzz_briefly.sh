@@ -28,6 +28,7 @@ seed_folders() {
     fuzz_pe_resources) echo pe bad ;;
     fuzz_ne_resources) echo ne bad ;;
     fuzz_xcursor) echo bad ;;
+    fuzz_install_inf) echo bad ;;
     *) echo ico cur ani pe ne bad ;;
     esac
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/icons/icon_records.h"
 #include "codec/image_format.h"
+#include "platform/icons/icon_records.h"
 
 namespace glora {
 namespace {

@@ -149,6 +149,60 @@ int ShellIconFile::IconCount() const {
     }
 }
 
+const ResourceRef* ShellIconFile::GroupRef(int index) const {
+    if (index >= 0) {
+        if (static_cast<std::size_t>(index) < m_index.iconGroups.size())
+            return &m_index.iconGroups[static_cast<std::size_t>(index)];
+        return nullptr;
+    }
+    const std::int64_t id = -static_cast<std::int64_t>(index);
+    for (const ResourceRef& group : m_index.iconGroups) {
+        if (group.id == id) return &group;
+    }
+    return nullptr;
+}
+
+Status ShellIconFile::StepFrame(int index, const IconGroup*& frame) const {
+    if (index < 0 || index >= IconCount()) return Status::Error("no such step");
+    const std::size_t i = static_cast<std::size_t>(index);
+    const int number = m_ani.steps.empty() ? index : m_ani.steps[i].frame;
+    if (number < 0 || static_cast<std::size_t>(number) >= m_ani.frames.size())
+        return Status::Error("no such frame");
+    frame = &m_ani.frames[static_cast<std::size_t>(number)];
+    return Status::Ok();
+}
+
+Status ShellIconFile::IconGroupAt(int index, IconGroup& out) const {
+    out = IconGroup{};
+    if (!m_usable) return Status::Error("file holds no icons");
+    switch (m_kind) {
+        case IconFileKind::kIcon:
+        case IconFileKind::kCursor:
+            if (index != 0) return Status::Error("no such icon");
+            out = m_iconFile;
+            return Status::Ok();
+        case IconFileKind::kAnimatedCursor: {
+            const IconGroup* frame = nullptr;
+            if (Status st = StepFrame(index, frame); !st) return st;
+            out = *frame;
+            return Status::Ok();
+        }
+        case IconFileKind::kPe:
+        case IconFileKind::kNe: {
+            const ResourceRef* ref = GroupRef(index);
+            if (ref == nullptr) return Status::Error("no such icon");
+            Status status = LoadResourceGroup(*m_bytes, m_index, *ref, false, m_allowance, out,
+                                              /*onePerImage=*/true);
+            if (Status s = ShrinkStatus(); !s) return s;
+            if (status && out.entries.empty())
+                return Status::Error("icon group holds no readable images");
+            return status;
+        }
+        default:
+            return Status::Error("file holds no icons");
+    }
+}
+
 Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) const {
     out = LoadedIcon{};
     if (!m_usable) return Status::Error("file holds no icons");
@@ -158,28 +212,13 @@ Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) co
             if (index != 0) return Status::Error("no such icon");
             return LoadIconFromGroup(m_iconFile, cx, cy, out);
         case IconFileKind::kAnimatedCursor: {
-            if (index < 0 || index >= IconCount()) return Status::Error("no such step");
-            const std::size_t i = static_cast<std::size_t>(index);
-            const int frame = m_ani.steps.empty() ? index : m_ani.steps[i].frame;
-            if (frame < 0 || static_cast<std::size_t>(frame) >= m_ani.frames.size())
-                return Status::Error("no such frame");
-            return LoadIconFromGroup(m_ani.frames[static_cast<std::size_t>(frame)], cx, cy, out);
+            const IconGroup* frame = nullptr;
+            if (Status st = StepFrame(index, frame); !st) return st;
+            return LoadIconFromGroup(*frame, cx, cy, out);
         }
         case IconFileKind::kPe:
         case IconFileKind::kNe: {
-            const ResourceRef* ref = nullptr;
-            if (index >= 0) {
-                if (static_cast<std::size_t>(index) < m_index.iconGroups.size())
-                    ref = &m_index.iconGroups[static_cast<std::size_t>(index)];
-            } else {
-                const std::int64_t id = -static_cast<std::int64_t>(index);
-                for (const ResourceRef& group : m_index.iconGroups) {
-                    if (group.id == id) {
-                        ref = &group;
-                        break;
-                    }
-                }
-            }
+            const ResourceRef* ref = GroupRef(index);
             if (ref == nullptr) return Status::Error("no such icon");
             const LoadedKey key{ref->fileOffset, ref->size, cx, cy};
             if (auto it = m_loaded.find(key); it != m_loaded.end()) {

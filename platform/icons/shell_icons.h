@@ -71,6 +71,10 @@ class ShellIconFile {
     // same directory bytes) is not read or decoded again. A kLimitReached failure says that
     // allowance ran out: later icons of the file fail the same way.
     Status ExtractIcon(int index, int cx, int cy, LoadedIcon& out) const;
+    // The group ExtractIcon(index, ...) would draw from, undecoded, for a caller that picks the
+    // image itself (a thumbnail's largest). Entries read in place (.ico, .cur) point into this
+    // file's bytes and are valid while it lives.
+    Status IconGroupAt(int index, IconGroup& out) const;
     // For a caller that asks for each icon once (an extraction): only an icon whose group bytes
     // another group also names is kept for the second call, instead of every icon. Asking again
     // for any other icon still works; it is read and decoded again.
@@ -93,6 +97,10 @@ class ShellIconFile {
     void Remember(const LoadedKey& key, const LoadedIcon& icon) const;
     // True when more than one icon group names the bytes of `ref`.
     bool IsSharedGroup(const ResourceRef& ref) const;
+    // The icon group reference of a program's icon `index` (see ExtractIcon), or null.
+    const ResourceRef* GroupRef(int index) const;
+    // The frame an animated cursor shows at step `index`.
+    Status StepFrame(int index, const IconGroup*& frame) const;
 
     IconFileKind m_kind = IconFileKind::kUnknown;
     std::unique_ptr<RandomAccessFile> m_file;

@@ -36,7 +36,10 @@ Status ReadOnly() {
 
 Status NotRegular(const struct stat& st) {
     return Status::Error(StatusCode::kNotRegularFile,
-                         S_ISDIR(st.st_mode) ? "the target is a folder" : "not a regular file");
+                         S_ISDIR(st.st_mode) ? "the target is a folder"
+                         : S_ISLNK(st.st_mode)
+                             ? "the target is a symbolic link, not written through"
+                             : "not a regular file");
 }
 
 // A file with no write bit at all is marked read-only; the superuser could write it anyway but
@@ -138,7 +141,7 @@ Status AtomicFileWriter::Open(const std::filesystem::path& target,
     m_failed = false;
     std::filesystem::path resolved = target;
     // An output that must not replace anything takes a link at its name as taken.
-    if (options.existing == ExistingFile::kReplace) {
+    if (options.existing == ExistingFile::kReplace && !options.refuseLink) {
         if (Status s = ResolveLinks(resolved); !s) return s;
     }
     const std::filesystem::path leaf = resolved.filename();

@@ -23,6 +23,9 @@ struct AtomicWriteOptions {
     // Write to a hidden named temporary file even where unnamed files work. The writer takes that
     // path by itself on file systems without them; this lets tests walk it everywhere.
     bool namedTemporary = false;
+    // Refuse a symbolic link at the target (kNotRegularFile) instead of replacing the file it
+    // names: for outputs in folders others can write to, such as a thumbnail cache.
+    bool refuseLink = false;
 };
 
 // Writes a file so that readers see either the old content or the complete new one, and a file
@@ -39,7 +42,8 @@ struct AtomicWriteOptions {
 //                    Commit(), whose link refuses a taken name, so Open() does not look first;
 //   kWriteFailed     anything else (no such folder, no room, ...), with the system's reason.
 // A symbolic link at the target is followed to the file it names, and that file is replaced;
-// the link stays a link. Commit() checks the target again and can fail with the same codes.
+// the link stays a link (unless the options say refuseLink, or the writer was opened with OpenAt).
+// Commit() checks the target again and can fail with the same codes.
 //
 // The bytes go to an unnamed file in the target's folder (O_TMPFILE), which takes its name with
 // linkat() when complete, so a process killed while writing leaves nothing behind. Where the
