@@ -12,6 +12,10 @@
 3. `glora extract` (drawn icons): every output is read by icotool and Pillow.
 4. `glora convert` to .ico of each image of a few files with inverse pixels or soft alpha keeps
    every pixel: the mask and colour of each, or its alpha and colour at 32 bits.
+5. `glora thumbnail` of every file gives a PNG that Pillow reads, no larger than asked, or one
+   line on the error stream naming the file, within the readers' allowance (never a crash or a
+   hang); the icons, cursors and animations glora info reads must all give one. Prints the
+   time per file.
 
 Run with Debian's Python (it has Pillow):
     /usr/bin/python3 bench/check_corpus.py --glora build/cli/glora [--corpus ../shared/corpus]
@@ -26,6 +30,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 SKIP = 77
 KINDS = {"ICO": "ico", "CUR": "cur", "ANI": "ani", "PE32": "pe", "PE32+": "pe", "NE": "ne",
@@ -186,6 +191,43 @@ def check_convert_keeps_pixels(glora, corpus, work, problems):
     print("convert: %d images checked pixel for pixel" % checked)
 
 
+def check_thumbnails(glora, rows, files, reports, work, problems):
+    from PIL import Image
+
+    made = refused = 0
+    started = time.monotonic()
+    for row, path in zip(rows, files):
+        out = os.path.join(work, "thumb.png")
+        if os.path.exists(out):
+            os.remove(out)
+        try:
+            run = subprocess.run([glora, "thumbnail", path, out], capture_output=True, text=True,
+                                 timeout=20)
+        except subprocess.TimeoutExpired:
+            problems.append("thumbnail %s: no answer within 20 s" % row["file"])
+            continue
+        if run.returncode == 0:
+            try:
+                with Image.open(out) as im:
+                    im.load()
+                    if max(im.size) > 128 or im.format != "PNG":
+                        problems.append("thumbnail %s: %s %s" % (row["file"], im.format, im.size))
+                made += 1
+            except Exception as e:  # Pillow raises many kinds
+                problems.append("thumbnail %s: Pillow: %s" % (row["file"], e))
+        elif run.returncode == 1 and run.stderr.count("\n") == 1 and path in run.stderr:
+            refused += 1
+            kind = row["file"].split("/")[0]
+            if kind in ("ico", "cur", "ani") and "error" not in reports[path]:
+                problems.append("thumbnail %s refused: %s" % (row["file"], run.stderr.strip()))
+        else:
+            problems.append("thumbnail %s ended with %d: %s" % (row["file"], run.returncode,
+                                                                run.stderr.strip()))
+    elapsed = time.monotonic() - started
+    print("thumbnail: %d pictures, %d clean refusals, %.1f ms per file (process start included)" %
+          (made, refused, 1000 * elapsed / max(1, len(files))))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -303,6 +345,8 @@ def main():
         print("extract: %d drawn icons checked" % drawn)
 
         check_convert_keeps_pixels(args.glora, args.corpus, work, problems)
+
+        check_thumbnails(args.glora, rows, files, reports, work, problems)
 
     for line in notes:
         print("note " + line)

@@ -137,6 +137,13 @@ int RunCursorTheme(std::span<const std::string_view> args, CliOutput& io) {
         }
     }
 
+    if (plan.sources.empty()) {
+        for (const std::string& problem : plan.problems) {
+            io.err << kName << TerminalText(problem) << '\n';
+        }
+        io.err << kName << TerminalText(outDir.string()) << ": not written, no cursor was found\n";
+        return kExitFailure;
+    }
     std::vector<ThemeCursorResult> results;
     if (Status st = WriteCursorTheme(outDir, plan.themeName, plan.sources, extraSizes, results);
         !st) {

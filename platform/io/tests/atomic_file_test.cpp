@@ -163,6 +163,22 @@ TEST(WriteFileAtomically, WritesThroughLinksToTheFileTheyName) {
     EXPECT_EQ(std::filesystem::directory_iterator(dir / "real")->path().filename(), "f");
 }
 
+TEST(WriteFileAtomically, RefuseLinkLeavesTheLinkAndItsFileAlone) {
+    TempFolder dir;
+    WriteText(dir / "mine", "user's own");
+    std::filesystem::create_symlink(dir / "mine", dir / "link");
+    AtomicWriteOptions options;
+    options.refuseLink = true;
+    const Status s = WriteFileAtomically(dir / "link", Bytes("output"), options);
+    EXPECT_EQ(s.code, StatusCode::kNotRegularFile);
+    EXPECT_NE(s.reason.find("symbolic link"), std::string::npos) << s.reason;
+    EXPECT_EQ(ReadText(dir / "mine"), "user's own");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link"));
+    ASSERT_TRUE(WriteFileAtomically(dir / "mine", Bytes("replaced"), options));  // plain files
+    EXPECT_EQ(ReadText(dir / "mine"), "replaced");
+    EXPECT_EQ(dir.Names().size(), 2u);
+}
+
 TEST(WriteFileAtomically, KeepNeverReplacesAnything) {
     TempFolder dir;
     WriteText(dir / "mine", "user's own");
