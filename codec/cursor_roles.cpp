@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/io/ascii_case.h"
+
 namespace glora {
 namespace {
 
@@ -128,23 +130,11 @@ constexpr InfKey kInfKeys[] = {
     {"person", CursorRole::kPerson},
 };
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
 // Letters and digits only, lower case, without a "select" or "cursor" ending.
 std::string KeyWord(std::string_view key) {
     std::string word;
     for (char c : key) {
-        const char l = Lower(c);
+        const char l = AsciiLower(c);
         if ((l >= 'a' && l <= 'z') || (l >= '0' && l <= '9')) word += l;
     }
     for (std::string_view ending : {"select", "cursor"}) {
@@ -184,7 +174,7 @@ const CursorRoleNames& NamesOfRole(CursorRole role) {
 
 std::optional<CursorRole> RoleOfWindowsName(std::string_view name) {
     for (const CursorRoleNames& names : kRoles) {
-        if (SameIgnoringCase(names.windowsName, name)) return names.role;
+        if (SameIgnoringAsciiCase(names.windowsName, name)) return names.role;
     }
     return std::nullopt;
 }

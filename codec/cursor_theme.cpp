@@ -9,6 +9,7 @@
 
 #include "codec/cursor_to_xcursor.h"
 #include "codec/icon_open.h"
+#include "platform/io/ascii_case.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 #include "platform/io/folder_walk.h"
@@ -113,21 +114,14 @@ std::string IndexThemeText(std::string_view themeName) {
 
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& folder,
                                                       std::string_view name) {
-    const auto lower = [](std::string_view text) {
-        std::string out(text);
-        for (char& c : out) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        return out;
-    };
     if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
     const std::filesystem::path exact = folder / std::string(name);
     std::error_code ec;
     if (std::filesystem::is_regular_file(exact, ec)) return exact;
-    const std::string wanted = lower(name);
+    const std::string wanted = AsciiLowerCase(name);
     std::optional<std::filesystem::path> found;
     ListFolderFiles(folder, [&](const std::filesystem::path& file) {
-        if (lower(file.filename().string()) != wanted) return WalkStep::kContinue;
+        if (AsciiLowerCase(file.filename().string()) != wanted) return WalkStep::kContinue;
         found = file;
         return WalkStep::kStop;
     });

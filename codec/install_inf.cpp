@@ -4,20 +4,11 @@
 #include <map>
 #include <string_view>
 
+#include "platform/io/ascii_case.h"
 #include "platform/io/utf8.h"
 
 namespace glora {
 namespace {
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), Lower);
-    return out;
-}
 
 std::string_view Trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v'; };
@@ -139,7 +130,7 @@ Status Substitute(std::string_view text, const Strings& strings, std::string& ou
             out += '%';
             i = end;
         } else {
-            const auto it = strings.find(LowerCase(text.substr(i + 1, end - i - 1)));
+            const auto it = strings.find(AsciiLowerCase(text.substr(i + 1, end - i - 1)));
             if (it != strings.end()) out += it->second;
             i = end;
         }
@@ -159,12 +150,12 @@ std::string FileNameOf(std::string_view path) {
 }
 
 bool NamesCursorFile(std::string_view value) {
-    const std::string lower = LowerCase(Trim(value));
+    const std::string lower = AsciiLowerCase(Trim(value));
     return lower.ends_with(".cur") || lower.ends_with(".ani");
 }
 
 bool IsCurrentUserKey(std::string_view root) {
-    const std::string lower = LowerCase(root);
+    const std::string lower = AsciiLowerCase(root);
     return lower == "hkcu" || lower == "hkey_current_user";
 }
 
@@ -195,7 +186,7 @@ std::vector<Line> LinesOf(const std::string& text) {
         if (trimmed.empty()) continue;
         if (trimmed.front() == '[') {
             const std::size_t close = trimmed.find(']');
-            section = LowerCase(Trim(trimmed.substr(
+            section = AsciiLowerCase(Trim(trimmed.substr(
                 1, close == std::string_view::npos ? std::string_view::npos : close - 1)));
             continue;
         }
@@ -232,7 +223,7 @@ Status ParseInstallInf(ByteView bytes, CursorSetInf& out) {
         if (!IsStringsSection(line.section)) continue;
         const std::size_t equals = line.text.find('=');
         if (equals == std::string::npos) continue;
-        strings.emplace(LowerCase(Trim(std::string_view(line.text).substr(0, equals))),
+        strings.emplace(AsciiLowerCase(Trim(std::string_view(line.text).substr(0, equals))),
                         Unquote(std::string_view(line.text).substr(equals + 1)));
     }
 
@@ -247,7 +238,7 @@ Status ParseInstallInf(ByteView bytes, CursorSetInf& out) {
         if (fields.size() >= 5) {
             if (Status st = Substitute(fields[4], strings, value); !st) return st;
         }
-        key = LowerCase(Trim(key));
+        key = AsciiLowerCase(Trim(key));
         if (key == "control panel\\cursors\\schemes") {
             // One value: the files in scheme order, separated by commas.
             if (out.schemeName.empty()) out.schemeName = std::string(Trim(name));
