@@ -88,6 +88,12 @@ void PrintResult(const std::filesystem::path& outDir, const ThemeCursorResult& r
     io.out << '\n';
 }
 
+std::string FolderNameOf(const std::filesystem::path& folder) {
+    std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
+    if (path.filename().empty()) path = path.parent_path();  // "MySet/"
+    return path.filename().string();
+}
+
 int RunCursorTheme(std::span<const std::string_view> args, CliOutput& io) {
     static constexpr std::array<std::string_view, 2> kOptions = {"--name", "--size"};
     const ParsedArgs parsed = ParseArgs(args, kOptions);
@@ -126,16 +132,9 @@ int RunCursorTheme(std::span<const std::string_view> args, CliOutput& io) {
         }
     }
     if (auto name = parsed.Option("--name")) plan.themeName = std::string(*name);
-    if (plan.themeName.empty()) {
-        plan.themeName = std::filesystem::absolute(outDir).lexically_normal().filename().string();
-        if (plan.themeName.empty()) {
-            plan.themeName = std::filesystem::absolute(outDir)
-                                 .lexically_normal()
-                                 .parent_path()
-                                 .filename()
-                                 .string();
-        }
-    }
+    // Settings and XCURSOR_THEME choose a theme by its folder's name, whatever index.theme says.
+    const std::string folderName = FolderNameOf(outDir);
+    if (plan.themeName.empty()) plan.themeName = folderName;
 
     if (plan.sources.empty()) {
         for (const std::string& problem : plan.problems) {
@@ -169,7 +168,9 @@ int RunCursorTheme(std::span<const std::string_view> args, CliOutput& io) {
         missing += (missing.empty() ? "" : ", ") + std::string(role.windowsName);
     }
     io.out << TerminalText(outDir.string()) << ": cursor theme \"" << TerminalText(plan.themeName)
-           << "\", " << written << " of " << written + failed << " cursors written";
+           << '"';
+    if (folderName != plan.themeName) io.out << " (chosen as " << TerminalText(folderName) << ")";
+    io.out << ", " << written << " of " << written + failed << " cursors written";
     if (!missing.empty()) io.out << "; the set has no " << missing;
     io.out << '\n';
     return failed == 0 && written > 0 ? kExitOk : kExitFailure;
