@@ -101,8 +101,8 @@ metainfo=$prefix/share/metainfo/org.example.glyphoramont.metainfo.xml
 if [ ! -f "$metainfo" ]; then
     fail "no $metainfo"
 elif command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net --pedantic "$metainfo" >"$root/appstream.log" 2>&1 ||
-        fail "$metainfo does not validate: $(cat "$root/appstream.log")"
+    said=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
+        fail "$metainfo does not validate: $said"
 else
     echo "note: appstreamcli is missing (package appstream); the metainfo was not validated"
 fi
