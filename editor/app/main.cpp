@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "common/settings_folder.h"
 #include "common/suite_links.h"
 #include "common/version_option.h"
 #include "common/widgets/frm_multi_icon_dialog.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     shell.SetMainWindow(&window);
     chooser.SetParent(&window);
     window.SetFileCommands({&files, &recent, &shell.Store(), shell.Paths().SettingsFile(),
-                            glora::DesktopPaths::ForCurrentUser()});
+                            glora::DesktopPaths::ForCurrentUser(), glora::SettingsFolder()});
     glora::ConnectSuiteLinks(window, shell.Links(), shell.Language());
     window.Load();
     window.ShowCentred();
