@@ -15,6 +15,7 @@
 #include "editor/model/file_commands.h"
 #include "editor/model/ico_association.h"
 #include "editor/ui/frm_pixmora.h"
+#include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_links.h"
 
 int main(int argc, char** argv) {
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     shell.SetMainWindow(&window);
     chooser.SetParent(&window);
     window.SetFileCommands({&files, &recent, &shell.Store(), shell.Paths().SettingsFile(),
-                            glora::DesktopPaths::ForCurrentUser(), glora::SettingsFolder()});
+                            glora::DesktopPaths::ForCurrentUser()});
+    // The palette editor keeps "pal.idx" with the user's settings.
+    window.Commands().SetSettingsFolder(glora::SettingsFolder());
     glora::ConnectSuiteLinks(window, shell.Links(), shell.Language());
     window.Load();
     window.ShowCentred();

@@ -152,7 +152,13 @@ bool FileCommands::QuerySave() {
             if (s.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
             return MnuSave_Click();
         case QuestionAnswer::kNo:
-            m_discardAgreed = m_commandDepth > 0;
+            // Within a file command the edits stay marked until it really replaces them; asked
+            // on leaving or before a new icon, they are given up now.
+            if (m_commandDepth > 0) {
+                m_discardAgreed = true;
+            } else {
+                m_editor.MutableState().bDirty = false;
+            }
             return true;
         case QuestionAnswer::kCancel:
             break;

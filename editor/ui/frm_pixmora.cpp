@@ -410,7 +410,6 @@ void FrmPixmora::FinishStartUp(const std::string& commandLine) {
 
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
     m_files = wiring;
-    m_commands->SetSettingsFolder(m_files.PaletteFolder);
     if (m_files.Files == nullptr) return;
     m_editor.SetSaveQuestion(m_files.Files);
     for (MenuItem item :

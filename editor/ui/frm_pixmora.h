@@ -52,9 +52,6 @@ struct PixmoraFileWiring {
     std::filesystem::path SettingsFile;
     // The desktop's ".ico" association that the settings dialog shows and changes.
     DesktopPaths Desktop;
-    // The user's settings folder, where the palette editor keeps "pal.idx"; empty: the
-    // program's folder.
-    std::filesystem::path PaletteFolder;
 };
 
 // The editor's main window: the canvas with its rulers, the preview and read-out boxes, the

@@ -242,7 +242,8 @@ std::filesystem::path PixmoraCommands::PaletteReadFolder() const {
 }
 
 void PixmoraCommands::ShowPaletteEditor() {
-    if (m_paletteEditor) {
+    // One closed a moment ago may not be gone yet: a new one takes its place.
+    if (m_paletteEditor && m_paletteEditor->isVisible()) {
         m_paletteEditor->raise();
         return;
     }

@@ -284,8 +284,10 @@ TEST_F(EffectsWindowTest, PaletteEditorSavesReloadsAndKeepsItsEditsWhenSavingFai
 // The expanded panel's "..." opens the palette editor; closing it with a colour not saved asks,
 // and only No lets it go without touching the panel or the file.
 TEST_F(EffectsWindowTest, PaletteEditorIsReachedAndAsksBeforeDroppingChanges) {
+    const SwatchColors before = m_editor.Palette().Swatches();
+    // First the colour dialog gives the colour the bar has: no change, no question.
     m_window->Commands().SetColorChooser(
-        [](Color, QWidget*) { return std::optional<Color>(kRed); });
+        [&](Color, QWidget*) { return std::optional<Color>(static_cast<Color>(before[4])); });
     PalettePanelView* panel = m_window->Frame1();
     EXPECT_FALSE(panel->PaletteEditorButton()->isVisible()) << "only the expanded panel has it";
     panel->ExpandButton()->click();
@@ -295,12 +297,6 @@ TEST_F(EffectsWindowTest, PaletteEditorIsReachedAndAsksBeforeDroppingChanges) {
     QPointer<FrmPalette> editor = m_window->Commands().PaletteEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());
-    const SwatchColors before = m_editor.Palette().Swatches();
-
-    // Unchanged (the colour dialog gave the colour the bar had): closes without a question.
-    m_window->Commands().SetColorChooser([&](Color, QWidget*) {
-        return std::optional<Color>(static_cast<Color>(before[4]));
-    });
     m_messages.shown.clear();
     editor->SelectBar(4);
     editor->Change();
@@ -308,12 +304,12 @@ TEST_F(EffectsWindowTest, PaletteEditorIsReachedAndAsksBeforeDroppingChanges) {
     EXPECT_TRUE(m_messages.shown.empty());
     EXPECT_TRUE(editor.isNull() || !editor->isVisible());
 
+    m_window->Commands().SetColorChooser(
+        [](Color, QWidget*) { return std::optional<Color>(kRed); });
     panel->ExpandButton()->click();
     panel->PaletteEditorButton()->click();
     editor = m_window->Commands().PaletteEditor();
     ASSERT_NE(editor, nullptr);
-    m_window->Commands().SetColorChooser(
-        [](Color, QWidget*) { return std::optional<Color>(kRed); });
     editor->SelectBar(4);
     editor->Change();
     m_messages.answer = MessageAnswer::kCancel;
