@@ -68,7 +68,8 @@ TEST_F(SelectionTest, MovedThreeCellsRightThenCommittedAndUndone) {
 
 // Only a change marks the document changed, and every change does at once: a right drag with
 // the selection tool, a click on a selection put down where it was, a stroke or fill that leaves
-// every pixel as it was change nothing; a selection moved by a cell shows as changed before it is put down.
+// every pixel as it was change nothing; a selection moved by a cell shows as changed before it is
+// put down.
 TEST_F(SelectionTest, OnlyAChangeMarksTheDocumentChanged) {
     DragCells(m_editor, kRightButton, 3, 3, 5, 5);
     EXPECT_TRUE(m_editor.TakeEditMenuRequest());
