@@ -13,6 +13,11 @@ FrameListView::FrameListView(QWidget* parent) : QListWidget(parent) {
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::CopyAction);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A long path keeps its start and its file name: the middle gives way, the whole path is
+    // the line's tooltip.
+    setTextElideMode(Qt::ElideMiddle);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
 }
 
 QMimeData* FrameListView::mimeData(const QList<QListWidgetItem*>& items) const {

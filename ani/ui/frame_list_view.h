@@ -7,7 +7,8 @@ namespace glora {
 
 // The frame list: a list box that takes files dropped from the desktop and reports their paths
 // in the order given. A frame can be dragged out of it as its file; anything dropped back from
-// the list itself, or without files, adds nothing.
+// the list itself, or without files, adds nothing. A path too long for the list is cut in the
+// middle; its tooltip is the whole path.
 class FrameListView : public QListWidget {
     Q_OBJECT
   public:

@@ -131,11 +131,12 @@ void FrmReelpack::RefreshOwnControls() {
     const auto& frames = m_model.Frames();
     if (m_list->count() != static_cast<int>(frames.size())) {
         m_list->clear();
-        for (const auto& f : frames) m_list->addItem(QString::fromStdString(f));
-    } else {
-        for (int i = 0; i < m_list->count(); ++i) {
-            m_list->item(i)->setText(QString::fromStdString(frames[static_cast<std::size_t>(i)]));
-        }
+        for (std::size_t i = 0; i < frames.size(); ++i) m_list->addItem(QString());
+    }
+    for (int i = 0; i < m_list->count(); ++i) {
+        const QString path = QString::fromStdString(frames[static_cast<std::size_t>(i)]);
+        m_list->item(i)->setText(path);
+        m_list->item(i)->setToolTip(path);
     }
     m_list->setCurrentRow(m_model.Selected());
     if (m_model.Selected() < 0) m_list->clearSelection();

@@ -1,7 +1,13 @@
 #include "common/settings.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "common/settings_folder.h"
 #include "platform/io/app_paths.h"
 #include "testing/temp_folder.h"
 
@@ -106,6 +112,28 @@ TEST(Settings, CreatesTheConfigurationFolderOnFirstWrite) {
     ASSERT_TRUE(s.SetLanguage("russian.lng"));
     EXPECT_EQ(file, dir / "config" / "glyphoramont" / "glora.ini");
     EXPECT_EQ(Settings(file).Language(), "russian.lng");
+}
+
+// The user's settings folder follows $XDG_CONFIG_HOME, else ~/.config, as the desktop does.
+TEST(Settings, TheUsersSettingsFolderFollowsTheDesktopsConfigurationFolder) {
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v != nullptr ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto restore = [](const char* name, const std::optional<std::string>& v) {
+        v ? ::setenv(name, v->c_str(), 1) : ::unsetenv(name);
+    };
+    const auto xdg = saved("XDG_CONFIG_HOME");
+    const auto home = saved("HOME");
+    ::setenv("HOME", "/home/ann", 1);
+    ::setenv("XDG_CONFIG_HOME", "/srv/cfg", 1);
+    EXPECT_EQ(SettingsFolder(), std::filesystem::path("/srv/cfg/glyphoramont"));
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsFolder(), std::filesystem::path("/home/ann/.config/glyphoramont"));
+    ::setenv("XDG_CONFIG_HOME", "relative/cfg", 1);  // not absolute: ignored
+    EXPECT_EQ(SettingsFolder(), std::filesystem::path("/home/ann/.config/glyphoramont"));
+    restore("XDG_CONFIG_HOME", xdg);
+    restore("HOME", home);
 }
 
 }  // namespace

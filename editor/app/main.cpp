@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "common/settings_folder.h"
 #include "common/suite_links.h"
 #include "common/version_option.h"
 #include "common/widgets/frm_multi_icon_dialog.h"
@@ -14,6 +15,7 @@
 #include "editor/model/file_commands.h"
 #include "editor/model/ico_association.h"
 #include "editor/ui/frm_pixmora.h"
+#include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_links.h"
 
 int main(int argc, char** argv) {
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     chooser.SetParent(&window);
     window.SetFileCommands({&files, &recent, &shell.Store(), shell.Paths().SettingsFile(),
                             glora::DesktopPaths::ForCurrentUser()});
+    // The palette editor keeps "pal.idx" with the user's settings.
+    window.Commands().SetSettingsFolder(glora::SettingsFolder());
     glora::ConnectSuiteLinks(window, shell.Links(), shell.Language());
     window.Load();
     window.ShowCentred();

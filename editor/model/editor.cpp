@@ -226,7 +226,7 @@ void Editor::MouseUp(int button, double, double) {
             m_selection->MouseUp(*this, button);
             break;
         case ToolKind::kCell:
-            s.bDirty = true;
+            if (PlanesChanged()) s.bDirty = true;
             break;
         case ToolKind::kPicker:
             SelectTool(s.LastDrawTool);
@@ -261,7 +261,7 @@ void Editor::FinishShape(int button) {
     DrawCellBackground(s.PicMainCopy, cs, s.Pens.canvas);
     StretchPlanes(s.PicMainCopy, s.PicMask, s.PicImage);
     ShowCanvas(s.PicMain, s.PicMainCopy, cs);
-    s.bDirty = true;
+    if (PlanesChanged()) s.bDirty = true;
 }
 
 void Editor::PaintCell(int x, int y) {
@@ -341,7 +341,17 @@ void Editor::DisplayResults() {
     StretchPlanes(s.PicMainCopy, s.PicMask, s.PicImage);
     ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
     RebuildPreview(s.PicIcon, s.PicMask, s.PicImage);
-    s.bDirty = true;
+    if (PlanesChanged()) s.bDirty = true;
+}
+
+void Editor::MarkChanged() {
+    m_state.bDirty = true;
+    m_state.StatePanelText = kTextChanged;
+}
+
+bool Editor::PlanesChanged() const {
+    const PlaneSnapshot* last = m_history.Last();
+    return last == nullptr || last->mask != m_state.PicMask || last->image != m_state.PicImage;
 }
 
 void Editor::ShowCoordinates(int x, int y, int buttons) {
@@ -383,6 +393,7 @@ void Editor::UndoStep() {
     if (snapshot == nullptr) return;
     RestoreSnapshot(*snapshot);
     DisplayResults();
+    m_state.bDirty = true;
 }
 
 void Editor::RedoStep() {
@@ -390,6 +401,7 @@ void Editor::RedoStep() {
     if (snapshot == nullptr) return;
     RestoreSnapshot(*snapshot);
     DisplayResults();
+    m_state.bDirty = true;
 }
 
 void Editor::ClearRedo() {

@@ -70,8 +70,11 @@ class Editor {
     void MouseMove(int buttons, double x, double y);
     void MouseUp(int button, double x, double y);
 
-    // The full redraw from the planes; marks the document changed.
+    // The full redraw from the planes; marks the document changed when the planes differ from
+    // the last undo step (a command that changed nothing leaves the document as it was).
     void DisplayResults();
+    // A change that shows at once, before it is stored as a step (a moved selection).
+    void MarkChanged();
     // The read-outs for the mouse at (x, y) with `buttons` held.
     void ShowCoordinates(int x, int y, int buttons);
     // The canvas as the window shows it: PicMain with the rubber band inverted over it.
@@ -96,6 +99,8 @@ class Editor {
     void PickGrey(int button, int y) { m_palette.PickGrey(button, y, m_state); }
 
   private:
+    // True when the planes differ from the last undo step, or there is none.
+    bool PlanesChanged() const;
     void PaintCell(int x, int y);
     // Paints the cells of the line from the previous pointer position to this one.
     void PaintCellsAlong(int x0, int y0, int x1, int y1);

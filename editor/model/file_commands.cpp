@@ -108,6 +108,21 @@ void FileCommands::TmrEnable_Timer() {
     s.TmrEnableRunning = false;
 }
 
+class FileCommands::CommandScope {
+  public:
+    explicit CommandScope(FileCommands& commands) : m_commands(commands) {
+        ++m_commands.m_commandDepth;
+    }
+    ~CommandScope() {
+        if (--m_commands.m_commandDepth == 0) m_commands.m_discardAgreed = false;
+    }
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+
+  private:
+    FileCommands& m_commands;
+};
+
 bool FileCommands::AskBeforeReplacing() {
     m_editor.CommitSelection();
     return !m_editor.State().bDirty || QuerySave();
@@ -124,6 +139,7 @@ void FileCommands::AcceptDialogPath(const FileDialogResult& result) {
 }
 
 bool FileCommands::QuerySave() {
+    if (m_discardAgreed) return true;
     const EditorState& s = m_editor.State();
     const std::string suffix =
         " " + (s.CurFile.empty() ? std::string("Untitled.ico?") : s.CurTitle + "?");
@@ -136,7 +152,13 @@ bool FileCommands::QuerySave() {
             if (s.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
             return MnuSave_Click();
         case QuestionAnswer::kNo:
-            m_editor.MutableState().bDirty = false;
+            // Within a file command the edits stay marked until it really replaces them; asked
+            // on leaving or before a new icon, they are given up now.
+            if (m_commandDepth > 0) {
+                m_discardAgreed = true;
+            } else {
+                m_editor.MutableState().bDirty = false;
+            }
             return true;
         case QuestionAnswer::kCancel:
             break;
@@ -145,12 +167,14 @@ bool FileCommands::QuerySave() {
 }
 
 void FileCommands::MnuOpen_Click() {
+    const CommandScope scope(*this);
     m_editor.MutableState().bOpenDirect = false;
     OpenIcon();
 }
 
 void FileCommands::OpenDropped(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
+    const CommandScope scope(*this);
     if (!AskBeforeReplacing()) return;
     EditorState& s = m_editor.MutableState();
     s.OpenPath = paths.front();
@@ -162,6 +186,7 @@ void FileCommands::OpenDropped(const std::vector<std::string>& paths) {
 
 void FileCommands::HandleCommandLine(std::string_view commandLine) {
     if (commandLine.empty()) return;
+    const CommandScope scope(*this);
     const std::string path(commandLine);
     if (EndingOf(path) != ".ico" && EndingOf(path) != ".cur") {
         ShowWarning(kTextNotIcoFile);
@@ -184,6 +209,7 @@ void FileCommands::MnuRecent_Click(int item) {
     // and moves this one down.
     const std::string path = m_recent.Slot(item).Tag;
     if (path.empty()) return;
+    const CommandScope scope(*this);
     if (!AskBeforeReplacing()) return;
     EditorState& s = m_editor.MutableState();
     s.OpenPath = path;
@@ -326,6 +352,7 @@ bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
 }
 
 void FileCommands::mnuMulti_Click() {
+    const CommandScope scope(*this);
     EditorState& s = m_editor.MutableState();
     // Asked before the file is read: a save here rewrites the file the list is read from, and
     // the image it replaces must be the one being edited, not the next choice.

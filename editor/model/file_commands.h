@@ -79,8 +79,10 @@ class FileCommands : public SaveQuestion {
     // and say which endings can be written (text 284).
     void MnuSaveAsBitmap_Click();
 
-    // "Save changes to <title>?": Yes saves (and goes on only when written), No discards the
-    // changes, Cancel stays.
+    // "Save changes to <title>?": Yes saves (and goes on only when written), No lets the
+    // document be replaced, Cancel stays. After No the edits stay marked changed until something
+    // really replaces them, so a command cancelled after the question loses nothing; within
+    // that command the question is not asked again.
     bool QuerySave() override;
 
     // The tick of TmrEnable: enables the canvas and stops the timer.
@@ -88,6 +90,7 @@ class FileCommands : public SaveQuestion {
 
   private:
     class Preview;
+    class CommandScope;
 
     // The open routine on OpenPath (bOpenDirect) or a dialog's choice.
     void OpenIcon();
@@ -119,6 +122,10 @@ class FileCommands : public SaveQuestion {
     NullMessageSink m_silent;
     GifState m_gif;
     std::filesystem::path m_currentFolder;
+    // The file commands running (one may start another); a No to the save question holds
+    // until the outermost ends.
+    int m_commandDepth = 0;
+    bool m_discardAgreed = false;
 };
 
 }  // namespace glora

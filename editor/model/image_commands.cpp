@@ -12,6 +12,9 @@ namespace glora {
 
 void ImageCommands::EndWholeImage() {
     m_editor.DisplayResults();
+    // A command of the Image or Colors menu that ran is a change, even where its pixels come out
+    // as they were (a blank icon turned).
+    m_editor.MutableState().bDirty = true;
     m_editor.ClearRedo();
     m_editor.PushUndo();
 }

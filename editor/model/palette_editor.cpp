@@ -25,12 +25,20 @@ std::filesystem::path PaletteFolder(const std::filesystem::path& programFolder,
     return settingsFolder;
 }
 
+std::filesystem::path PaletteFolders::ReadFolder() const {
+    std::error_code ec;
+    if (!User.empty() && std::filesystem::exists(PaletteFilePath(User), ec)) return User;
+    return Program;
+}
+
 void PaletteEditor::Select(int index) {
     if (index >= 0 && index < kSwatchCount) m_current = index;
 }
 
 void PaletteEditor::Change(std::int32_t color) {
-    m_colors[static_cast<std::size_t>(m_current)] = color;
+    std::int32_t& swatch = m_colors[static_cast<std::size_t>(m_current)];
+    if (swatch == color) return;
+    swatch = color;
     m_changed = true;
 }
 
@@ -40,6 +48,23 @@ Status PaletteEditor::Save(const std::filesystem::path& folder) const {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return WriteFileAtomically(PaletteFilePath(folder), std::span(bytes, text.size()));
+}
+
+PaletteClose PaletteEditor::AskBeforeClosing(QuestionBox& questions,
+                                             const std::filesystem::path& folder) const {
+    if (!m_changed) return {true, false, {}};
+    switch (questions.AskYesNoCancel(kTextSavePaletteQuestion, "")) {
+        case QuestionAnswer::kYes: {
+            Status saved = Save(folder);
+            const bool ok = static_cast<bool>(saved);
+            return {ok, ok, std::move(saved)};
+        }
+        case QuestionAnswer::kNo:
+            return {true, false, {}};
+        case QuestionAnswer::kCancel:
+            break;
+    }
+    return {false, false, {}};
 }
 
 }  // namespace glora

@@ -154,6 +154,23 @@ int PalettePanel::SwatchNeighbour(int i, Arrow arrow) const {
     return i;
 }
 
+int PalettePanel::KeyNeighbour(int i, Arrow arrow) {
+    const int bottomRow = kSwatchesPerColumn - 1;
+    if (i != kGreyRampKey) {
+        const bool onBottomRow = i >= 0 && i < kSwatchCount && i % kSwatchesPerColumn == bottomRow;
+        if (!onBottomRow || arrow != Arrow::kDown) return SwatchNeighbour(i, arrow);
+        m_greyKeyColumn = i / kSwatchesPerColumn;
+        return kGreyRampKey;
+    }
+    if (arrow == Arrow::kUp) {
+        if (m_greyKeyLine == 0) return m_greyKeyColumn * kSwatchesPerColumn + bottomRow;
+        --m_greyKeyLine;
+    } else if (arrow == Arrow::kDown) {
+        m_greyKeyLine = std::min(m_greyKeyLine + 1, kGreyRampHeight - 1);
+    }
+    return kGreyRampKey;
+}
+
 void PalettePanel::PickGrey(int button, int y, EditorState& state) {
     if (button != 1 && button != 2) return;
     const int line = std::clamp(y, 0, kGreyRampHeight - 1);

@@ -12,6 +12,8 @@ struct EditorState;
 
 // The swatch that paints transparent; it is not stored in "pal.idx".
 constexpr int kTransparentSwatch = 63;
+// The grey ramp where the keyboard walks the swatches: below the bottom row.
+constexpr int kGreyRampKey = kTransparentSwatch + 1;
 // The grey ramp: 58 lines of which the 57-pixel box shows lines 0 to 56, each 60 pixels wide.
 constexpr int kGreyRampWidth = 60;
 constexpr int kGreyRampHeight = 57;
@@ -65,6 +67,11 @@ class PalettePanel {
     // between columns; i itself at an edge.
     enum class Arrow { kLeft, kRight, kUp, kDown };
     int SwatchNeighbour(int i, Arrow arrow) const;
+    // The keyboard's walk over the swatches and on into the grey ramp (kGreyRampKey): down from
+    // the bottom row enters the ramp at its line GreyKeyLine(); there up and down move that line
+    // and up from its top line goes back to the bottom of the column it came from.
+    int KeyNeighbour(int i, Arrow arrow);
+    int GreyKeyLine() const { return m_greyKeyLine; }
     // The grey ramp under button 1 or 2 at row y of the ramp (kept inside it); every pixel of a
     // ramp line has the line's grey. Pressing and dragging both pick.
     void PickGrey(int button, int y, EditorState& state);
@@ -78,6 +85,8 @@ class PalettePanel {
     int m_selSwatch = 0;
     bool m_expanded = false;
     int m_swatchScroll = 0;
+    int m_greyKeyLine = 0;
+    int m_greyKeyColumn = 0;
 };
 
 }  // namespace glora

@@ -149,7 +149,7 @@ void ShowFloatingSelection(Editor& editor) {
     RebuildCanvasCopy(s);
     ComposeFloating(s);
     ShowFrame(s);
-    s.bDirty = true;
+    editor.MarkChanged();
 }
 
 void WriteBackSelection(Editor& editor) {
@@ -213,12 +213,15 @@ void PlaneSelection::MouseMove(Editor& editor, int, int x, int y) {
     EditorState& s = editor.MutableState();
     SnapToCell(x, y, s.CellSize);
     if (s.bMovingSel) {
+        // Lifted but not moved, put down in place, it changes nothing.
+        if (x - s.GrabLeft == s.SelLeft && y - s.GrabTop == s.SelTop) return;
         // Not limited to the canvas: the part outside is cut away only at the commit.
         s.SelLeft = x - s.GrabLeft;
         s.SelTop = y - s.GrabTop;
         s.SelRight = x + s.GrabRight;
         s.SelBottom = y + s.GrabBottom;
         ComposeFloating(s);
+        editor.MarkChanged();
         return;
     }
     ClampToCanvas(x, y);
@@ -231,7 +234,6 @@ void PlaneSelection::MouseUp(Editor& editor, int button) {
     EditorState& s = editor.MutableState();
     if (s.bMovingSel) {
         s.bMovingSel = false;
-        s.bDirty = true;
         ShowFrame(s);
         if (button == kRightButton) s.EditMenuRequested = true;
         return;
@@ -240,7 +242,6 @@ void PlaneSelection::MouseUp(Editor& editor, int button) {
         // A right-button drag makes no selection; it asks for the Edit menu at the mouse.
         s.Band = {};
         ResetRectangle(s);
-        s.bDirty = true;
         s.EditMenuRequested = true;
         return;
     }

@@ -17,4 +17,19 @@ int PrintScaleOf(std::string_view item) {
     return item[0] - '0';
 }
 
+std::optional<PrintNote> PrintFailureNote(PrintOutcome outcome, std::string_view where) {
+    const std::string named = where.empty() ? std::string() : "\n\n" + std::string(where);
+    switch (outcome) {
+        case PrintOutcome::kDone:
+            return std::nullopt;
+        case PrintOutcome::kNoPrinter:
+            return PrintNote{kTextNoPrinter, {}};
+        case PrintOutcome::kCannotStart:
+            return PrintNote{kTextPrintCannotStart, named};
+        case PrintOutcome::kNotFinished:
+            return PrintNote{kTextPrintNotFinished, named};
+    }
+    return std::nullopt;
+}
+
 }  // namespace glora

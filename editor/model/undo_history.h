@@ -35,6 +35,8 @@ class UndoHistory {
     std::size_t UndoCount() const { return m_undoList.size(); }
     std::size_t RedoCount() const { return m_redoList.size(); }
     std::int32_t UndoKey() const { return m_undoKey; }
+    // The last undo item, the state the planes show; null before the first Push.
+    const PlaneSnapshot* Last() const { return m_undoList.empty() ? nullptr : &m_undoList.back(); }
 
   private:
     std::vector<PlaneSnapshot> m_undoList;

@@ -1,6 +1,8 @@
 #include "editor/ui/coordinate_box.h"
 #include "common/widgets/sunken_box.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -33,6 +35,22 @@ void DrawSizePicture(QPainter& p, int x, int y) {
     p.drawLine(x + 11, y + 11, x + 11, y + 7);
 }
 
+// The widest read-outs there are ("47, 47" and "48 x 48" are no wider): the labels' type is made
+// small enough for them, whatever font the desktop gives.
+void FitLabelFont(QLabel& label) {
+    QFont font = label.font();
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(QStringLiteral("88 x 88")) <= label.width() &&
+            metrics.horizontalAdvance(QStringLiteral("88, 88")) <= label.width() &&
+            metrics.height() <= label.height()) {
+            break;
+        }
+    }
+    label.setFont(font);
+}
+
 }  // namespace
 
 CoordinateBox::CoordinateBox(QWidget* parent)
@@ -42,6 +60,8 @@ CoordinateBox::CoordinateBox(QWidget* parent)
     m_lblStr->setGeometry(kLabelLeft, kSizeTop, kWidth - kLabelLeft - 2, 16);
     m_lblCoord->setObjectName("lblCoord");
     m_lblStr->setObjectName("lblStr");
+    FitLabelFont(*m_lblCoord);
+    FitLabelFont(*m_lblStr);
 }
 
 void CoordinateBox::SetTexts(const QString& coord, const QString& size) {

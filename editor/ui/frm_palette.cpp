@@ -9,6 +9,7 @@
 #include "common/widgets/link_label.h"
 #include "common/widgets/surface_image.h"
 #include "common/widgets/user_messages.h"
+#include "editor/model/editor_state.h"
 #include "editor/model/palette_panel.h"
 
 namespace glora {
@@ -33,6 +34,7 @@ FrmPalette::FrmPalette(const LanguageState& language, UserMessages& messages,
     : QDialog(parent),
       m_language(language),
       m_messages(messages),
+      m_questions(language, messages, std::string(kEditorTitle)),
       m_editor(colors),
       m_folder(std::move(folder)),
       m_chooseColor(std::move(chooseColor)),
@@ -84,7 +86,7 @@ FrmPalette::FrmPalette(const LanguageState& language, UserMessages& messages,
     m_close->setGeometry(200, kVisibleHeight - 16, 130, 18);
     connect(m_change, &LinkLabel::Click, this, &FrmPalette::Change);
     connect(m_save, &LinkLabel::Click, this, &FrmPalette::Save);
-    connect(m_close, &LinkLabel::Click, this, &QDialog::reject);
+    connect(m_close, &LinkLabel::Click, this, &FrmPalette::reject);
     SelectBar(0);
     Form_Activate();
 }
@@ -157,13 +159,28 @@ void FrmPalette::Change() {
 void FrmPalette::Save() {
     const Status saved = m_editor.Save(m_folder);
     if (!saved) {
-        m_messages.Show(LangText(m_language, 289) + " " + PaletteFilePath(m_folder).string() +
-                            ": " + saved.reason,
-                        windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
+        ReportSaveFailure(saved);
         return;
     }
     if (m_loadPalette) m_loadPalette();
     accept();
+}
+
+void FrmPalette::ReportSaveFailure(const Status& failure) {
+    m_messages.Show(LangText(m_language, 289) + " " + PaletteFilePath(m_folder).string() + ": " +
+                        failure.reason,
+                    windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
+}
+
+bool FrmPalette::MayClose() {
+    const PaletteClose answer = m_editor.AskBeforeClosing(m_questions, m_folder);
+    if (!answer.Failure) ReportSaveFailure(answer.Failure);
+    if (answer.Saved && m_loadPalette) m_loadPalette();
+    return answer.Close;
+}
+
+void FrmPalette::reject() {
+    if (MayClose()) QDialog::reject();
 }
 
 }  // namespace glora

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "common/widgets/message_box_question.h"
 #include "editor/model/palette_editor.h"
 #include "editor/ui/color_chooser.h"
 
@@ -20,7 +21,8 @@ struct LanguageState;
 
 // The palette editor, modeless: the 63 swatch colours as a scrolling column of bars, the current
 // one framed and shown beside; Change asks for a colour, Save writes "pal.idx" and has the panel
-// reload it, Close discards the edits. A failed save is reported and the dialog stays open.
+// reload it. Close (the link, Escape or the window's close button) with colours not saved asks
+// whether to save them first. A failed save is reported and the dialog stays open.
 class FrmPalette : public QDialog {
     Q_OBJECT
   public:
@@ -41,6 +43,9 @@ class FrmPalette : public QDialog {
     void SelectBar(int i);
     void Change();
     void Save();
+    // Close, after the question when colours are not saved (Escape and the close button come
+    // here too).
+    void reject() override;
 
   protected:
     bool event(QEvent* event) override;
@@ -49,9 +54,13 @@ class FrmPalette : public QDialog {
   private:
     void PlaceBars(int scroll);
     void PaintBar(int i, bool current);
+    // Shows why "pal.idx" could not be written.
+    void ReportSaveFailure(const Status& failure);
+    bool MayClose();
 
     const LanguageState& m_language;
     UserMessages& m_messages;
+    MessageBoxQuestion m_questions;
     PaletteEditor m_editor;
     std::filesystem::path m_folder;
     ColorChooser m_chooseColor;

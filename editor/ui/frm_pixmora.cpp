@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +17,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -46,6 +50,16 @@
 namespace glora {
 
 namespace {
+
+// The user's pictures folder, else the home folder; empty when neither exists.
+std::filesystem::path UserPicturesFolder() {
+    for (const auto where : {QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
+        const QString path = QStandardPaths::writableLocation(where);
+        if (!path.isEmpty() && QFileInfo(path).isDir())
+            return QFile::encodeName(path).toStdString();
+    }
+    return {};
+}
 
 // Language text of the file-name panel of an untitled icon ("Saved" is the file commands').
 constexpr int kTextUntitled = 128;
@@ -208,26 +222,30 @@ void FrmPixmora::BuildToolbar(QWidget* form) {
         connect(button, &TBut::Click, this,
                 [this, index = item.index](int) { ToolbarClick(index); });
         if (item.arrow) {
-            connect(button, &TBut::DropDownClick, this, [this, index = item.index, button](int) {
-                switch (index) {
-                    case 0:
-                        OpenChooserFor(ChooserId::kFrmCh4, button);
-                        break;
-                    case 2:
-                        OpenChooserFor(ChooserId::kFrmCh5, button);
-                        break;
-                    case 8:
-                        OpenChooserFor(ChooserId::kFrmCh1, button);
-                        break;
-                    case 9:
-                        OpenChooserFor(ChooserId::kFrmCh2, button);
-                        break;
-                    default:
-                        OpenChooserFor(ChooserId::kFrmCh3, button);
-                        break;
-                }
-            });
+            connect(button, &TBut::DropDownClick, this,
+                    [this, index = item.index](int) { OpenToolbarChooser(index); });
         }
+    }
+}
+
+void FrmPixmora::OpenToolbarChooser(int index) {
+    QWidget* button = m_tBt[static_cast<std::size_t>(index)];
+    switch (index) {
+        case 0:
+            OpenChooserFor(ChooserId::kFrmCh4, button);
+            break;
+        case 2:
+            OpenChooserFor(ChooserId::kFrmCh5, button);
+            break;
+        case 8:
+            OpenChooserFor(ChooserId::kFrmCh1, button);
+            break;
+        case 9:
+            OpenChooserFor(ChooserId::kFrmCh2, button);
+            break;
+        default:
+            OpenChooserFor(ChooserId::kFrmCh3, button);
+            break;
     }
 }
 
@@ -275,6 +293,35 @@ void FrmPixmora::BuildFocusOrder() {
     };
     m_toolKeys = new FocusGroup(std::move(tools), std::move(keys), this);
 
+    // The command toolbar, in screen order, is reached with F6 (and left with F6 again, back to
+    // where the keyboard was): the arrows pass over disabled buttons, Space or Enter presses
+    // one, Alt+Down opens its chooser (the new icon's size, the save depth ...).
+    std::vector<QWidget*> commands;
+    for (const ToolbarItem& item : kToolbarItems) {
+        commands.push_back(m_tBt[static_cast<std::size_t>(item.index)]);
+    }
+    FocusGroupRules bar;
+    bar.entry = [] { return 0; };
+    bar.neighbour = [this](int from, int key) {
+        const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
+        for (int i = from + step; i >= 0 && i < kToolbarCount; i += step) {
+            const auto index =
+                static_cast<std::size_t>(kToolbarItems[static_cast<std::size_t>(i)].index);
+            if (m_tBt[index]->isEnabled()) return i;
+        }
+        return from;
+    };
+    bar.activate = [this](int i, bool) {
+        ToolbarClick(kToolbarItems[static_cast<std::size_t>(i)].index);
+    };
+    bar.dropDown = [this](int i) {
+        const ToolbarItem& item = kToolbarItems[static_cast<std::size_t>(i)];
+        if (item.arrow) OpenToolbarChooser(item.index);
+    };
+    m_toolbarKeys = new FocusGroup(std::move(commands), std::move(bar), this);
+    auto* toolbarKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(toolbarKey, &QShortcut::activated, this, &FrmPixmora::ToggleToolbarKeys);
+
     m_canvas->setFocusPolicy(Qt::StrongFocus);
     m_focusOrder.Add(m_toolKeys);
     m_focusOrder.Add(m_palette->Keyboard());
@@ -282,6 +329,20 @@ void FrmPixmora::BuildFocusOrder() {
     m_focusOrder.Add(m_command3);
     m_focusOrder.Add(m_palette->ExpandButton());
     m_focusOrder.Add(m_palette->PaletteEditorButton());
+}
+
+void FrmPixmora::ToggleToolbarKeys() {
+    QWidget* now = focusWidget();
+    if (m_toolbarKeys->IndexOf(now) < 0) {
+        m_beforeToolbar = now;
+        m_toolbarKeys->Enter(Qt::ShortcutFocusReason);
+        return;
+    }
+    QWidget* back =
+        m_beforeToolbar != nullptr && m_beforeToolbar->isVisible() && m_beforeToolbar->isEnabled()
+            ? m_beforeToolbar.data()
+            : m_canvas;
+    back->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool FrmPixmora::focusNextPrevChild(bool next) {
@@ -307,11 +368,15 @@ void FrmPixmora::ConnectMenus() {
 }
 
 void FrmPixmora::Load() {
-    if (m_files.Store != nullptr) {
-        if (m_files.Recent != nullptr) LoadRecentFiles(*m_files.Store, *m_files.Recent);
-        if (m_files.Files != nullptr) {
-            m_files.Files->SetCurrentFolder(LoadRecentFolder(*m_files.Store, m_programFolder));
-        }
+    if (m_files.Store != nullptr && m_files.Recent != nullptr) {
+        LoadRecentFiles(*m_files.Store, *m_files.Recent);
+    }
+    if (m_files.Files != nullptr) {
+        // The dialogs start where the user last was, else in the user's pictures: never in the
+        // program's own folder.
+        const std::filesystem::path pictures = UserPicturesFolder();
+        m_files.Files->SetCurrentFolder(
+            m_files.Store != nullptr ? LoadRecentFolder(*m_files.Store, pictures) : pictures);
     }
     m_editor.StartUp(m_programFolder);
     if (m_commands->PaletteReadFolder() != m_programFolder) {
@@ -345,8 +410,6 @@ void FrmPixmora::FinishStartUp(const std::string& commandLine) {
 
 void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
     m_files = wiring;
-    if (!m_files.SettingsFile.empty())
-        m_commands->SetSettingsFolder(m_files.SettingsFile.parent_path());
     if (m_files.Files == nullptr) return;
     m_editor.SetSaveQuestion(m_files.Files);
     for (MenuItem item :
@@ -565,6 +628,8 @@ void FrmPixmora::ShowPanels() {
     const EditorState& s = m_editor.State();
     m_preview->SetPreview(s.PicIcon);
     m_coords->SetTexts(QString::fromStdString(s.lblCoord), QString::fromStdString(s.lblStr));
+    m_picH->SetCells(s.IconSize());
+    m_picV->SetCells(s.IconSize());
     m_picH->SetMarker(s.MarkerX);
     m_picV->SetMarker(s.MarkerY);
     m_picLeft->SetBox(s.PicLeft);

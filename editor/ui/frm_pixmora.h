@@ -123,6 +123,7 @@ class FrmPixmora : public QMainWindow {
     QTimer* TmrEnable() const { return m_tmrEnable; }
     // The tool panel as one Tab stop: the arrow keys move among the tools, Space or Enter picks.
     FocusGroup* ToolKeys() const { return m_toolKeys; }
+    FocusGroup* ToolbarKeys() const { return m_toolbarKeys; }
 
   protected:
     bool event(QEvent* event) override;
@@ -146,6 +147,10 @@ class FrmPixmora : public QMainWindow {
     void SyncFileState();
     void ToolbarClick(int index);
     void OpenChooserFor(ChooserId id, QWidget* button);
+    // The chooser under toolbar button `index`'s arrow (size, depth, flips, rotations, mirrors).
+    void OpenToolbarChooser(int index);
+    // F6: into the command toolbar, or out of it back to where the keyboard was.
+    void ToggleToolbarKeys();
     void ApplyChoice(ChooserId id, int row);
     void SetRulers(bool shown);
     void SyncToolPanel();
@@ -179,6 +184,8 @@ class FrmPixmora : public QMainWindow {
     PixmoraFileWiring m_files;
     QTimer* m_tmrEnable = nullptr;
     FocusGroup* m_toolKeys = nullptr;
+    FocusGroup* m_toolbarKeys = nullptr;
+    QPointer<QWidget> m_beforeToolbar;
     FocusOrder m_focusOrder;
     // The canvas gets the focus back when it is enabled again.
     bool m_canvasWantsFocus = false;

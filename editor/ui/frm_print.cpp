@@ -123,14 +123,19 @@ void FrmPrint::ShowPreview() {
 }
 
 bool FrmPrint::PrintPage(QPrinter& printer) {
+    const QString where =
+        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    auto report = [&](PrintOutcome outcome) {
+        if (const auto note = PrintFailureNote(outcome, where.toStdString())) {
+            m_messages.Show(LangText(m_language, note->TextNumber) + note->Suffix,
+                            windowTitle().toStdString(), MessageIcon::kWarning,
+                            MessageButtons::kOk);
+        }
+        return outcome == PrintOutcome::kDone;
+    };
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const QString where =
-            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        m_messages.Show(where.isEmpty() ? LangText(m_language, 292)
-                                        : LangText(m_language, 293) + "\n\n" + where.toStdString(),
-                        windowTitle().toStdString(), MessageIcon::kWarning, MessageButtons::kOk);
-        return false;
+        return report(where.isEmpty() ? PrintOutcome::kNoPrinter : PrintOutcome::kCannotStart);
     }
     const int side =
         PrintedPixels(m_picture.width(), Scale(),
@@ -141,7 +146,10 @@ bool FrmPrint::PrintPage(QPrinter& printer) {
     const int sharp = std::min(side, 1024);
     painter.drawImage(QRect(0, 0, side, side), m_picture.scaled(sharp, sharp, Qt::IgnoreAspectRatio,
                                                                 Qt::FastTransformation));
-    return painter.end();
+    // A printer that refuses the job, or a file that cannot be finished, shows only here.
+    const bool finished = painter.end() && printer.printerState() != QPrinter::Error &&
+                          printer.printerState() != QPrinter::Aborted;
+    return report(finished ? PrintOutcome::kDone : PrintOutcome::kNotFinished);
 }
 
 void FrmPrint::Print() {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/widgets/focus_mark.h"
 #include "common/widgets/mouse_buttons.h"
 #include "editor/model/editor.h"
 #include "editor/model/palette_panel.h"
@@ -29,6 +31,27 @@ GreyRampView::GreyRampView(Editor& editor, QWidget* parent)
 void GreyRampView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, m_ramp);
+    if (!m_keyboardFocus || !hasFocus()) return;
+    const QColor accent = palette().color(QPalette::Highlight);
+    DrawFocusMark(p, rect(), accent);
+    // The line Space picks: a bar across in the focus colour, with the grey itself left
+    // showing at its middle.
+    const int line = m_editor.Palette().GreyKeyLine();
+    p.fillRect(QRect(2, line, width() - 4, 1), accent);
+    const int g = GreyLevel(line);
+    p.fillRect(QRect(width() / 2 - 4, line, 8, 1), QColor(g, g, g));
+}
+
+void GreyRampView::focusInEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void GreyRampView::focusOutEvent(QFocusEvent* event) {
+    m_keyboardFocus = ShowsFocusMark(*event, m_keyboardFocus);
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void GreyRampView::Pick(int button, double y) {

@@ -66,8 +66,6 @@ PalettePanelView::PalettePanelView(Editor& editor, QWidget* parent)
     m_command1->setAutoRaise(false);
     m_command2->setObjectName("Command2");
     m_command2->setText(QStringLiteral("..."));
-    // The palette editor is not part of the program yet.
-    m_command2->setEnabled(false);
     m_greyRamp->move(0, kGreyRampTop);
     connect(m_command1, &QToolButton::clicked, this, [this] {
         m_editor.Palette().ToggleExpand();
@@ -88,9 +86,18 @@ PalettePanelView::PalettePanelView(Editor& editor, QWidget* parent)
                             : key == Qt::Key_Right ? Arrow::kRight
                             : key == Qt::Key_Up    ? Arrow::kUp
                                                    : Arrow::kDown;
-        return m_editor.Palette().SwatchNeighbour(from, arrow);
+        const int to = m_editor.Palette().KeyNeighbour(from, arrow);
+        if (to == kGreyRampKey) m_greyRamp->update();  // its key line moved
+        return to;
     };
-    keys.activate = [this](int i, bool shift) { PressFromKey(i, shift ? 2 : 1); };
+    keys.activate = [this](int i, bool shift) {
+        if (i != kGreyRampKey) {
+            PressFromKey(i, shift ? 2 : 1);
+            return;
+        }
+        m_editor.PickGrey(shift ? 2 : 1, m_editor.Palette().GreyKeyLine());
+        emit ColorsChanged();
+    };
     keys.reveal = [this](int i) {
         m_editor.Palette().ShowSwatch(i);
         Place();
@@ -101,8 +108,10 @@ PalettePanelView::PalettePanelView(Editor& editor, QWidget* parent)
         m_editor.Palette().ShowSwatch(pressed < kTransparentSwatch ? pressed : 0);
         Place();
     };
-    m_keyboard = new FocusGroup(std::vector<QWidget*>(m_swatches.begin(), m_swatches.end()),
-                                std::move(keys), this);
+    // The grey ramp is the group's last member, below the swatches (kGreyRampKey).
+    std::vector<QWidget*> members(m_swatches.begin(), m_swatches.end());
+    members.push_back(m_greyRamp);
+    m_keyboard = new FocusGroup(std::move(members), std::move(keys), this);
     Refresh();
 }
 
@@ -143,6 +152,8 @@ void PalettePanelView::Place() {
     m_command1->setGeometry(0, kCommandTop, kSwatchExtent, kSwatchExtent);
     m_command1->setArrowType(panel.IsExpanded() ? Qt::RightArrow : Qt::LeftArrow);
     m_command2->setGeometry(kSwatchExtent, kCommandTop, 2 * kSwatchExtent, kSwatchExtent);
+    // It lies outside the collapsed panel: only the expanded one offers it, to the keyboard too.
+    m_command2->setVisible(panel.IsExpanded());
     raise();
 }
 

@@ -238,20 +238,18 @@ void PixmoraCommands::Print() {
 }
 
 std::filesystem::path PixmoraCommands::PaletteReadFolder() const {
-    const std::filesystem::path folder = PaletteFolder(m_programFolder, m_settingsFolder);
-    std::error_code ec;
-    if (std::filesystem::exists(PaletteFilePath(folder), ec)) return folder;
-    return m_programFolder;
+    return PaletteFolders{m_settingsFolder, m_programFolder}.ReadFolder();
 }
 
 void PixmoraCommands::ShowPaletteEditor() {
-    if (m_paletteEditor) {
+    // One closed a moment ago may not be gone yet: a new one takes its place.
+    if (m_paletteEditor && m_paletteEditor->isVisible()) {
         m_paletteEditor->raise();
         return;
     }
     auto* editor = new FrmPalette(m_language, m_messages, m_editor.Palette().Swatches(),
-                                  PaletteFolder(m_programFolder, m_settingsFolder), m_chooseColor,
-                                  m_window.loadPalette, &m_window.widget);
+                                  PaletteFolders{m_settingsFolder, m_programFolder}.WriteFolder(),
+                                  m_chooseColor, m_window.loadPalette, &m_window.widget);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     m_paletteEditor = editor;
     editor->show();

@@ -54,9 +54,10 @@ class PixmoraCommands : public QObject {
     void SetDialogs(const EffectDialogs& dialogs);
     void SetChoosePrinter(FrmPrint::ChoosePrinter choose) { m_choosePrinter = std::move(choose); }
     void SetColorChooser(ColorChooser choose) { m_chooseColor = std::move(choose); }
-    // Where the palette editor writes "pal.idx" when the program's folder cannot be written.
+    // The user's settings folder, where the palette editor writes "pal.idx"; empty: the
+    // program's folder.
     void SetSettingsFolder(std::filesystem::path folder) { m_settingsFolder = std::move(folder); }
-    // The folder "pal.idx" is read from: where it was last written, else the program's folder.
+    // The folder "pal.idx" is read from: the user's, else the program's folder.
     std::filesystem::path PaletteReadFolder() const;
 
     EditCommands& Edit() { return *m_edit; }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "editor/model/ruler_ticks.h"
+
 namespace glora {
 
 RulerView::RulerView(Qt::Orientation orientation, QWidget* parent)
@@ -12,6 +14,12 @@ RulerView::RulerView(Qt::Orientation orientation, QWidget* parent)
         setFixedSize(kBreadth, kLength);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void RulerView::SetCells(int iconSize) {
+    if (iconSize == m_cells) return;
+    m_cells = iconSize;
+    update();
 }
 
 void RulerView::SetMarker(int pos) {
@@ -38,15 +46,23 @@ void RulerView::paintEvent(QPaintEvent*) {
     QFont font = p.font();
     font.setPixelSize(9);
     p.setFont(font);
-    for (int v = 0; v < kLength; v += kTickStep) {
-        line(v, 0, v, 8);
-        if (v + kTickStep / 2 < kLength) line(v + kTickStep / 2, 0, v + kTickStep / 2, 3);
-        if (v / kTickStep < 16) {
-            const QString number = QString::number(v / kTickStep + 1);
-            const QRect label =
-                across ? QRect(v + 2, 1, kTickStep - 4, 11) : QRect(1, v + 2, kBreadth - 4, 11);
-            p.drawText(label, Qt::AlignLeft | Qt::AlignTop, number);
+    const std::vector<RulerTick> ticks = RulerTicks(m_cells, kLength - 1);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const RulerTick& t = ticks[i];
+        line(t.Pos, 0, t.Pos, t.Length);
+        if (t.Number < 0) continue;
+        // The number stands in its cell and in the unnumbered cells after it.
+        int next = ticks.back().Pos;
+        for (std::size_t j = i + 1; j < ticks.size(); ++j) {
+            if (ticks[j].Number >= 0) {
+                next = ticks[j].Pos;
+                break;
+            }
         }
+        const QString number = QString::number(t.Number);
+        const QRect label = across ? QRect(t.Pos + 1, 1, next - t.Pos - 1, 11)
+                                   : QRect(1, t.Pos + 1, kBreadth - 4, next - t.Pos - 1);
+        p.drawText(label, Qt::AlignLeft | Qt::AlignTop, number);
     }
     // The marker: a dotted line across the ruler at the mouse.
     for (int d = 0; d < kBreadth; d += 2) {

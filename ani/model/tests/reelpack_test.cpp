@@ -243,6 +243,14 @@ TEST_F(ReelpackTest, LeavingAsksOnlyWithUnsavedFrames) {
     m_prompts.answers = {QuestionAnswer::kCancel, QuestionAnswer::kYes, QuestionAnswer::kYes};
     EXPECT_FALSE(m_reelpack.MayExit());
     EXPECT_FALSE(m_reelpack.MayExit());  // Yes, then the save dialog cancelled
+    EXPECT_TRUE(m_reelpack.SaveEnabled()) << "the frames are still unsaved";
+    // Yes, then a write that fails: said, and the window stays with the frames unsaved.
+    m_prompts.answers = {QuestionAnswer::kYes};
+    m_prompts.saves.push_back((m_dir / "missing" / "x.ani").string());
+    EXPECT_FALSE(m_reelpack.MayExit());
+    EXPECT_EQ(m_messages.Messages().size(), 1u);
+    EXPECT_TRUE(m_reelpack.SaveEnabled());
+    m_prompts.answers = {QuestionAnswer::kYes};
     m_prompts.saves.push_back((m_dir / "x.ani").string());
     EXPECT_TRUE(m_reelpack.MayExit());
     m_prompts.asked.clear();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -62,6 +64,25 @@ class FrmReelpackTest : public ::testing::Test {
     test::RecordingMessageSink m_messages;
     FrmReelpack m_window{m_language, m_prompts.Dialogs(), m_messages};
 };
+
+// A path longer than the list is wide keeps its start and its file name in view (cut in the
+// middle, no sideways scrolling); the whole path is the line's tooltip.
+TEST_F(FrmReelpackTest, LongPathsAreCutInTheMiddleWithTheWholePathAsTooltip) {
+    std::filesystem::path folder = m_dir.Path();
+    for (int i = 0; i < 6; ++i) folder /= "a-rather-long-folder-name-" + std::to_string(i);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "walk.cur").string();
+    test::WriteAll(path, CursorFile(2, 1));
+    m_prompts.opens = {path};
+    m_window.show();
+    Click(m_window.AddLabel());
+    ASSERT_EQ(m_window.FrameList()->count(), 1);
+    QListWidget* list = m_window.FrameList();
+    EXPECT_EQ(list->item(0)->toolTip().toStdString(), path);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+    EXPECT_LE(list->visualItemRect(list->item(0)).right(), list->viewport()->width());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+}
 
 TEST_F(FrmReelpackTest, AddThreeFramesMoveOneSaveAndReadBack) {
     m_prompts.opens = {m_paths.begin(), m_paths.end()};

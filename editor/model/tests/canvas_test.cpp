@@ -3,6 +3,7 @@
 #include "common/coordinates.h"
 #include "editor/model/canvas.h"
 #include "editor/model/editor.h"
+#include "editor/model/ruler_ticks.h"
 #include "editor/model/tests/pixel_grid.h"
 
 namespace glora::test {
@@ -178,6 +179,33 @@ TEST(RubberBands, FrameIsThreePixelsWideAndInvertsOnce) {
     DrawRubberBand(view, RubberBand{RubberBandShape::kFrame, 12, 10, 2, 3});
     DrawRubberBand(view, RubberBand{RubberBandShape::kFrame, 2, 3, 12, 10});
     EXPECT_TRUE(view == Surface(20, 20, kWhite));
+}
+
+// The rulers count the cells of the icon shown from 0, as the read-out does ("15, 15" is the
+// last cell of a 16 x 16 icon), with a mark at every cell edge at every size.
+TEST(Rulers, NumberTheCellsOfTheIconShownFromZero) {
+    struct Case {
+        int size, cell, every;
+    };
+    for (const Case c : {Case{16, 30, 1}, Case{32, 15, 1}, Case{48, 10, 2}}) {
+        const std::vector<RulerTick> ticks = RulerTicks(c.size, 480);
+        ASSERT_EQ(ticks.size(), static_cast<std::size_t>(c.size + 1)) << c.size;
+        std::vector<int> numbers;
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_EQ(ticks[i].Pos, static_cast<int>(i) * c.cell) << c.size;
+            if (ticks[i].Number >= 0) {
+                EXPECT_EQ(ticks[i].Number, static_cast<int>(i)) << c.size;
+                EXPECT_EQ(ticks[i].Length, kRulerLongTick);
+                numbers.push_back(ticks[i].Number);
+            }
+        }
+        EXPECT_EQ(numbers.front(), 0) << c.size;
+        EXPECT_EQ(numbers.back(), c.size - c.every) << c.size;
+        EXPECT_EQ(numbers.size(), static_cast<std::size_t>(c.size / c.every)) << c.size;
+        EXPECT_EQ(ticks.back().Number, -1) << "the far edge closes the last cell";
+        EXPECT_EQ(CoordinateText(479, 0, c.cell, c.size - 1).substr(0, 2),
+                  std::to_string(c.size - 1));
+    }
 }
 
 }  // namespace

@@ -205,5 +205,15 @@ TEST(Print, ThePictureIsTheIconOverWhite) {
     EXPECT_EQ(PrintedPixels(32, PrintScaleOf("100%"), PrintSizeUnit::kScreenPixels, 1200), 400);
 }
 
+// Every way a print ends but the one that went through says so, naming the printer or file.
+TEST(Print, EveryFailureIsReportedWithWhereItWasToGo) {
+    EXPECT_EQ(PrintFailureNote(PrintOutcome::kDone, "/tmp/a.pdf"), std::nullopt);
+    EXPECT_EQ(PrintFailureNote(PrintOutcome::kNoPrinter, ""), (PrintNote{kTextNoPrinter, ""}));
+    EXPECT_EQ(PrintFailureNote(PrintOutcome::kCannotStart, "/x/a.pdf"),
+              (PrintNote{kTextPrintCannotStart, "\n\n/x/a.pdf"}));
+    EXPECT_EQ(PrintFailureNote(PrintOutcome::kNotFinished, "Office laser"),
+              (PrintNote{kTextPrintNotFinished, "\n\nOffice laser"}));
+}
+
 }  // namespace
 }  // namespace glora::test

@@ -710,6 +710,81 @@ TEST_F(FileCommandsTest, QuerySaveAnswers) {
     EXPECT_TRUE(S().bDirty);
 }
 
+// Every command that asks before replacing the document and can then stop: whatever the answer
+// and however the command ends without replacing it, the edits stay marked changed, so the next
+// command or quit asks again. A command that does replace it asks once.
+TEST_F(FileCommandsTest, EditsStayChangedUntilSomethingReallyReplacesThem) {
+    const auto icon = Write("icon.ico", IconBytes(MakePlanes(16, 2), 2));
+    const auto set = Write("set.ico", Tierset().bytes);
+    const auto notIcon = Write("note.ico", Bytes{'h', 'i'});
+    const std::string vanished = (dir / "vanished.ico").string();
+    const std::string unwritable = (dir / "note.ico" / "x.ico").string();
+    enum class Command { kOpen, kRecent, kDrop, kViewTierset };
+    struct Case {
+        const char* name;
+        Command command;
+        QuestionAnswer answer;
+        std::vector<std::string> dialogs;  // answers of the file dialogs, in order; "" cancels
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"open, cancel", Command::kOpen, QuestionAnswer::kCancel, {}, false},
+        {"open, no, dialog cancelled", Command::kOpen, QuestionAnswer::kNo, {""}, false},
+        {"open, yes, save dialog cancelled", Command::kOpen, QuestionAnswer::kYes, {""}, false},
+        {"open, yes, write fails", Command::kOpen, QuestionAnswer::kYes, {unwritable}, false},
+        {"open, no, not an icon", Command::kOpen, QuestionAnswer::kNo, {notIcon.string()}, false},
+        {"open, no, chosen", Command::kOpen, QuestionAnswer::kNo, {icon.string()}, true},
+        {"recent, no, vanished", Command::kRecent, QuestionAnswer::kNo, {}, false},
+        {"drop, no, not an icon", Command::kDrop, QuestionAnswer::kNo, {}, false},
+        {"view tierset, no, chooser cancelled",
+         Command::kViewTierset,
+         QuestionAnswer::kNo,
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        questions.thenAnswer = QuestionAnswer::kNo;
+        chooser.thenPick = 0;
+        ASSERT_TRUE(editor.MnuIconSize_Click(0)) << c.name;
+        if (c.command == Command::kViewTierset) {
+            files.HandleCommandLine(set.string());  // the chooser picks the first image
+            ASSERT_EQ(S().CurFile, set.string()) << c.name;
+        }
+        Paint(1, 1, Rgb(255, 0, 0));
+        const Surface edited = S().PicImage;
+        questions.asked.clear();
+        questions.answers = {c.answer};
+        questions.thenAnswer = QuestionAnswer::kCancel;
+        dialog.saves.clear();
+        for (const std::string& answer : c.dialogs) dialog.saves.emplace_back(answer);
+        chooser.thenPick = -1;
+        switch (c.command) {
+            case Command::kOpen:
+                files.MnuOpen_Click();
+                break;
+            case Command::kRecent:
+                AddRecentFile(recent, vanished);
+                files.MnuRecent_Click(1);
+                break;
+            case Command::kDrop:
+                files.OpenDropped({notIcon.string()});
+                break;
+            case Command::kViewTierset:
+                files.mnuMulti_Click();
+                break;
+        }
+        files.TmrEnable_Timer();
+        EXPECT_EQ(questions.asked, std::vector<int>{kTextSaveChangesQuestion}) << c.name;
+        EXPECT_EQ(S().bDirty, !c.replaced) << c.name;
+        EXPECT_EQ(S().PicImage == edited, !c.replaced) << c.name;
+        // The next question comes as before: nothing was agreed beyond that command.
+        questions.asked.clear();
+        EXPECT_EQ(files.QuerySave(), false) << c.name;
+        EXPECT_EQ(questions.asked, std::vector<int>{kTextSaveChangesQuestion}) << c.name;
+        messages.Clear();
+    }
+}
+
 TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
     const auto path = Write("doc.ico", IconBytes(MakePlanes(16, 2), 2));
     const Bytes original = ReadAll(path);

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include "editor/model/editor.h"
+#include "editor/model/palette_editor.h"
 #include "editor/model/palette_file.h"
 #include "editor/model/palette_panel.h"
 #include "editor/model/tests/pixel_grid.h"
+#include "testing/scripted_prompts.h"
 
 namespace glora::test {
 namespace {
@@ -113,6 +115,59 @@ TEST_F(PaletteFolderTest, MissingOrBrokenFile) {
     EXPECT_EQ(panel.Swatches()[2], kDefaultSwatches[2]);
     Write(std::string(kMaxPaletteFileBytes + 1, ' '));
     EXPECT_FALSE(panel.LoadPalette(m_folder).ok);  // far too large to be a palette
+}
+
+// The user's own palette in the settings folder comes first; one beside the program is where
+// every user starts; saving always goes to the user's.
+TEST_F(PaletteFolderTest, TheUsersPaletteLivesInTheSettingsFolder) {
+    const std::filesystem::path user = m_folder / "config" / "glyphoramont";
+    const std::filesystem::path program = m_folder / "bin";
+    std::filesystem::create_directories(program);
+    const PaletteFolders folders{user, program};
+    EXPECT_EQ(folders.WriteFolder(), user);
+    EXPECT_EQ(folders.ReadFolder(), program);  // the user has none yet
+    PaletteEditor editor(kDefaultSwatches);
+    ASSERT_TRUE(editor.Save(folders.WriteFolder()).ok);  // makes the settings folder
+    EXPECT_EQ(folders.ReadFolder(), user);
+    EXPECT_FALSE(std::filesystem::exists(program / "pal.idx"));
+    EXPECT_EQ((PaletteFolders{{}, program}.WriteFolder()), program);
+}
+
+// Closing after a change asks once; Yes writes and closes only when written, No drops the
+// changes, Cancel stays. A picked colour equal to the old one, or no change, asks nothing.
+TEST_F(PaletteFolderTest, ClosingWithChangesNotSavedAsksYesNoCancel) {
+    struct Case {
+        const char* name;
+        bool changed;
+        QuestionAnswer answer;
+        bool writable;
+        bool close, saved, failed, asked;
+    };
+    const Case cases[] = {
+        {"unchanged", false, QuestionAnswer::kYes, true, true, false, false, false},
+        {"yes", true, QuestionAnswer::kYes, true, true, true, false, true},
+        {"yes, write fails", true, QuestionAnswer::kYes, false, false, false, true, true},
+        {"no", true, QuestionAnswer::kNo, true, true, false, false, true},
+        {"cancel", true, QuestionAnswer::kCancel, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(m_folder / "pal.idx");
+        if (!c.writable) Write("x");  // a file where the failing save wants a folder
+        const std::filesystem::path folder = c.writable ? m_folder : m_folder / "pal.idx" / "sub";
+        PaletteEditor editor(kDefaultSwatches);
+        editor.Select(3);
+        editor.Change(c.changed ? 0x123456 : kDefaultSwatches[3]);
+        test::ScriptedPrompts prompts;
+        prompts.answers = {c.answer};
+        const PaletteClose result = editor.AskBeforeClosing(prompts, folder);
+        EXPECT_EQ(result.Close, c.close) << c.name;
+        EXPECT_EQ(result.Saved, c.saved) << c.name;
+        EXPECT_EQ(!result.Failure.ok, c.failed) << c.name;
+        EXPECT_EQ(prompts.asked,
+                  c.asked ? std::vector<int>{kTextSavePaletteQuestion} : std::vector<int>{})
+            << c.name;
+        EXPECT_EQ(std::filesystem::is_regular_file(folder / "pal.idx"), c.saved) << c.name;
+    }
 }
 
 TEST(PalettePanelPresses, SwatchesSetButtonColours) {

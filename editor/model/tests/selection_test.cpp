@@ -66,6 +66,35 @@ TEST_F(SelectionTest, MovedThreeCellsRightThenCommittedAndUndone) {
     EXPECT_EQ(Corner(m_editor), before);
 }
 
+// Only a change marks the document changed, and every change does at once: a right drag with
+// the selection tool, a click on a selection put down where it was, a stroke or fill that leaves
+// every pixel as it was change nothing; a selection moved by a cell shows as changed before it is
+// put down.
+TEST_F(SelectionTest, OnlyAChangeMarksTheDocumentChanged) {
+    DragCells(m_editor, kRightButton, 3, 3, 5, 5);
+    EXPECT_TRUE(m_editor.TakeEditMenuRequest());
+    Select(0, 0, 1, 1);
+    ClickCell(m_editor, kLeftButton, 0, 0);  // lifts it, moves nothing
+    m_editor.CommitSelection();
+    m_editor.PressSwatch(9, kLeftButton);  // red, as cell (0, 0) already is
+    for (const int tool : {kToolPencil, kToolFill}) {
+        m_editor.SelectTool(tool);
+        ClickCell(m_editor, kLeftButton, 0, 0);
+    }
+    EXPECT_FALSE(S().bDirty);
+    EXPECT_NE(S().StatePanelText, kTextChanged);
+
+    m_editor.SelectTool(kToolSelection);
+    Select(0, 0, 1, 1);
+    const double c = CellCentre(m_editor, 0);
+    m_editor.MouseDown(kLeftButton, c, c);
+    m_editor.MouseMove(kLeftButton, CellCentre(m_editor, 2), c);
+    EXPECT_TRUE(S().bDirty);
+    EXPECT_EQ(S().StatePanelText, kTextChanged);
+    m_editor.MouseUp(kLeftButton, CellCentre(m_editor, 2), c);
+    EXPECT_TRUE(S().bDirty);
+}
+
 TEST_F(SelectionTest, DraggedOffTheCanvasAndBackLosesNothing) {
     Select(0, 0, 1, 1);
     // Press inside, out past the top-left corner, then back one cell right of the start.

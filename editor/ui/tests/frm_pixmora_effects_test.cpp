@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,7 @@
 #include "editor/ui/frm_print.h"
 #include "editor/ui/frm_snap.h"
 #include "editor/ui/frm_txt.h"
+#include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/qt_picture_clipboard.h"
@@ -276,6 +279,51 @@ TEST_F(EffectsWindowTest, PaletteEditorSavesReloadsAndKeepsItsEditsWhenSavingFai
     EXPECT_EQ(failing->Editor().Colors()[2], static_cast<std::int32_t>(kBlue));
     ASSERT_FALSE(m_messages.shown.empty());
     delete failing;
+}
+
+// The expanded panel's "..." opens the palette editor; closing it with a colour not saved asks,
+// and only No lets it go without touching the panel or the file.
+TEST_F(EffectsWindowTest, PaletteEditorIsReachedAndAsksBeforeDroppingChanges) {
+    const SwatchColors before = m_editor.Palette().Swatches();
+    // First the colour dialog gives the colour the bar has: no change, no question.
+    m_window->Commands().SetColorChooser(
+        [&](Color, QWidget*) { return std::optional<Color>(static_cast<Color>(before[4])); });
+    PalettePanelView* panel = m_window->Frame1();
+    EXPECT_FALSE(panel->PaletteEditorButton()->isVisible()) << "only the expanded panel has it";
+    panel->ExpandButton()->click();
+    ASSERT_TRUE(panel->PaletteEditorButton()->isVisible());
+    ASSERT_TRUE(panel->PaletteEditorButton()->isEnabled());
+    panel->PaletteEditorButton()->click();
+    QPointer<FrmPalette> editor = m_window->Commands().PaletteEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    m_messages.shown.clear();
+    editor->SelectBar(4);
+    editor->Change();
+    editor->reject();
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+
+    m_window->Commands().SetColorChooser(
+        [](Color, QWidget*) { return std::optional<Color>(kRed); });
+    panel->ExpandButton()->click();
+    panel->PaletteEditorButton()->click();
+    editor = m_window->Commands().PaletteEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SelectBar(4);
+    editor->Change();
+    m_messages.answer = MessageAnswer::kCancel;
+    editor->reject();  // the Close link and Escape
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(m_messages.shown[0].buttons, MessageButtons::kYesNoCancel);
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    m_messages.answer = MessageAnswer::kNo;
+    editor->close();  // the window's close button
+    EXPECT_EQ(m_messages.shown.size(), 2u);
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    EXPECT_EQ(m_editor.Palette().Swatches(), before);
+    EXPECT_FALSE(std::filesystem::exists(m_language.Folder() / "pal.idx"));
 }
 
 TEST(EffectDialogsTest, ColourAdjustmentBarsChangeThePreview) {

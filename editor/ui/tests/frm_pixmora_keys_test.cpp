@@ -17,9 +17,12 @@
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
+#include "editor/model/palette_panel.h"
 #include "editor/ui/canvas_view.h"
 #include "editor/ui/color_box_view.h"
+#include "editor/ui/focus_group.h"
 #include "editor/ui/frm_pixmora.h"
+#include "editor/ui/grey_ramp_view.h"
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "testing/widgets/ui_test_support.h"
@@ -134,6 +137,41 @@ TEST_F(PixmoraKeysTest, AltDownOpensTheShapeChooserWhereTheArrowsAndEnterChoose)
     EXPECT_TRUE(m_window->BrBt(6)->value());
     EXPECT_TRUE(test::WaitFor([this] { return m_window->OpenChooser() == nullptr; }));
     EXPECT_EQ(Focused(), m_window->BrBt(6)) << "the focus comes back to the shape button";
+}
+
+// F6 takes the keyboard to the command toolbar and back; there Alt+Down opens a button's
+// chooser (the new icon's size here) and the arrows pass over buttons that are off (Open and
+// Save, as this window has no file commands).
+TEST_F(PixmoraKeysTest, F6ReachesTheCommandToolbarAndItsChoosers) {
+    ASSERT_EQ(Focused(), m_window->PicMain());
+    Type(Qt::Key_F6);
+    ASSERT_EQ(Focused(), m_window->ToolbarKeys()->Members()[0]);
+    Type(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(m_window->OpenChooser(), nullptr);
+    TypeAll({{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}});
+    EXPECT_EQ(State().IconSize(), 48);
+    EXPECT_TRUE(test::WaitFor([this] { return m_window->OpenChooser() == nullptr; }));
+    m_window->ToolbarKeys()->Enter(Qt::TabFocusReason);
+    Type(Qt::Key_Right);
+    EXPECT_EQ(Focused()->objectName(), "tBt16") << "Open and Save are passed over";
+    Type(Qt::Key_F6);
+    EXPECT_EQ(Focused(), m_window->PicMain());
+}
+
+// Down from the bottom row of swatches reaches the grey ramp: there up and down choose the grey,
+// Space and Shift+Space give it to a mouse button, and up from its top goes back.
+TEST_F(PixmoraKeysTest, TheGreyRampIsBelowTheSwatches) {
+    TabTo(Panel()->Swatch(0));
+    TypeAll(std::vector<Key>(20, Key{Qt::Key_Down}));
+    ASSERT_EQ(Focused(), Panel()->Swatch(20));
+    Type(Qt::Key_Down);
+    ASSERT_EQ(Focused(), Panel()->GreyRamp());
+    TypeAll(std::vector<Key>(10, Key{Qt::Key_Down}));
+    Type(Qt::Key_Space, Qt::ShiftModifier);
+    const auto grey = static_cast<std::uint8_t>(GreyLevel(10));
+    EXPECT_EQ(State().ToolColor[1], static_cast<std::int32_t>(Rgb(grey, grey, grey)));
+    TypeAll(std::vector<Key>(11, Key{Qt::Key_Up}));
+    EXPECT_EQ(Focused(), Panel()->Swatch(20));
 }
 
 TEST_F(PixmoraKeysTest, KeysOnThePaletteDoNotMoveASelectionButOnTheCanvasTheyDo) {
