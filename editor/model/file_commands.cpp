@@ -10,6 +10,8 @@
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
 #include "codec/palettes.h"
+#include "codec/xcursor_export.h"
+#include "common/linux_cursor_dialog.h"
 #include "editor/model/editor.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
@@ -377,6 +379,27 @@ void FileCommands::TakeCursorHotSpot(ByteView file, int index) {
     // Kept inside the image, as the hot-spot window and the cursor writer take it.
     s.Codec.HotSpotX = static_cast<std::int16_t>(std::min((*hotSpot)[0], s.MaxCoord));
     s.Codec.HotSpotY = static_cast<std::int16_t>(std::min((*hotSpot)[1], s.MaxCoord));
+}
+
+void FileCommands::ExportLinuxCursor() {
+    if (m_world.Dialog == nullptr || m_world.Messages == nullptr) return;
+    const FileDialogResult chosen = m_world.Dialog->Show(LinuxCursorDialogOptions(m_currentFolder));
+    if (!chosen.Ok || chosen.Path.empty()) return;
+    AcceptDialogPath(chosen);
+    m_editor.CommitSelection();
+    EditorState& s = m_editor.MutableState();
+    std::int16_t x = s.Codec.HotSpotX;
+    std::int16_t y = s.Codec.HotSpotY;
+    if (m_world.HotSpot == nullptr ||
+        !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y) ||
+        !AcceptHardEdges()) {
+        return;
+    }
+    s.Codec.HotSpotX = x;
+    s.Codec.HotSpotY = y;
+    const std::vector<std::uint8_t> cursor =
+        EncodeCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage));
+    ExportXcursorFile(ByteView(cursor), chosen.Path, *m_world.Messages);
 }
 
 bool FileCommands::AcceptHardEdges() {

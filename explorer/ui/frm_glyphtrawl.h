@@ -155,7 +155,7 @@ class FrmGlyphtrawl : public QMainWindow {
     FoundIconDelegate* m_iconDelegate = nullptr;
     CoverPanel* m_cover = nullptr;
     std::array<QLabel*, 3> m_status{};
-    std::array<QCheckBox*, 7> m_chkType{};
+    std::array<QCheckBox*, Settings::kFileKindCount> m_chkType{};
     QCheckBox* m_chkSubfld = nullptr;
     QCheckBox* m_chkOriginals = nullptr;
     QComboBox* m_cmbSize = nullptr;
