@@ -387,19 +387,25 @@ void FileCommands::ExportLinuxCursor() {
     if (!chosen.Ok || chosen.Path.empty()) return;
     AcceptDialogPath(chosen);
     m_editor.CommitSelection();
+    if (!ChooseCursorHotSpot()) return;
+    EditorState& s = m_editor.MutableState();
+    const std::vector<std::uint8_t> cursor =
+        EncodeCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage));
+    ExportXcursorFile(ByteView(cursor), chosen.Path, *m_world.Messages);
+}
+
+bool FileCommands::ChooseCursorHotSpot() {
     EditorState& s = m_editor.MutableState();
     std::int16_t x = s.Codec.HotSpotX;
     std::int16_t y = s.Codec.HotSpotY;
     if (m_world.HotSpot == nullptr ||
         !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y) ||
         !AcceptHardEdges()) {
-        return;
+        return false;
     }
     s.Codec.HotSpotX = x;
     s.Codec.HotSpotY = y;
-    const std::vector<std::uint8_t> cursor =
-        EncodeCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage));
-    ExportXcursorFile(ByteView(cursor), chosen.Path, *m_world.Messages);
+    return true;
 }
 
 bool FileCommands::AcceptHardEdges() {
@@ -502,15 +508,7 @@ void FileCommands::MnuSaveAsBitmap_Click() {
     if (ending == ".bmp") {
         if (!ExportBitmapFile(s.PicMask, s.PicImage, chosen.Path)) ShowWarning(kTextWriteFailed);
     } else if (ending == ".cur") {
-        std::int16_t x = s.Codec.HotSpotX;
-        std::int16_t y = s.Codec.HotSpotY;
-        if (m_world.HotSpot == nullptr ||
-            !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y) ||
-            !AcceptHardEdges()) {
-            return;
-        }
-        s.Codec.HotSpotX = x;
-        s.Codec.HotSpotY = y;
+        if (!ChooseCursorHotSpot()) return;
         Status failure;
         if (!SaveCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage),
                             chosen.Path, &failure)) {

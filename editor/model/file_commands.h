@@ -111,6 +111,8 @@ class FileCommands : public SaveQuestion {
     // Before a write of an image opened with soft edges: OK (true) lets them become hard,
     // Cancel (the default) writes nothing.
     bool AcceptHardEdges();
+    // A cursor export's hot spot: the dialog (Cancel keeps the old spot), then AcceptHardEdges.
+    bool ChooseCursorHotSpot();
     // Takes the hot spot of entry `index` when the file is a cursor (and marks the document as
     // one); an icon clears the mark.
     void TakeCursorHotSpot(ByteView file, int index);

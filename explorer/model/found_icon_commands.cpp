@@ -133,12 +133,7 @@ Status FoundIconCommands::WriteIcon(const IconTag& tag, int size,
 }
 
 Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesystem::path& path) {
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    if (!StatTagFile(tag.path, size, modified)) return Status::Error("the file is no longer there");
-    if (size != tag.fileSize || modified != tag.modifiedNs) {
-        return Status::Error("the file has changed since it was listed");
-    }
+    if (Status st = CheckTagFile(tag); !st) return st;
     if (Status st = CheckTarget(path); !st) return st;
     ShellIconFile file;
     if (Status st = file.Open(tag.path); !st) return st;
@@ -165,12 +160,7 @@ Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesyste
 
 Status FoundIconCommands::WriteLinuxCursor(const IconTag& tag, SaveKind kind,
                                            const std::filesystem::path& path) {
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    if (!StatTagFile(tag.path, size, modified)) return Status::Error("the file is no longer there");
-    if (size != tag.fileSize || modified != tag.modifiedNs) {
-        return Status::Error("the file has changed since it was listed");
-    }
+    if (Status st = CheckTagFile(tag); !st) return st;
     if (Status st = CheckTarget(path); !st) return st;
     ShellIconFile file;
     if (Status st = file.Open(tag.path); !st) return st;

@@ -201,8 +201,13 @@ QWidget* FrmGlyphtrawl::BuildSidePanel() {
                                 static_cast<qsizetype>(Settings::kFileKindPatterns[i].size())));
         box->setChecked(true);
         m_chkType[static_cast<std::size_t>(i)] = box;
-        // ICO, DLL, OCX, CUR down the left; EXE, ANI, ICL and Linux cursors down the right.
-        kinds->addWidget(box, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
+        // ICO, DLL, OCX, CUR down the left; EXE, ANI, ICL down the right; Linux cursors, whose
+        // name is longer, across both below.
+        if (i == Settings::kFileKindCount - 1) {
+            kinds->addWidget(box, 4, 0, 1, 2);
+        } else {
+            kinds->addWidget(box, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
+        }
         connect(box, &QCheckBox::toggled, this, &FrmGlyphtrawl::RefreshFileFilter);
     }
     m_boxes[2]->Body()->addLayout(kinds);
