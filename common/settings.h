@@ -19,11 +19,10 @@ class Settings {
   public:
     static constexpr std::string_view kSection = "main";
     static constexpr std::string_view kDefaultLanguage = "english.lng";
-    // The explorer's file kinds, check box `chkType` items 0 to 7; the eighth, Linux cursors, is
-    // found by content and has no pattern (its box shows a language text).
-    static constexpr int kFileKindCount = 8;
+    // The explorer's file kinds, check box `chkType` items 0 to 6.
+    static constexpr int kFileKindCount = 7;
     static constexpr std::string_view kFileKindPatterns[kFileKindCount] = {
-        "*.ICO", "*.DLL", "*.OCX", "*.CUR", "*.EXE", "*.ANI", "*.ICL", ""};
+        "*.ICO", "*.DLL", "*.OCX", "*.CUR", "*.EXE", "*.ANI", "*.ICL"};
     // States the explorer's check boxes have before the settings are applied.
     static constexpr bool kFileKindDesignState = true;
     static constexpr bool kSubfoldersDesignState = false;
@@ -41,12 +40,18 @@ class Settings {
     bool ShowTips() const;
     Status SetShowTips(bool show) const;
 
-    // `ff0` to `ff7`: the stored state of file-kind check box `index`, or nothing when the value
+    // `ff0` to `ff6`: the stored state of file-kind check box `index`, or nothing when the value
     // is not a number (or not a check-box state), in which case the box keeps its state.
     std::optional<bool> FileKind(int index) const;
     // The state the check box ends up in when it had `current` before.
     bool FileKindOr(int index, bool current = kFileKindDesignState) const;
     Status SetFileKind(int index, bool ticked) const;
+
+    // `ffxcur`: the explorer's Linux cursor box (a kind found by content, beside the seven),
+    // read like the file kinds.
+    std::optional<bool> LinuxCursors() const;
+    bool LinuxCursorsOr(bool current = kFileKindDesignState) const;
+    Status SetLinuxCursors(bool ticked) const;
 
     // `subfld`: search in subfolders, read like the file kinds.
     std::optional<bool> Subfolders() const;
@@ -68,7 +73,7 @@ class Settings {
 // ticked. Anything else leaves the box as it was.
 std::optional<bool> ParseCheckState(std::string_view text);
 
-// The settings key of file-kind check box `index` ("ff0" to "ff7").
+// The settings key of file-kind check box `index` ("ff0" to "ff6").
 std::string FileKindKey(int index);
 
 }  // namespace glora

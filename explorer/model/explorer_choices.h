@@ -6,13 +6,15 @@
 
 namespace glora {
 
-// The explorer's choices that outlive a run: the eight file-kind boxes and the subfolder box.
+// The explorer's choices that outlive a run: the seven file-kind boxes, the Linux cursor box and
+// the subfolder box.
 struct ExplorerChoices {
-    bool kinds[Settings::kFileKindCount] = {true, true, true, true, true, true, true, true};
+    bool kinds[Settings::kFileKindCount] = {true, true, true, true, true, true, true};
+    bool linuxCursors = Settings::kFileKindDesignState;
     bool subfolders = Settings::kSubfoldersDesignState;
 };
 
-// The eighth file-kind box, whose kind is found by content: its text.
+// The Linux cursor box, whose kind is found by content: its text.
 constexpr int kTextLinuxCursorsKind = 304;
 
 // Read at start: each box keeps its design state unless its key holds a state.

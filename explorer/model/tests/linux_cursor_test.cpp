@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "explorer/model/explorer_choices.h"
 #include "explorer/model/explorer_search.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/folder_entries.h"
@@ -91,6 +92,18 @@ TEST(LinuxCursors, FoundByContentOnceEachWhenTheirKindIsTicked) {
     ASSERT_TRUE(RunExplorerSearch({folder, false, KindsOfTicks(ticks), 32}, stop, none));
     EXPECT_TRUE(none.found.empty());
     EXPECT_TRUE(ListKindFiles(folder, KindsOfTicks(ticks)).empty());
+}
+
+// The box is kept beside the seven kinds, ticked until the settings say otherwise.
+TEST(LinuxCursors, TheBoxOutlivesARun) {
+    TempDir dir;
+    const Settings settings(dir / "glora.ini");
+    EXPECT_TRUE(LoadExplorerChoices(settings).linuxCursors);
+    ExplorerChoices choices;
+    choices.linuxCursors = false;
+    ASSERT_TRUE(SaveExplorerChoices(settings, choices, "english.lng"));
+    EXPECT_FALSE(LoadExplorerChoices(settings).linuxCursors);
+    EXPECT_EQ(settings.FileKind(0), true);
 }
 
 class SaveLinuxCursor : public ::testing::Test {
