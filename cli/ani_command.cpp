@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ani/model/ani_writer.h"
 #include "ani/model/cursor_frame.h"
 #include "ani/model/frame_shapes.h"
 #include "cli/arg_parser.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "codec/ani_writer.h"
 #include "platform/io/atomic_file.h"
 
 namespace glora {

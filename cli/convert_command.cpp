@@ -2,15 +2,17 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
+#include <set>
 #include <string>
 
-#include "ani/model/ani_writer.h"
 #include "cli/arg_parser.h"
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "cli/convert_png.h"
+#include "cli/flag_args.h"
 #include "cli/icon_input.h"
 #include "codec/alpha_icon_writer.h"
+#include "codec/ani_writer.h"
 #include "codec/codec_state.h"
 #include "codec/export_picture.h"
 #include "codec/icon_open.h"
@@ -26,7 +28,7 @@
 namespace glora {
 namespace {
 
-enum class OutputKind { kNone, kIcon, kCursor, kGif, kBitmap, kAni };
+enum class OutputKind { kNone, kIcon, kCursor, kGif, kBitmap, kAni, kPng };
 
 // By the last four characters of the path in lower case, as the editor's export decides.
 OutputKind KindOf(std::string_view path) {
@@ -39,15 +41,13 @@ OutputKind KindOf(std::string_view path) {
     if (ending == ".gif") return OutputKind::kGif;
     if (ending == ".bmp") return OutputKind::kBitmap;
     if (ending == ".ani") return OutputKind::kAni;
+    if (ending == ".png") return OutputKind::kPng;
     return OutputKind::kNone;
 }
 
 // True when the file starts with the Xcursor magic; only its first bytes are read.
 bool IsXcursorPath(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::uint8_t head[4] = {};
-    file.read(reinterpret_cast<char*>(head), sizeof head);
-    return file.gcount() == sizeof head && LooksLikeXcursor(ByteView(head, sizeof head));
+    return LooksLikeXcursor(ByteView(ReadFileHead(path, 4)));
 }
 
 // An Xcursor becomes a cursor holding every nominal size (its first frame), an animated cursor
@@ -65,42 +65,18 @@ int ConvertXcursor(const std::filesystem::path& in, const std::filesystem::path&
     std::vector<XcursorImage> images;
     if (Status st = ReadXcursor(ByteView(bytes), images); !st)
         return fail(in.string() + ": " + st.reason);
-    CursorFrames frames = CursorFramesOf(images);
-    for (auto& frame : frames.frames) {
-        for (AlphaEntry& entry : frame) {
-            if (entry.image.color.Width() > 256 || entry.image.color.Height() > 256) {
-                return fail(in.string() + ": an image of " +
-                            std::to_string(entry.image.color.Width()) + " x " +
-                            std::to_string(entry.image.color.Height()) +
-                            " pixels is larger than a Windows cursor can hold (256 x 256)");
-            }
-            if (hotspot) {
-                entry.hotSpotX = std::min((*hotspot)[0], entry.image.color.Width() - 1);
-                entry.hotSpotY = std::min((*hotspot)[1], entry.image.color.Height() - 1);
-            }
-        }
-    }
+    if (kind != OutputKind::kCursor && kind != OutputKind::kIcon && kind != OutputKind::kAni)
+        return fail(in.string() + ": an Xcursor converts to .cur, .ani or .ico");
+    const WindowsCursorKind target = kind == OutputKind::kAni      ? WindowsCursorKind::kAnimated
+                                     : kind == OutputKind::kCursor ? WindowsCursorKind::kCursor
+                                                                   : WindowsCursorKind::kIcon;
     std::vector<std::uint8_t> written;
-    switch (kind) {
-        case OutputKind::kCursor:
-        case OutputKind::kIcon:
-            written = EncodeAlphaImagesFile(frames.frames.front(), kind == OutputKind::kCursor);
-            break;
-        case OutputKind::kAni: {
-            AniContent ani;
-            for (std::size_t k = 0; k < frames.frames.size(); ++k) {
-                ani.frames.push_back(EncodeAlphaImagesFile(frames.frames[k], true));
-                ani.rates.push_back(JiffiesOfDelay(frames.delays[k]));
-            }
-            ani.displayRate = static_cast<int>(ani.rates.front());
-            ani.title = AniTitleForPath(out.string());
-            written = EncodeAniFile(ani);
-            break;
-        }
-        default:
-            return fail(in.string() + ": an Xcursor converts to .cur, .ani or .ico");
+    if (Status st =
+            EncodeXcursorAsWindows(images, target, AniTitleForPath(out.string()), hotspot, written);
+        !st) {
+        return fail((st.code == StatusCode::kUnsupportedSize ? in : out).string() + ": " +
+                    st.reason);
     }
-    if (written.empty()) return fail(out.string() + ": the images do not fit the file");
     if (Status st = WriteFileAtomically(out, written); !st) {
         return fail(out.string() + ": " + st.reason);
     }
@@ -115,15 +91,21 @@ int Usage(CliOutput& io, std::string_view why) {
 
 int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
     static constexpr std::array<std::string_view, 3> kOptions = {"--image", "--depth", "--hotspot"};
-    const ParsedArgs parsed = ParseArgs(args, kOptions);
+    static constexpr std::array<std::string_view, 1> kFlags = {"--all"};
+    std::set<std::string, std::less<>> flags;
+    const std::vector<std::string_view> words = TakeFlags(args, kFlags, flags);
+    const ParsedArgs parsed = ParseArgs(words, kOptions);
+    const bool all = flags.contains("--all");
     if (!parsed.error.empty()) return Usage(io, parsed.error);
     if (parsed.positional.size() != 2) return Usage(io, "expected IN.ico and OUT");
     const std::filesystem::path in(parsed.positional[0]);
     const std::filesystem::path out(parsed.positional[1]);
     const OutputKind kind = KindOf(parsed.positional[1]);
     if (kind == OutputKind::kNone) {
-        return Usage(io, "OUT must end in .ico, .cur, .gif or .bmp (or .ani from an Xcursor)");
+        return Usage(io,
+                     "OUT must end in .ico, .cur, .gif, .bmp or .png (or .ani from an Xcursor)");
     }
+    if (all && kind != OutputKind::kPng) return Usage(io, "--all applies to .png output");
 
     int number = 0;  // the first image the editor can open
     if (auto v = parsed.Option("--image")) {
@@ -152,6 +134,8 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
         hotspot = std::array<int, 2>{*x, *y};
     }
 
+    if (all && parsed.Option("--image")) return Usage(io, "--all and --image exclude each other");
+    if (kind == OutputKind::kPng) return ConvertToPng(in, out, number, all, io);
     if (IsXcursorPath(in)) {
         if (depth)
             return Usage(io, "--depth does not apply to an Xcursor, whose images stay 32-bit");
@@ -180,9 +164,15 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
     const bool editorSize =
         icon.image.Width() == icon.image.Height() && IsSupportedIconSize(icon.image.Width());
     Status written;
+    // A 256 x 256 image with alpha goes into an icon as PNG, as the suite's pack stores it.
+    const bool pngEntry = kind == OutputKind::kIcon && !depth && !icon.alpha.Empty() &&
+                          icon.image.Width() == 256 && icon.image.Height() == 256;
     switch (kind) {
         case OutputKind::kIcon:
-            if (keepAlpha) {
+            if (pngEntry) {
+                written =
+                    SaveEncodedIcon(EncodeAlphaImagesFile({{icon.alpha, 0, 0, true}}, false), out);
+            } else if (keepAlpha) {
                 written = SaveEncodedIcon(EncodeAlphaIconFile(icon.alpha), out);
             } else if (!editorSize) {
                 written = SaveEncodedIcon(
@@ -226,6 +216,7 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
             break;
         case OutputKind::kNone:
         case OutputKind::kAni:
+        case OutputKind::kPng:
             break;
     }
     if (!written) {
@@ -240,9 +231,9 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
 const Command& ConvertCommand() {
     static const Command command{
         "convert",
-        "convert one image of an icon file to .ico, .cur, .gif or .bmp",
-        "glora convert IN.ico|IN.cur|IN.xcursor OUT [--image N] [--depth 2|16|256|true] "
-        "[--hotspot X,Y]",
+        "convert one image of an icon file to .ico, .cur, .gif, .bmp or .png",
+        "glora convert IN.ico|IN.cur|IN.png|IN.xcursor OUT [--image N] [--depth 2|16|256|true] "
+        "[--hotspot X,Y] [--all]",
         "Reads one image of an icon or cursor file as the editor opens it (an image of another\n"
         "size, up to 256 x 256, whole at its own size) and writes OUT by its extension:\n"
         "  .ico  a one-image icon at --depth, else at the depth the picture needs (32 bits\n"
@@ -251,6 +242,12 @@ const Command& ConvertCommand() {
         "        depth as for .ico\n"
         "  .gif  the icon over white as a GIF\n"
         "  .bmp  the icon over white as a 24-bit bitmap\n"
+        "  .png  the image with its alpha (RGBA); by default the largest image, with --all every\n"
+        "        image as NAME-WxH-D.png beside OUT.png (D its bits per pixel, a second image of\n"
+        "        the same size and depth NAME-WxH-D-2.png); a mask image is clear where masked,\n"
+        "        an inverse pixel opaque in its colour\n"
+        "A PNG IN (by its content) up to 256 x 256 is one image with its alpha; written to an\n"
+        ".ico at 256 x 256 it is stored as PNG.\n"
         "An Xcursor (the desktop's cursor file, found by its content) becomes a .cur holding\n"
         "every nominal size with its hot spot, an .ani whose every frame holds every size (its\n"
         "delays rounded to sixtieths of a second), or an .ico of every size, all at 32 bits with\n"
@@ -261,7 +258,8 @@ const Command& ConvertCommand() {
         "                 image of 16, 32 or 48 pixels, which the editor's chooser selects,\n"
         "                 else the first image)\n"
         "  --depth D      2, 16, 256 or true (true colour)\n"
-        "  --hotspot X,Y  the cursor's hot spot in pixels from the top-left corner\n",
+        "  --hotspot X,Y  the cursor's hot spot in pixels from the top-left corner\n"
+        "  --all          .png output: every image, each to its own file\n",
         RunConvert,
     };
     return command;

@@ -1,5 +1,7 @@
 #include "cli/icon_input.h"
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "codec/image_list.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_file.h"
+#include "platform/icons/png_decoder.h"
 #include "platform/io/byte_view.h"
+#include "platform/io/file_bytes.h"
 
 namespace glora {
 namespace {
@@ -32,7 +36,32 @@ std::string Describe(const ListedImage& image) {
                 : " at " + std::to_string(image.BitCount) + " bits");
 }
 
+// A PNG file as the one image of an icon: colour, alpha and the mask alpha gives.
+Status OpenPngImage(const std::filesystem::path& path, int number, OpenedIcon& out) {
+    std::vector<std::uint8_t> bytes;
+    if (Status st = ReadFileBytes(path, bytes, kMaxIconFileBytes); !st) {
+        return Fail(path, CliText(kTextCannotReadFile) + " (" + st.reason + ")");
+    }
+    out.count = 1;
+    if (number > 1)
+        return Fail(path, "there is no image " + std::to_string(number) + " (a PNG holds 1)");
+    DecodedImage decoded;
+    if (Status st = DecodePngImage(ByteView(bytes), decoded); !st) return Fail(path, st.reason);
+    SplitIconPlanes(decoded, out.image, out.mask);
+    out.alpha = AlphaImageOf(decoded);
+    out.bitCount = 32;
+    return Status::Ok();
+}
+
 }  // namespace
+
+std::vector<std::uint8_t> ReadFileHead(const std::filesystem::path& path, std::size_t count) {
+    std::vector<std::uint8_t> head(count);
+    std::ifstream file(path, std::ios::binary);
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(count));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return head;
+}
 
 Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                      int& count) {
@@ -55,6 +84,7 @@ Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t
 
 Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int number,
                      OpenedIcon& out) {
+    if (IsPngSignature(ByteView(ReadFileHead(path, 8)))) return OpenPngImage(path, number, out);
     std::vector<std::uint8_t> bytes;
     if (Status st = ReadIconInput(path, bytes, out.count); !st) {
         return Status::Error(st.Code(), path.string() + ": " + st.reason);
@@ -78,6 +108,7 @@ Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int n
         return Fail(path, "image " + std::to_string(number) + " lies beyond the end of the file");
     }
     const ListedImage& listed = list.Images[static_cast<std::size_t>(number - 1)];
+    out.bitCount = listed.BitCount;
 
     // The hot spot a cursor's entry holds.
     IconGroup group;

@@ -25,7 +25,12 @@ struct OpenedIcon {
     // A cursor file's image, with the hot spot its directory entry holds.
     bool cursor = false;
     int hotSpotX = 0, hotSpotY = 0;
+    int bitCount = 0;  // the image's own depth (32 for PNG)
 };
+
+// The first `count` bytes of a file (fewer when it is shorter or cannot be read): enough to
+// tell a PNG or an Xcursor by its content.
+std::vector<std::uint8_t> ReadFileHead(const std::filesystem::path& path, std::size_t count);
 
 // Reads a whole icon or cursor file for a command through the codec's open (ReadIconFile) and
 // counts its images. On failure the status keeps the open's code and its reason is one line,
@@ -40,7 +45,8 @@ Status ReadIconInput(const std::filesystem::path& path, std::vector<std::uint8_t
 // through LoadSingleIcon, an image of a multi-image file through the image list and
 // DecodeIconImage (setting state.ChosenFormat and state.LoadedFormat). Any other image up to 256
 // pixels each way is decoded whole by the platform's decoder. Both planes are kept as stored,
-// inverse pixels included. A failure's reason is one line naming the file and the real cause.
+// inverse pixels included. A PNG file (by its content) is one image up to 256 x 256, decoded with
+// its alpha. A failure's reason is one line naming the file and the real cause.
 Status OpenIconImage(CodecState& state, const std::filesystem::path& path, int number,
                      OpenedIcon& out);
 

@@ -9,6 +9,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/flag_args.h"
+#include "platform/icons/png_decoder.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 #include "tierset/model/pack_list.h"
@@ -57,13 +58,14 @@ int RunPack(std::span<const std::string_view> args, CliOutput& io) {
             return fail(path + ": " + CliText(140) + " " + st.reason);
         }
         const ByteView file(bytes);
-        const auto count = IconFileImageCount(file);
-        if (!count) return fail(path + ": " + CliText(140) + " not an icon or cursor file");
-        // Every image of a multi-image input goes in.
+        // A PNG file is one image; an icon or cursor file gives every image it holds.
+        const bool png = IsPngSignature(file);
+        const auto count = png ? std::optional<int>(1) : IconFileImageCount(file);
+        if (!count) return fail(path + ": " + CliText(140) + " not an icon, cursor or PNG file");
         for (int index = 0; index < *count; ++index) {
             const std::string source = Source(path, index, *count);
             PackImage image;
-            if (auto refusal = ReadPackImage(file, index, image)) {
+            if (auto refusal = png ? ReadPackPngFile(file, image) : ReadPackImage(file, index, image)) {
                 return fail(source + ": " + CliText(refusal->TextNumber) + " " + refusal->Reason);
             }
             const std::array<int, 3> key{image.Width, image.Height, image.BitCount};
@@ -93,13 +95,14 @@ const Command& PackCommand() {
     static const Command command{
         "pack",
         "build a multi-image icon (a tierset) from icon files",
-        "glora pack [--replace] OUT.ico IN.ico...",
+        "glora pack [--replace] OUT.ico IN.ico|IN.png...",
         "Writes OUT.ico holding the images of the IN files, as tierpack does: every image of\n"
         "16 x 16, 32 x 32 or 48 x 48 pixels at 1, 4, 8 or 24 bits goes to the slot of its size "
         "and\n"
         "depth, its bytes copied unchanged, at most 10 of them. Beyond those slots, 32-bit images\n"
         "and PNG-compressed images up to 256 x 256 are taken too (written first, largest first).\n"
-        "An IN holding several images gives all of them. OUT.ico is replaced in one piece.\n"
+        "An IN holding several images gives all of them; a PNG file IN (found by its content)\n"
+        "is one such PNG image. OUT.ico is replaced in one piece.\n"
         "\n"
         "Options:\n"
         "  --replace   when two images have the same size and depth (one stored as PNG or\n"

@@ -1,5 +1,6 @@
 #include "codec/alpha_icon_writer.h"
 
+#include "codec/png_writer.h"
 #include "platform/icons/icon_records.h"
 #include "platform/io/atomic_file.h"
 
@@ -67,7 +68,8 @@ std::vector<std::uint8_t> EncodeAlphaImagesFile(const std::vector<AlphaEntry>& e
                                                 bool cursor) {
     std::vector<std::vector<std::uint8_t>> payloads;
     for (const AlphaEntry& entry : entries) {
-        payloads.push_back(EncodeAlphaPayload(entry.image));
+        payloads.push_back(entry.png && Fits(entry.image) ? EncodePng(entry.image)
+                                                          : EncodeAlphaPayload(entry.image));
         if (payloads.back().empty()) return {};
     }
     if (payloads.empty() || payloads.size() > 0xFFFF) return {};

@@ -25,6 +25,7 @@ std::vector<std::uint8_t> EncodeAlphaCursorFile(const AlphaImage& image, std::in
 struct AlphaEntry {
     AlphaImage image;
     int hotSpotX = 0, hotSpotY = 0;
+    bool png = false;  // stored as a PNG (RGBA) instead of a 32-bit DIB, as large icons are
 };
 
 // An icon (or cursor) file of several 32-bit images in the order given; empty when one does not

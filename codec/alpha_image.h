@@ -27,4 +27,9 @@ struct AlphaImage {
 // The decoded image's colour and alpha; empty when it carries no alpha.
 AlphaImage AlphaImageOf(const DecodedImage& image);
 
+// The suite's two planes as an image with alpha: clear where the mask is set over black, opaque
+// elsewhere. An inverse pixel (mask set over a colour), which no alpha can show, stays opaque in
+// its colour, as the explorer's list draws it. Empty when the planes differ in size.
+AlphaImage AlphaImageOfPlanes(const Surface& mask, const Surface& color);
+
 }  // namespace glora

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/io/atomic_file.h"
+
 namespace glora {
 
 namespace {
@@ -65,6 +67,12 @@ std::vector<std::uint8_t> EncodePng(const AlphaImage& image) {
 
 std::vector<std::uint8_t> EncodePng(const Surface& picture) {
     return Encode(picture.Width(), picture.Height(), kRgb, Channels(picture, nullptr));
+}
+
+Status SavePngFile(const AlphaImage& image, const std::filesystem::path& path) {
+    const std::vector<std::uint8_t> bytes = EncodePng(image);
+    if (bytes.empty()) return Status::Error("the image cannot be written as PNG");
+    return WriteFileAtomically(path, bytes);
 }
 
 }  // namespace glora

@@ -125,7 +125,10 @@ Status MakeThumbnail(const std::filesystem::path& path, int size, Thumbnail& out
     size = std::clamp(size, 1, kMaxThumbnailSide);
     ShellIconFile file;
     Status opened = file.Open(path);
-    if (file.Kind() == IconFileKind::kUnknown && file.IsOpen()) {
+    // The desktop's cursor files are scaled from their own ARGB images, not from icon groups.
+    const bool xcursor = file.Kind() == IconFileKind::kXcursor ||
+                         (file.Kind() == IconFileKind::kUnknown && file.IsOpen());
+    if (xcursor) {
         return XcursorThumbnail(path, size, out);
     }
     if (!opened) return opened;

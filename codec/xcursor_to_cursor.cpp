@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+
+#include "codec/ani_writer.h"
 
 namespace glora {
 
@@ -28,6 +31,45 @@ CursorFrames CursorFramesOf(const std::vector<XcursorImage>& images) {
         out.delays.push_back(delay);
     }
     return out;
+}
+
+Status EncodeXcursorAsWindows(const std::vector<XcursorImage>& images, WindowsCursorKind kind,
+                              std::string_view title,
+                              const std::optional<std::array<int, 2>>& hotspot,
+                              std::vector<std::uint8_t>& out) {
+    out.clear();
+    CursorFrames frames = CursorFramesOf(images);
+    if (frames.frames.empty()) return Status::Error("the Xcursor file holds no images");
+    for (auto& frame : frames.frames) {
+        for (AlphaEntry& entry : frame) {
+            const int w = entry.image.color.Width(), h = entry.image.color.Height();
+            if (w > 256 || h > 256) {
+                return Status::Error(
+                    StatusCode::kUnsupportedSize,
+                    "an image of " + std::to_string(w) + " x " + std::to_string(h) +
+                        " pixels is larger than a Windows cursor can hold (256 x 256)");
+            }
+            if (hotspot) {
+                entry.hotSpotX = std::min((*hotspot)[0], w - 1);
+                entry.hotSpotY = std::min((*hotspot)[1], h - 1);
+            }
+        }
+    }
+    if (kind == WindowsCursorKind::kAnimated) {
+        AniContent ani;
+        for (std::size_t k = 0; k < frames.frames.size(); ++k) {
+            ani.frames.push_back(EncodeAlphaImagesFile(frames.frames[k], true));
+            if (ani.frames.back().empty()) return Status::Error("the images do not fit the file");
+            ani.rates.push_back(JiffiesOfDelay(frames.delays[k]));
+        }
+        ani.displayRate = static_cast<int>(ani.rates.front());
+        ani.title = std::string(title);
+        out = EncodeAniFile(ani);
+    } else {
+        out = EncodeAlphaImagesFile(frames.frames.front(), kind == WindowsCursorKind::kCursor);
+    }
+    if (out.empty()) return Status::Error("the images do not fit the file");
+    return Status::Ok();
 }
 
 std::uint32_t JiffiesOfDelay(std::uint32_t milliseconds) {

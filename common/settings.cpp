@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kLanguageKey = "language";
 constexpr std::string_view kShowTipsKey = "showtips";
 constexpr std::string_view kSubfoldersKey = "subfld";
+constexpr std::string_view kLinuxCursorsKey = "ffxcur";
 
 std::string_view TrimBlanks(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -96,6 +97,18 @@ bool Settings::FileKindOr(int index, bool current) const {
 Status Settings::SetFileKind(int index, bool ticked) const {
     if (index < 0 || index >= kFileKindCount) return Status::Error("no such file kind");
     return Write(FileKindKey(index), Flag(ticked));
+}
+
+std::optional<bool> Settings::LinuxCursors() const {
+    return ParseCheckState(Read(kLinuxCursorsKey));
+}
+
+bool Settings::LinuxCursorsOr(bool current) const {
+    return LinuxCursors().value_or(current);
+}
+
+Status Settings::SetLinuxCursors(bool ticked) const {
+    return Write(kLinuxCursorsKey, Flag(ticked));
 }
 
 std::optional<bool> Settings::Subfolders() const {

@@ -47,6 +47,12 @@ class Settings {
     bool FileKindOr(int index, bool current = kFileKindDesignState) const;
     Status SetFileKind(int index, bool ticked) const;
 
+    // `ffxcur`: the explorer's Linux cursor box (a kind found by content, beside the seven),
+    // read like the file kinds.
+    std::optional<bool> LinuxCursors() const;
+    bool LinuxCursorsOr(bool current = kFileKindDesignState) const;
+    Status SetLinuxCursors(bool ticked) const;
+
     // `subfld`: search in subfolders, read like the file kinds.
     std::optional<bool> Subfolders() const;
     bool SubfoldersOr(bool current = kSubfoldersDesignState) const;

@@ -2,9 +2,11 @@
 
 #include <utility>
 
-#include "ani/model/ani_writer.h"
 #include "ani/model/cursor_frame.h"
 #include "ani/model/frame_shapes.h"
+#include "codec/ani_writer.h"
+#include "codec/xcursor_export.h"
+#include "common/linux_cursor_dialog.h"
 
 namespace glora {
 namespace {
@@ -84,28 +86,24 @@ void Reelpack::SetIntervalText(std::string text) {
     if (!m_frames.empty()) m_dirty = true;
 }
 
-bool Reelpack::Save() {
+bool Reelpack::ReadContent(AniContent& content) {
     if (m_frames.empty()) return false;
     const auto interval = ParseIntervalText(m_interval);
     if (!interval) {
         m_messages.ShowMessage(kTextBadInterval, "", MessageIcon::kWarning);
         return false;
     }
-    auto show = [&](const SaveFailure& failure) {
-        m_messages.ShowMessage(failure.TextNumber, failure.Suffix, MessageIcon::kStop);
-        return false;
-    };
-    auto fail = [&](const std::string& why) { return show(m_saveFlow.Failed(why)); };
     // Every frame is in memory before the target is chosen, so the target may be a frame, and
     // frames that differ are known before the user picks a name.
-    AniContent content;
     content.displayRate = DisplayRateForInterval(*interval);
     std::vector<CursorShape> shapes;
     for (const std::string& path : m_frames) {
         std::vector<std::uint8_t> bytes;
         CursorShape shape;
         if (Status st = ReadCursorFrame(path, bytes, &shape); !st) {
-            return fail(path + ": " + st.reason);
+            const SaveFailure failure = m_saveFlow.Failed(path + ": " + st.reason);
+            m_messages.ShowMessage(failure.TextNumber, failure.Suffix, MessageIcon::kStop);
+            return false;
         }
         content.frames.push_back(std::move(bytes));
         shapes.push_back(shape);
@@ -117,6 +115,33 @@ bool Reelpack::Save() {
             return false;
         }
     }
+    return true;
+}
+
+bool Reelpack::ExportLinuxCursor() {
+    AniContent content;
+    if (!ReadContent(content)) return false;
+    const FileDialogResult chosen = m_dialogs.Files.Show(LinuxCursorDialogOptions());
+    if (!chosen.Ok || chosen.Path.empty()) return false;
+    content.title = AniTitleForPath(chosen.Path);
+    const std::vector<std::uint8_t> bytes = EncodeAniFile(content);
+    if (bytes.empty()) {
+        const SaveFailure failure =
+            m_saveFlow.Failed(chosen.Path + ": the frames together are too large for one file");
+        m_messages.ShowMessage(failure.TextNumber, failure.Suffix, MessageIcon::kStop);
+        return false;
+    }
+    return ExportXcursorFile(ByteView(bytes), chosen.Path, m_messages);
+}
+
+bool Reelpack::Save() {
+    auto show = [&](const SaveFailure& failure) {
+        m_messages.ShowMessage(failure.TextNumber, failure.Suffix, MessageIcon::kStop);
+        return false;
+    };
+    auto fail = [&](const std::string& why) { return show(m_saveFlow.Failed(why)); };
+    AniContent content;
+    if (!ReadContent(content)) return false;
 
     const std::string target = m_saveFlow.ChooseTarget();
     if (target.empty()) return false;

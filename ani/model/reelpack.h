@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/ani_writer.h"
 #include "codec/message_sink.h"
 #include "common/builder_dialogs.h"
 #include "common/builder_save_flow.h"
@@ -65,11 +66,19 @@ class Reelpack {
     // size or hot spot, asks for the target and writes the file in one piece. False when
     // anything stopped it; the reason has been shown, the target is untouched.
     bool Save();
+    // "Export as Linux cursor...": the frames read and checked as Save does, a name asked for
+    // (any, with no ending), and the animated cursor Save would write converted to an Xcursor
+    // and written in one piece; the outline notice when inverse pixels were changed. The list
+    // keeps its unsaved mark. False when anything stopped it; the reason has been shown.
+    bool ExportLinuxCursor();
     // The question on leaving: true when the window may close (saved, nothing to save, or No).
     bool MayExit();
 
   private:
     void Swap(int a, int b);
+    // The interval checked and every frame read (a frame that cannot be read said, frames that
+    // differ asked about): false when that stopped the save.
+    bool ReadContent(AniContent& content);
 
     BuilderDialogs m_dialogs;
     BuilderSaveFlow m_saveFlow;

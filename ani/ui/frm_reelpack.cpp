@@ -9,8 +9,9 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "ani/model/ani_writer.h"
 #include "ani/ui/frame_list_view.h"
+#include "codec/ani_writer.h"
+#include "common/linux_cursor_dialog.h"
 #include "common/widgets/icon_picture.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "platform/icons/picture_loader.h"
@@ -19,14 +20,14 @@ namespace glora {
 namespace {
 
 constexpr int kMargin = 8;
-constexpr int kPanelOpenHeight = 153;
+constexpr int kPanelOpenHeight = 175;
 constexpr int kListWidth = 270;
 constexpr int kListHeight = 170;
 constexpr int kPreviewSize = 48;
 
 constexpr BuilderPanelTexts kPanelTexts{
-    kTextReelpackCaption, kTextReelpackHeading, kTextAddFrame,    kTextDeleteFrame,
-    kTextSaveCursor,      kTextReelpackHelp,    kTextReelpackExit};
+    kTextReelpackCaption, kTextReelpackHeading, kTextAddFrame,     kTextDeleteFrame,
+    kTextSaveCursor,      kTextReelpackHelp,    kTextReelpackExit, kTextExportLinuxCursor};
 
 }  // namespace
 

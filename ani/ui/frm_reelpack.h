@@ -48,6 +48,8 @@ class FrmReelpack : public BuilderWindow {
     void OnAdd() override { m_model.AddFrame(); }
     void OnDelete() override { m_model.DeleteFrame(); }
     void OnSave() override { m_model.Save(); }
+    void OnExport() override { m_model.ExportLinuxCursor(); }
+    bool ExportEnabled() const override { return m_model.DeleteEnabled(); }
     bool MayClose() override { return m_model.MayExit(); }
     bool SaveEnabled() const override { return m_model.SaveEnabled(); }
     bool DeleteEnabled() const override { return m_model.DeleteEnabled(); }

@@ -137,6 +137,27 @@ TEST_F(BuilderCommandsTest, PackTakes32BitImagesBeyondTheSlots) {
     EXPECT_EQ(group.entries[2].bitCount, 4);
 }
 
+// A PNG file is one image beyond the slots, stored as PNG byte for byte; one too large is refused
+// with its name and the reason.
+TEST_F(BuilderCommandsTest, PackTakesPngFiles) {
+    const Bytes png = test::MakePngRgba(256, 256, std::vector<std::uint32_t>(256 * 256, 0x80FF0000));
+    const GloraRun r = Glora({"pack", Path("out.ico"), File("a.ico", TierIcon(16, 16)),
+                              File("large.png", png)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Bytes out = test::ReadAll(m_dir / "out.ico");
+    ASSERT_EQ(U16At(out, 4), 2);
+    EXPECT_EQ(out[6], 0);  // 256 written as 0
+    EXPECT_EQ(Bytes(out.begin() + U32At(out, 6 + 12), out.begin() + U32At(out, 6 + 12) + png.size()),
+              png);
+
+    const std::string huge =
+        File("huge.png", test::MakePngRgba(300, 4, std::vector<std::uint32_t>(1200)));
+    const GloraRun refused = Glora({"pack", Path("x.ico"), huge});
+    ExpectOneLineFailure(refused);
+    EXPECT_THAT(refused.err, ::testing::HasSubstr(huge));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "x.ico"));
+}
+
 TEST_F(BuilderCommandsTest, AniWritesEveryFrameWithSequenceAndRates) {
     const Bytes a = Cursor(32, 2, 1);
     const Bytes b = Cursor(32, 16, 7);

@@ -87,7 +87,7 @@ TEST(CliUsage, HelpAndWrongUsage) {
         {"list"},
         {"list", "a.ico", "b.ico"},
         {"convert", "a.ico"},
-        {"convert", "a.ico", "b.png"},
+        {"convert", "a.ico", "b.tga"},
         {"convert", "a.ico", "b.ico", "--depth", "8"},
         {"convert", "a.ico", "b.ico", "--image", "0"},
         {"convert", "a.ico", "b.ico", "--image"},

@@ -24,6 +24,13 @@ BuilderWindow::BuilderWindow(const LanguageState& language, const BuilderPanelTe
     m_add = m_panel->AddCommand(s->standardIcon(QStyle::SP_FileDialogNewFolder));
     m_delete = m_panel->AddCommand(s->standardIcon(QStyle::SP_TrashIcon));
     m_save = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogSaveButton));
+    if (texts.Export != 0) {
+        m_export = m_panel->AddCommand(s->standardIcon(QStyle::SP_DriveFDIcon));
+        connect(m_export, &LinkLabel::Click, this, [this] {
+            OnExport();
+            Refresh();
+        });
+    }
     m_helpLabel = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogHelpButton));
     m_exit = m_panel->AddCommand(s->standardIcon(QStyle::SP_DialogCloseButton), true);
 
@@ -52,6 +59,7 @@ void BuilderWindow::ApplyTexts() {
     m_add->setText(Text(m_texts.Add));
     m_delete->setText(Text(m_texts.Delete));
     m_save->setText(Text(m_texts.Save));
+    if (m_export != nullptr) m_export->setText(Text(m_texts.Export));
     m_helpLabel->setText(Text(m_texts.Help));
     m_exit->setText(Text(m_texts.Exit));
     ApplyOwnTexts();
@@ -64,6 +72,7 @@ void BuilderWindow::Refresh() {
     RefreshOwnControls();
     m_panel->SetCommandEnabled(m_save, SaveEnabled());
     m_panel->SetCommandEnabled(m_delete, DeleteEnabled());
+    if (m_export != nullptr) m_panel->SetCommandEnabled(m_export, ExportEnabled());
 }
 
 void BuilderWindow::RunDelete() {

@@ -20,6 +20,7 @@ struct BuilderPanelTexts {
     int Save = 0;
     int Help = 0;
     int Exit = 0;
+    int Export = 0;  // a command after Save (reelpack's export); 0: none
 };
 
 // What both builders' windows are made of: the side panel at the top left (a heading that folds
@@ -40,6 +41,7 @@ class BuilderWindow : public QWidget {
     LinkLabel* AddLabel() const { return m_add; }
     LinkLabel* DeleteLabel() const { return m_delete; }
     LinkLabel* SaveLabel() const { return m_save; }
+    LinkLabel* ExportLabel() const { return m_export; }  // null without the command
     LinkLabel* HelpLabel() const { return m_helpLabel; }
     LinkLabel* ExitLabel() const { return m_exit; }
     CommandPanel* Panel() const { return m_panel; }
@@ -60,6 +62,9 @@ class BuilderWindow : public QWidget {
     virtual void OnAdd() = 0;
     virtual void OnDelete() = 0;
     virtual void OnSave() = 0;
+    // The Export command, offered while ExportEnabled(); only with BuilderPanelTexts::Export.
+    virtual void OnExport() {}
+    virtual bool ExportEnabled() const { return false; }
     // Asked when the window is about to close (Exit, or the window's own close button).
     virtual bool MayClose() = 0;
     virtual bool SaveEnabled() const = 0;
@@ -82,6 +87,7 @@ class BuilderWindow : public QWidget {
     LinkLabel* m_add;
     LinkLabel* m_delete;
     LinkLabel* m_save;
+    LinkLabel* m_export = nullptr;
     LinkLabel* m_helpLabel;
     LinkLabel* m_exit;
 };

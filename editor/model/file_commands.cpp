@@ -10,6 +10,8 @@
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
 #include "codec/palettes.h"
+#include "codec/xcursor_export.h"
+#include "common/linux_cursor_dialog.h"
 #include "editor/model/editor.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
@@ -406,6 +408,33 @@ void FileCommands::TakeCursorHotSpot(ByteView file, int index) {
     s.Codec.HotSpotY = static_cast<std::int16_t>(std::min((*hotSpot)[1], s.MaxCoord));
 }
 
+void FileCommands::ExportLinuxCursor() {
+    if (m_world.Dialog == nullptr || m_world.Messages == nullptr) return;
+    const FileDialogResult chosen = m_world.Dialog->Show(LinuxCursorDialogOptions(m_currentFolder));
+    if (!chosen.Ok || chosen.Path.empty()) return;
+    AcceptDialogPath(chosen);
+    m_editor.CommitSelection();
+    if (!ChooseCursorHotSpot()) return;
+    EditorState& s = m_editor.MutableState();
+    const std::vector<std::uint8_t> cursor =
+        EncodeCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage));
+    ExportXcursorFile(ByteView(cursor), chosen.Path, *m_world.Messages);
+}
+
+bool FileCommands::ChooseCursorHotSpot() {
+    EditorState& s = m_editor.MutableState();
+    std::int16_t x = s.Codec.HotSpotX;
+    std::int16_t y = s.Codec.HotSpotY;
+    if (m_world.HotSpot == nullptr ||
+        !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y) ||
+        !AcceptHardEdges()) {
+        return false;
+    }
+    s.Codec.HotSpotX = x;
+    s.Codec.HotSpotY = y;
+    return true;
+}
+
 bool FileCommands::AcceptHardEdges() {
     if (!m_editor.State().bSoftEdges) return true;
     return m_world.Questions != nullptr &&
@@ -506,15 +535,7 @@ void FileCommands::MnuSaveAsBitmap_Click() {
     if (ending == ".bmp") {
         if (!ExportBitmapFile(s.PicMask, s.PicImage, chosen.Path)) ShowWarning(kTextWriteFailed);
     } else if (ending == ".cur") {
-        std::int16_t x = s.Codec.HotSpotX;
-        std::int16_t y = s.Codec.HotSpotY;
-        if (m_world.HotSpot == nullptr ||
-            !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y) ||
-            !AcceptHardEdges()) {
-            return;
-        }
-        s.Codec.HotSpotX = x;
-        s.Codec.HotSpotY = y;
+        if (!ChooseCursorHotSpot()) return;
         Status failure;
         if (!SaveCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage),
                             chosen.Path, &failure)) {

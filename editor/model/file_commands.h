@@ -78,6 +78,11 @@ class FileCommands : public SaveQuestion {
     // Export: by the chosen name's ending a BMP, GIF or cursor file; other endings write nothing
     // and say which endings can be written (text 284).
     void MnuSaveAsBitmap_Click();
+    // "Export as Linux cursor...": any name (no ending needed), the hot spot asked as for a .cur
+    // export, then the .cur that export would write converted to an Xcursor (the bytes `glora
+    // xcursor` makes of it) and written in one piece; the outline notice when inverse pixels
+    // were changed, the file and the reason when it could not be written.
+    void ExportLinuxCursor();
 
     // "Save changes to <title>?": Yes saves (and goes on only when written), No lets the
     // document be replaced, Cancel stays. After No the edits stay marked changed until something
@@ -109,6 +114,8 @@ class FileCommands : public SaveQuestion {
     // Before a write of an image opened with soft edges: OK (true) lets them become hard,
     // Cancel (the default) writes nothing.
     bool AcceptHardEdges();
+    // A cursor export's hot spot: the dialog (Cancel keeps the old spot), then AcceptHardEdges.
+    bool ChooseCursorHotSpot();
     // Takes the hot spot of entry `index` when the file is a cursor (and marks the document as
     // one); an icon clears the mark.
     void TakeCursorHotSpot(ByteView file, int index);

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/linux_cursor_dialog.h"
+
 namespace glora {
 
 namespace {
@@ -93,6 +95,8 @@ PixmoraMenus::PixmoraMenus(QMenuBar* bar) {
     }
     saveAs->menuAction()->setEnabled(false);
     Add(m_fileMenu, M::kMnuSaveAsBitmap, "MnuSaveAsBitmap", 52, "E&xport Icon...", "Ctrl+B");
+    Add(m_fileMenu, M::kMnuExportXcursor, "mnuExportXcursor", kTextExportLinuxCursor,
+        "Export as Linux Cursor...");
     m_fileMenu->addSeparator();
     Add(m_fileMenu, M::kMnuPrint, "mnuPrint", 254, "&Print...", "Ctrl+P");
     m_fileMenu->addSeparator();

@@ -29,6 +29,7 @@ enum class MenuItem : int {
     kMnuCl2,
     kMnuCl3,
     kMnuSaveAsBitmap,
+    kMnuExportXcursor,
     kMnuPrint,
     kMnuCreateResource,
     kMnuAni,

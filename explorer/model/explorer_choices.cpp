@@ -9,6 +9,7 @@ ExplorerChoices LoadExplorerChoices(const Settings& settings) {
     for (int i = 0; i < Settings::kFileKindCount; ++i) {
         choices.kinds[i] = settings.FileKindOr(i, choices.kinds[i]);
     }
+    choices.linuxCursors = settings.LinuxCursorsOr(choices.linuxCursors);
     choices.subfolders = settings.SubfoldersOr(choices.subfolders);
     return choices;
 }
@@ -20,8 +21,10 @@ Status SaveExplorerChoices(const Settings& settings, const ExplorerChoices& choi
         Status st = settings.SetFileKind(i, choices.kinds[i]);
         if (first && !st) first = st;
     }
-    Status st = settings.SetSubfolders(choices.subfolders);
-    if (first && !st) first = st;
+    for (Status st : {settings.SetLinuxCursors(choices.linuxCursors),
+                      settings.SetSubfolders(choices.subfolders)}) {
+        if (first && !st) first = st;
+    }
     return first;
 }
 

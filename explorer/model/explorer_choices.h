@@ -6,11 +6,16 @@
 
 namespace glora {
 
-// The explorer's choices that outlive a run: the seven file-kind boxes and the subfolder box.
+// The explorer's choices that outlive a run: the seven file-kind boxes, the Linux cursor box and
+// the subfolder box.
 struct ExplorerChoices {
     bool kinds[Settings::kFileKindCount] = {true, true, true, true, true, true, true};
+    bool linuxCursors = Settings::kFileKindDesignState;
     bool subfolders = Settings::kSubfoldersDesignState;
 };
+
+// The Linux cursor box, whose kind is found by content: its text.
+constexpr int kTextLinuxCursorsKind = 306;
 
 // Read at start: each box keeps its design state unless its key holds a state.
 ExplorerChoices LoadExplorerChoices(const Settings& settings);

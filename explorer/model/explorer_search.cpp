@@ -1,7 +1,11 @@
 #include "explorer/model/explorer_search.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "explorer/model/file_icons.h"
 #include "explorer/model/icon_search.h"
+#include "explorer/model/linux_cursor_files.h"
 #include "platform/io/folder_walk.h"
 
 namespace glora {
@@ -28,7 +32,10 @@ class ExplorerSearch {
         ++m_progress.folders;
         const bool finished = ListFolderFiles(folder, [&](const std::filesystem::path& file) {
             if (Stopped()) return WalkStep::kStop;
-            if (MatchesSearchKinds(file.filename().string(), m_request.kinds)) SearchFile(file);
+            if (MatchesSearchKinds(file.filename().string(), m_request.kinds) ||
+                (m_linuxCursors && IsListedLinuxCursor(file))) {
+                SearchFile(file);
+            }
             return Stopped() ? WalkStep::kStop : WalkStep::kContinue;
         });
         if (finished) m_sink.Progress(m_progress);
@@ -47,6 +54,7 @@ class ExplorerSearch {
     }
 
     const SearchRequest& m_request;
+    const bool m_linuxCursors = WantsLinuxCursors(m_request.kinds);
     const std::atomic<bool>& m_stop;
     SearchSink& m_sink;
     SearchProgress m_progress;
@@ -60,10 +68,11 @@ bool RunExplorerSearch(const SearchRequest& request, const std::atomic<bool>& st
     return ExplorerSearch(request, stop, sink).Run();
 }
 
-std::vector<std::string> KindsOfTicks(const bool (&ticked)[7]) {
+std::vector<std::string> KindsOfTicks(std::span<const bool> ticked) {
+    constexpr std::size_t kNamed = std::size(kSearchKinds);
     std::vector<std::string> kinds;
-    for (int i = 0; i < 7; ++i) {
-        if (ticked[i]) kinds.emplace_back(kSearchKinds[i]);
+    for (std::size_t i = 0; i < std::min(ticked.size(), kNamed + 1); ++i) {
+        if (ticked[i]) kinds.emplace_back(i < kNamed ? kSearchKinds[i] : kLinuxCursorKind);
     }
     return kinds;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,14 @@ class SearchSink {
 
 // Walks the folder (and, asked to, every folder below it, one at a time as it goes: the walk
 // never lists the tree before it starts), opens every file whose name's last three letters are
-// one of the kinds and reports its pictures. `stop` is looked at before every folder, file and
-// icon. Unreadable folders and files are passed over. False when stopped.
+// one of the kinds, and with the Linux cursor kind every other Xcursor file (by its content;
+// aliases beside their target left out), and reports its pictures. `stop` is looked at before every
+// folder, file and icon. Unreadable folders and files are passed over. False when stopped.
 bool RunExplorerSearch(const SearchRequest& request, const std::atomic<bool>& stop,
                        SearchSink& sink);
 
-// The kinds of the ticked file-kind boxes, in box order ("ico", "dll", ...).
-std::vector<std::string> KindsOfTicks(const bool (&ticked)[7]);
+// The kinds of the ticked file-kind boxes, in box order ("ico", "dll", ..., and the eighth box
+// kLinuxCursorKind); boxes beyond the eighth are ignored.
+std::vector<std::string> KindsOfTicks(std::span<const bool> ticked);
 
 }  // namespace glora

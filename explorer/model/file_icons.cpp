@@ -47,6 +47,16 @@ bool StatTagFile(const std::filesystem::path& path, std::uint64_t& size, std::in
     return true;
 }
 
+Status CheckTagFile(const IconTag& tag) {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+    if (!StatTagFile(tag.path, size, modified)) return Status::Error("the file is no longer there");
+    if (size != tag.fileSize || modified != tag.modifiedNs) {
+        return Status::Error("the file has changed since it was listed");
+    }
+    return Status::Ok();
+}
+
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
@@ -108,14 +118,7 @@ Status ListFileIcons(const std::filesystem::path& path, int size, const std::ato
 
 Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color,
                         AlphaImage* alpha) {
-    std::uint64_t fileSize = 0;
-    std::int64_t modified = 0;
-    if (!StatTagFile(tag.path, fileSize, modified)) {
-        return Status::Error("the file is no longer there");
-    }
-    if (fileSize != tag.fileSize || modified != tag.modifiedNs) {
-        return Status::Error("the file has changed since it was listed");
-    }
+    if (Status st = CheckTagFile(tag); !st) return st;
     OpenedIcons icons;
     if (Status st = OpenIcons(tag.path, size, icons); !st) return st;
     if (icons.animated != tag.animated || tag.index < 0 || tag.index >= icons.count) {

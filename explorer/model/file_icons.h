@@ -38,4 +38,7 @@ Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& co
 // looked at.
 bool StatTagFile(const std::filesystem::path& path, std::uint64_t& size, std::int64_t& modifiedNs);
 
+// Fails, with the reason, when the file a tag names is gone or changed since it was listed.
+Status CheckTagFile(const IconTag& tag);
+
 }  // namespace glora

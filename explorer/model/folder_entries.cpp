@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "explorer/model/linux_cursor_files.h"
 #include "platform/io/folder_walk.h"
 
 namespace glora {
@@ -59,7 +60,8 @@ std::vector<std::string> ListKindFiles(const std::filesystem::path& folder,
         std::string name = file.filename().string();
         if (name.empty() || name[0] == '.') return WalkStep::kContinue;
         for (std::size_t k = 0; k < kinds.size(); ++k) {
-            if (EndsWithKind(name, kinds[k])) {
+            if (kinds[k] == kLinuxCursorKind ? IsListedLinuxCursor(file)
+                                             : EndsWithKind(name, kinds[k])) {
                 groups[k].push_back(std::move(name));
                 break;
             }

@@ -16,7 +16,8 @@ std::vector<std::string> ListSubfolderNames(const std::filesystem::path& folder)
 
 // The regular files directly inside `folder` whose names end in "." and one of `kinds` (any
 // letter case), hidden names (a leading dot) left out: grouped by kind in the order of `kinds`,
-// each group sorted as above. FIFOs, devices, dangling links and folders are never listed,
+// each group sorted as above; the Linux cursor kind takes Xcursor files by their content, aliases
+// beside their target left out. FIFOs, devices, dangling links and folders are never listed,
 // whatever their names.
 std::vector<std::string> ListKindFiles(const std::filesystem::path& folder,
                                        std::span<const std::string> kinds);

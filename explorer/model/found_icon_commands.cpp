@@ -6,14 +6,20 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "codec/alpha_icon_writer.h"
+#include "codec/ani_writer.h"
 #include "codec/export_picture.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
+#include "codec/png_writer.h"
+#include "codec/xcursor_to_cursor.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/group_file.h"
+#include "explorer/model/linux_cursor_files.h"
 #include "explorer/model/output_names.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/atomic_file.h"
@@ -25,14 +31,17 @@ SaveKind SaveKindOfPath(const std::filesystem::path& path) {
     std::string ext = path.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < std::size(kSaveExtensions); ++i) {
         if (ext == kSaveExtensions[i]) return static_cast<SaveKind>(i);
     }
     return SaveKind::kNone;
 }
 
 std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int filterIndex) {
-    if (!path.extension().empty() || filterIndex < 0 || filterIndex > 3) return path;
+    if (!path.extension().empty() || filterIndex < 0 ||
+        filterIndex >= static_cast<int>(std::size(kSaveExtensions))) {
+        return path;
+    }
     std::filesystem::path out = path;
     out += kSaveExtensions[filterIndex];
     return out;
@@ -42,10 +51,10 @@ FileDialogOptions SaveDialogOptions() {
     FileDialogOptions options;
     options.Save = true;
     options.TitleText = kTextSaveTitle;
-    options.Filters = {{"Windows Icon (*.ico)", "*.ico"},
-                       {"Windows Bitmap (*.bmp)", "*.bmp"},
-                       {"Compuserve GIF (*.gif)", "*.gif"},
-                       {"Windows Cursor (*.cur)", "*.cur"}};
+    options.Filters = {
+        {"Windows Icon (*.ico)", "*.ico"},   {"Windows Bitmap (*.bmp)", "*.bmp"},
+        {"Compuserve GIF (*.gif)", "*.gif"}, {"Windows Cursor (*.cur)", "*.cur"},
+        {"PNG Picture (*.png)", "*.png"},    {"Windows Animated Cursor (*.ani)", "*.ani"}};
     // No default extension: a bare name takes the chosen filter's (WithFilterExtension).
     options.PathMustExist = true;
     options.AskBeforeOverwrite = true;
@@ -103,6 +112,12 @@ Status FoundIconCommands::WritePlanes(SaveKind kind, const Surface& mask, const 
             return ExportBitmapFile(mask, color, path);
         case SaveKind::kGif:
             return ExportGifFile(m_gif, mask, color, path);
+        case SaveKind::kPng:
+            return SavePngFile(
+                alpha != nullptr && !alpha->Empty() ? *alpha : AlphaImageOfPlanes(mask, color),
+                path);
+        case SaveKind::kAni:
+            return Status::Error("only an animated or Linux cursor is saved as .ani");
         case SaveKind::kNone:
             break;
     }
@@ -118,12 +133,7 @@ Status FoundIconCommands::WriteIcon(const IconTag& tag, int size,
 }
 
 Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesystem::path& path) {
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    if (!StatTagFile(tag.path, size, modified)) return Status::Error("the file is no longer there");
-    if (size != tag.fileSize || modified != tag.modifiedNs) {
-        return Status::Error("the file has changed since it was listed");
-    }
+    if (Status st = CheckTagFile(tag); !st) return st;
     if (Status st = CheckTarget(path); !st) return st;
     ShellIconFile file;
     if (Status st = file.Open(tag.path); !st) return st;
@@ -145,6 +155,24 @@ Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesyste
                                 file.Kind() == IconFileKind::kNe);
     }
     if (bytes.empty()) return Status::Error("the icon holds no readable images");
+    return WriteFileAtomically(path, bytes);
+}
+
+Status FoundIconCommands::WriteLinuxCursor(const IconTag& tag, SaveKind kind,
+                                           const std::filesystem::path& path) {
+    if (Status st = CheckTagFile(tag); !st) return st;
+    if (Status st = CheckTarget(path); !st) return st;
+    ShellIconFile file;
+    if (Status st = file.Open(tag.path); !st) return st;
+    const WindowsCursorKind target = kind == SaveKind::kAni      ? WindowsCursorKind::kAnimated
+                                     : kind == SaveKind::kCursor ? WindowsCursorKind::kCursor
+                                                                 : WindowsCursorKind::kIcon;
+    std::vector<std::uint8_t> bytes;
+    if (Status st = EncodeXcursorAsWindows(file.XcursorImages(), target,
+                                           AniTitleForPath(path.string()), std::nullopt, bytes);
+        !st) {
+        return st;
+    }
     return WriteFileAtomically(path, bytes);
 }
 
@@ -174,6 +202,23 @@ bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
     const SaveKind kind = SaveKindOfPath(path);
     // Another ending names no kind the dialog offers: nothing is written.
     if (kind == SaveKind::kNone) return false;
+    const bool whole =
+        kind == SaveKind::kCursor || kind == SaveKind::kAni || kind == SaveKind::kIcon;
+    if (whole && IsXcursorFile(tag.path)) {
+        if (Status st = WriteLinuxCursor(tag, kind, path); !st) {
+            Failed(path, st.reason);
+            return false;
+        }
+        return true;
+    }
+    if (kind == SaveKind::kAni && tag.animated) {
+        // An animated cursor's steps belong to its file, which goes out whole.
+        if (Status st = WriteOriginal(tag, path); !st) {
+            Failed(path, st.reason);
+            return false;
+        }
+        return true;
+    }
     if (kind == SaveKind::kCursor) {
         std::int16_t x = m_codec.HotSpotX, y = m_codec.HotSpotY;
         if (m_deps.hotSpot == nullptr ||

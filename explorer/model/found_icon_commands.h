@@ -21,16 +21,16 @@ namespace glora {
 constexpr int kTextSaveTitle = 39;
 constexpr int kTextSaveFailed = 40;
 
-// The save dialog's filters, in order: icon, bitmap, GIF, cursor.
-enum class SaveKind { kIcon, kBitmap, kGif, kCursor, kNone };
-inline constexpr const char* kSaveExtensions[] = {".ico", ".bmp", ".gif", ".cur"};
+// The save dialog's filters, in order: icon, bitmap, GIF, cursor, PNG, animated cursor.
+enum class SaveKind { kIcon, kBitmap, kGif, kCursor, kPng, kAni, kNone };
+inline constexpr const char* kSaveExtensions[] = {".ico", ".bmp", ".gif", ".cur", ".png", ".ani"};
 
 // The kind a path asks for, by its extension in any letter case.
 SaveKind SaveKindOfPath(const std::filesystem::path& path);
 // A name typed without an extension gets the chosen filter's.
 std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int filterIndex);
 
-// The save dialog: text 39 as title, the four kinds' filters, asking before a file is replaced.
+// The save dialog: text 39 as title, the kinds' filters, asking before a file is replaced.
 FileDialogOptions SaveDialogOptions();
 
 struct FoundIconCommandsDeps {
@@ -43,7 +43,9 @@ struct FoundIconCommandsDeps {
 };
 
 // Save and Edit of a listed icon. Both draw the icon again from its file at the chosen size;
-// every failure is shown as text 40 followed by the path and the reason.
+// every failure is shown as text 40 followed by the path and the reason. A Linux cursor (an
+// Xcursor file) saved as .cur, .ani or .ico is converted whole instead: every nominal size with
+// its own hot spot, and an animation's frames and delays in an .ani.
 class FoundIconCommands {
   public:
     explicit FoundIconCommands(FoundIconCommandsDeps deps) : m_deps(std::move(deps)) {}
@@ -62,9 +64,15 @@ class FoundIconCommands {
 
     // Writes already-drawn planes as `kind` to `path` (the cursor with hotSpot). An icon or
     // cursor whose `alpha` has soft edges is written at 32 bits with it; otherwise from the
-    // planes at the depth they need.
+    // planes at the depth they need. A PNG keeps `alpha` when there is one, else it is clear
+    // where the mask is set over black (an inverse pixel stays opaque in its colour). An .ani
+    // is made only of a Linux cursor (WriteLinuxCursor).
     Status WritePlanes(SaveKind kind, const Surface& mask, const Surface& color,
                        const std::filesystem::path& path, const AlphaImage* alpha = nullptr);
+
+    // A Linux cursor's file converted whole to .cur, .ani or .ico; fails when the file changed
+    // since it was listed.
+    Status WriteLinuxCursor(const IconTag& tag, SaveKind kind, const std::filesystem::path& path);
 
     std::int16_t HotSpotX() const { return m_codec.HotSpotX; }
     std::int16_t HotSpotY() const { return m_codec.HotSpotY; }

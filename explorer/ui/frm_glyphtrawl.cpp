@@ -195,14 +195,22 @@ QWidget* FrmGlyphtrawl::BuildSidePanel() {
             [this] { m_iconSize = m_cmbSize->currentData().toInt(); });
 
     auto* kinds = new QGridLayout;
-    for (int i = 0; i < 7; ++i) {
-        auto* box = new QCheckBox(
-            QString::fromLatin1(Settings::kFileKindPatterns[i].data(),
-                                static_cast<qsizetype>(Settings::kFileKindPatterns[i].size())));
+    for (int i = 0; i < kKindBoxes; ++i) {
+        auto* box = new QCheckBox;
+        if (i < Settings::kFileKindCount) {
+            box->setText(
+                QString::fromLatin1(Settings::kFileKindPatterns[i].data(),
+                                    static_cast<qsizetype>(Settings::kFileKindPatterns[i].size())));
+        }
         box->setChecked(true);
         m_chkType[static_cast<std::size_t>(i)] = box;
-        // ICO, DLL, OCX, CUR down the left; EXE, ANI, ICL down the right.
-        kinds->addWidget(box, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
+        // ICO, DLL, OCX, CUR down the left; EXE, ANI, ICL down the right; Linux cursors, whose
+        // name is longer, across both below.
+        if (i == Settings::kFileKindCount) {
+            kinds->addWidget(box, 4, 0, 1, 2);
+        } else {
+            kinds->addWidget(box, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
+        }
         connect(box, &QCheckBox::toggled, this, &FrmGlyphtrawl::RefreshFileFilter);
     }
     m_boxes[2]->Body()->addLayout(kinds);
@@ -483,6 +491,7 @@ void FrmGlyphtrawl::Form_Activate() {
         m_boxes[i]->Header()->SetCaptionTitle(Text(headers[i]));
     }
     m_chkSubfld->setText(Text(34));
+    chkType(Settings::kFileKindCount)->setText(Text(kTextLinuxCursorsKind));
     findChild<QLabel*>(QStringLiteral("Label4"))->setText(Text(35));
     findChild<QLabel*>(QStringLiteral("Label1"))->setText(Text(36));
     m_chkOriginals->setText(QStringLiteral("\u21C9 *.ico, *.cur, *.ani"));
@@ -511,21 +520,23 @@ void FrmGlyphtrawl::ShowTips() {
 }
 
 void FrmGlyphtrawl::ApplyChoices(const ExplorerChoices& choices) {
-    for (int i = 0; i < 7; ++i) chkType(i)->setChecked(choices.kinds[i]);
+    for (int i = 0; i < Settings::kFileKindCount; ++i) chkType(i)->setChecked(choices.kinds[i]);
+    chkType(Settings::kFileKindCount)->setChecked(choices.linuxCursors);
     m_chkSubfld->setChecked(choices.subfolders);
     RefreshFileFilter();
 }
 
 ExplorerChoices FrmGlyphtrawl::Choices() const {
     ExplorerChoices choices;
-    for (int i = 0; i < 7; ++i) choices.kinds[i] = chkType(i)->isChecked();
+    for (int i = 0; i < Settings::kFileKindCount; ++i) choices.kinds[i] = chkType(i)->isChecked();
+    choices.linuxCursors = chkType(Settings::kFileKindCount)->isChecked();
     choices.subfolders = m_chkSubfld->isChecked();
     return choices;
 }
 
 std::vector<std::string> FrmGlyphtrawl::TickedKinds() const {
-    bool ticked[7];
-    for (int i = 0; i < 7; ++i) ticked[i] = chkType(i)->isChecked();
+    bool ticked[kKindBoxes];
+    for (int i = 0; i < kKindBoxes; ++i) ticked[i] = chkType(i)->isChecked();
     return KindsOfTicks(ticked);
 }
 

@@ -155,7 +155,9 @@ class FrmGlyphtrawl : public QMainWindow {
     FoundIconDelegate* m_iconDelegate = nullptr;
     CoverPanel* m_cover = nullptr;
     std::array<QLabel*, 3> m_status{};
-    std::array<QCheckBox*, 7> m_chkType{};
+    // The seven file kinds and, last, the Linux cursor box.
+    static constexpr int kKindBoxes = Settings::kFileKindCount + 1;
+    std::array<QCheckBox*, kKindBoxes> m_chkType{};
     QCheckBox* m_chkSubfld = nullptr;
     QCheckBox* m_chkOriginals = nullptr;
     QComboBox* m_cmbSize = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <string>
 
 #include "platform/icons/icon_choice.h"
 #include "platform/raster/bit_words.h"
@@ -524,6 +525,30 @@ Status LoadIconFromGroup(const IconGroup& group, int cx, int cy, LoadedIcon& out
     }
     out.frames.clear();
     return first;
+}
+
+Status LoadXcursorImage(const XcursorImage& image, int cx, int cy, PixelBudget& budget,
+                        LoadedIcon& out) {
+    out = LoadedIcon{};
+    out.isCursor = true;
+    if (cx < 0 || cy < 0 || cx > kMaxLoadSide || cy > kMaxLoadSide)
+        return Status::Error("requested icon size out of range");
+    // Larger images than an icon may hold are no picture the programs draw.
+    if (image.width > kMaxLoadSide || image.height > kMaxLoadSide)
+        return Status::Error("the cursor image is larger than " + std::to_string(kMaxLoadSide) +
+                             " pixels");
+    if (!budget.Take(image.width, image.height))
+        return Status::Error(StatusCode::kLimitReached, "the file's pixel allowance is spent");
+    LoadedFrame frame;
+    frame.image = DecodedImageOfXcursor(image);
+    if (frame.image.width == 0) return Status::Error("the cursor image has no pixels");
+    const int w = frame.image.width, h = frame.image.height;
+    const int tw = cx > 0 ? cx : w, th = cy > 0 ? cy : h;
+    frame.hotspotX = ScaleCoordinate(std::min(image.xhot, w - 1), w, tw);
+    frame.hotspotY = ScaleCoordinate(std::min(image.yhot, h - 1), h, th);
+    if (tw != w || th != h) frame.image = ScaleDecodedImage(frame.image, tw, th);
+    out.frames.push_back(std::move(frame));
+    return Status::Ok();
 }
 
 Status LoadIconFromGroup(const IconGroup& group, int cx, int cy, LoadedIcon& out) {

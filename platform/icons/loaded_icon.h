@@ -4,6 +4,7 @@
 
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_group.h"
+#include "platform/icons/xcursor_file.h"
 #include "platform/io/status.h"
 
 namespace glora {
@@ -39,6 +40,11 @@ Status LoadIconFromGroup(const IconGroup& group, int cx, int cy, LoadedIcon& out
 // The same, spending decoded pixels from a per-file budget.
 Status LoadIconFromGroup(const IconGroup& group, int cx, int cy, LoadedIcon& out,
                          PixelBudget& budget);
+
+// One image of an Xcursor file loaded the same way: scaled to cx x cy unless 0, its hot spot
+// along; refused when larger than kMaxLoadSide or beyond the budget.
+Status LoadXcursorImage(const XcursorImage& image, int cx, int cy, PixelBudget& budget,
+                        LoadedIcon& out);
 
 // Scales a decoded image to width x height: area averaging when shrinking, nearest pixel when
 // growing. Alpha and mask follow the colour plane.

@@ -34,6 +34,8 @@ const char* IconFileKindName(IconFileKind kind) {
             return "ne";
         case IconFileKind::kDos:
             return "dos";
+        case IconFileKind::kXcursor:
+            return "xcursor";
         case IconFileKind::kUnknown:
             break;
     }
@@ -51,6 +53,7 @@ IconFileKind DetectIconFileKind(const ByteSource& bytes) {
         return IconFileKind::kDos;
     }
     if (LooksLikeAniFile(view)) return IconFileKind::kAnimatedCursor;
+    if (LooksLikeXcursor(view)) return IconFileKind::kXcursor;
     if (LooksLikeIconFile(view)) return head[2] == 2 ? IconFileKind::kCursor : IconFileKind::kIcon;
     return IconFileKind::kUnknown;
 }
@@ -65,7 +68,7 @@ Status ShellIconFile::Open(const std::filesystem::path& path) {
     if (m_file->Size() <= kReadAtOnceBytes) m_bytes->Prefetch(0, m_file->Size());
     m_kind = DetectIconFileKind(*m_bytes);
     if (m_kind == IconFileKind::kIcon || m_kind == IconFileKind::kCursor ||
-        m_kind == IconFileKind::kAnimatedCursor) {
+        m_kind == IconFileKind::kAnimatedCursor || m_kind == IconFileKind::kXcursor) {
         if (m_file->Size() > kMaxWholeFileBytes) return Status::Error("file too large");
         const auto size = static_cast<std::size_t>(m_file->Size());
         // Not zero-filled first: every byte is read below, or the file is refused.
@@ -126,6 +129,10 @@ Status ShellIconFile::Index() {
         case IconFileKind::kDos:
             status = Status::Error("DOS program without resources");
             break;
+        case IconFileKind::kXcursor:
+            status = ReadXcursor(m_view, m_xcursor);
+            m_xcursorStills = XcursorStillImages(m_xcursor);
+            break;
         case IconFileKind::kUnknown:
             status = Status::Error("not an icon, cursor or program file");
     }
@@ -144,6 +151,8 @@ int ShellIconFile::IconCount() const {
         case IconFileKind::kPe:
         case IconFileKind::kNe:
             return static_cast<int>(m_index.iconGroups.size());
+        case IconFileKind::kXcursor:
+            return static_cast<int>(m_xcursorStills.size());
         default:
             return 0;
     }
@@ -216,6 +225,10 @@ Status ShellIconFile::ExtractIcon(int index, int cx, int cy, LoadedIcon& out) co
             if (Status st = StepFrame(index, frame); !st) return st;
             return LoadIconFromGroup(*frame, cx, cy, out);
         }
+        case IconFileKind::kXcursor:
+            if (index < 0 || index >= IconCount()) return Status::Error("no such size");
+            return LoadXcursorImage(m_xcursor[m_xcursorStills[static_cast<std::size_t>(index)]], cx,
+                                    cy, m_pixels, out);
         case IconFileKind::kPe:
         case IconFileKind::kNe: {
             const ResourceRef* ref = GroupRef(index);
@@ -308,6 +321,8 @@ Status ShellIconFile::ReadAll(IconResources& out) const {
             out.aniCursors = std::move(icons.aniCursors);
             break;
         }
+        case IconFileKind::kXcursor:
+            return Status::Error("a Linux cursor holds no Windows icon groups");
         default:
             return Status::Error("file holds no icons");
     }

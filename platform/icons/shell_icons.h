@@ -12,6 +12,7 @@
 #include "platform/icons/icon_group.h"
 #include "platform/icons/loaded_icon.h"
 #include "platform/icons/resource_tree.h"
+#include "platform/icons/xcursor_file.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/random_access_file.h"
 #include "platform/io/status.h"
@@ -30,9 +31,11 @@ enum class IconFileKind {
     kPe,              // MZ + PE32 / PE32+
     kNe,              // MZ + NE (16-bit program or library, .icl)
     kDos,             // MZ with no newer header: holds no icons
+    kXcursor,         // the desktop's own cursor file ("Xcur")
 };
 
-// A short English name of a kind ("ico", "cur", "ani", "pe", "ne", "dos", "unknown").
+// A short English name of a kind ("ico", "cur", "ani", "pe", "ne", "dos", "xcursor",
+// "unknown").
 const char* IconFileKindName(IconFileKind kind);
 
 // The kind of the bytes (the MZ header's e_lfanew is followed to tell PE from NE).
@@ -61,11 +64,13 @@ class ShellIconFile {
     bool IsOpen() const { return m_file != nullptr; }
     IconFileKind Kind() const { return m_kind; }
     // The count for index -1: .ico and .cur files 1, programs and libraries their icon groups,
-    // .ani files their steps; 0 when the file holds none or cannot be read.
+    // .ani files their steps, Xcursor files their nominal sizes; 0 when the file holds none or
+    // cannot be read.
     int IconCount() const;
     // Icon `index` loaded at cx x cy (0: natural size): index n is the n-th icon group in stored
     // order, a negative index the group whose resource id is -index; for an .ico or .cur file
-    // index 0 is the file; for an .ani file index n is step n as a still image.
+    // index 0 is the file; for an .ani file index n is step n as a still image; for an Xcursor
+    // index n is the first frame of its n-th nominal size (smallest first), a cursor.
     // All calls on one file spend one allowance (ReadAllowanceBytes of its size for the bytes
     // read, a pixel allowance for the decoding); a group the file's tables name again (by the
     // same directory bytes) is not read or decoded again. A kLimitReached failure says that
@@ -86,6 +91,8 @@ class ShellIconFile {
     std::uint64_t FileSize() const { return m_size; }
     // The parsed animation of an .ani file (empty otherwise).
     const AniFile& Animation() const { return m_ani; }
+    // Every image of an Xcursor file, as stored (empty otherwise).
+    const std::vector<XcursorImage>& XcursorImages() const { return m_xcursor; }
 
   private:
     struct LoadedKey;
@@ -111,6 +118,8 @@ class ShellIconFile {
     ResourceIndex m_index;
     IconGroup m_iconFile;
     AniFile m_ani;
+    std::vector<XcursorImage> m_xcursor;
+    std::vector<std::size_t> m_xcursorStills;  // XcursorStillImages of m_xcursor
     std::uint64_t m_size = 0;
     mutable ReadAllowance m_allowance;
     mutable PixelBudget m_pixels;

@@ -57,7 +57,28 @@ std::optional<SlotRefusal> ReadDib32(ByteView payload, PackImage& out) {
     return std::nullopt;
 }
 
+// The directory entry of an image beyond the slots.
+void MakeExtraEntry(PackImage& out) {
+    out.Image.Slot = -1;
+    out.Image.Entry = IconDirEntry{};
+    out.Image.Entry.bWidth = DirectorySize(out.Width);
+    out.Image.Entry.bHeight = DirectorySize(out.Height);
+    out.Image.Entry.wPlanes = 1;
+    out.Image.Entry.wBitCount = 32;
+    out.Image.Entry.dwBytesInRes = static_cast<std::uint32_t>(out.Image.Data.size());
+}
+
 }  // namespace
+
+std::optional<SlotRefusal> ReadPackPngFile(ByteView png, PackImage& out) {
+    out = PackImage{};
+    if (auto refusal = ReadPng(png, out)) {
+        out = PackImage{};
+        return refusal;
+    }
+    MakeExtraEntry(out);
+    return std::nullopt;
+}
 
 std::uint8_t DirectorySize(int size) {
     return static_cast<std::uint8_t>(size >= 256 ? 0 : size);
@@ -86,13 +107,7 @@ std::optional<SlotRefusal> ReadPackImage(ByteView file, int index, PackImage& ou
         out = PackImage{};
         return extra;
     }
-    out.Image.Slot = -1;
-    out.Image.Entry = IconDirEntry{};
-    out.Image.Entry.bWidth = DirectorySize(out.Width);
-    out.Image.Entry.bHeight = DirectorySize(out.Height);
-    out.Image.Entry.wPlanes = 1;
-    out.Image.Entry.wBitCount = 32;
-    out.Image.Entry.dwBytesInRes = static_cast<std::uint32_t>(out.Image.Data.size());
+    MakeExtraEntry(out);
     return std::nullopt;
 }
 

@@ -32,6 +32,8 @@ struct PackImage {
 // bitmap or a PNG entry up to 256 x 256 (checked by decoding it). A 32-bit bitmap stored without
 // its AND mask gets an empty one.
 std::optional<SlotRefusal> ReadPackImage(ByteView file, int index, PackImage& out);
+// A PNG file as one image beyond the slots, stored as PNG: up to 256 x 256, checked by decoding.
+std::optional<SlotRefusal> ReadPackPngFile(ByteView png, PackImage& out);
 
 class PackList {
   public:

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "ani/model/ani_writer.h"
-#include "testing/codec_fixtures.h"
+#include "codec/ani_writer.h"
 #include "platform/icons/ani_file.h"
+#include "testing/codec_fixtures.h"
 
 namespace glora {
 namespace {

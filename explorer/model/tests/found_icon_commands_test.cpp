@@ -58,7 +58,7 @@ TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
         {"d", 2, "d.gif", "GIF8"sv},
         {"e.gif", 0, "e.gif", "GIF8"sv},
         {"f", 3, "f.cur", "\0\0\2\0"sv},
-        {"g.png", 0, "", ""sv},
+        {"g.txt", 0, "", ""sv},
     };
     FoundIconCommands commands = Commands();
     for (const Case& c : cases) {
@@ -81,7 +81,7 @@ TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
     EXPECT_EQ(seen.TitleText, kTextSaveTitle);
     EXPECT_TRUE(seen.Save);
     EXPECT_TRUE(seen.AskBeforeOverwrite);
-    ASSERT_EQ(seen.Filters.size(), 4u);
+    ASSERT_EQ(seen.Filters.size(), 6u);
     EXPECT_EQ(seen.Filters[3].Pattern, "*.cur");
 }
 

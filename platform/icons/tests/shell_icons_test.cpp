@@ -9,6 +9,7 @@
 #include "platform/icons/pe_resources.h"
 #include "testing/resource_tree_fixtures.h"
 #include "testing/temp_folder.h"
+#include "testing/xcursor_fixtures.h"
 
 namespace glora {
 namespace {
@@ -72,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                  test::AniFileBytes({Ico(kRed, true), Ico(kGreen, true)}, {0, 1, 1, 0, 1}),
                  IconFileKind::kAnimatedCursor, 5},
         KindCase{"Program", SmallPe(), IconFileKind::kPe, 1},
+        KindCase{"XcursorCountsSizes",
+                 test::XcursorFileBytes({test::SolidXcursorImage(32, 32, 0xFFFF0000, 1, 2),
+                                         test::SolidXcursorImage(24, 24, 0xFFFF0000, 1, 2),
+                                         test::SolidXcursorImage(32, 32, 0xFF00FF00, 1, 2)}),
+                 IconFileKind::kXcursor, 2},
         KindCase{"DosProgram", DosOnly(), IconFileKind::kDos, 0},
         KindCase{"Text", Bytes{'h', 'e', 'l', 'l', 'o'}, IconFileKind::kUnknown, 0},
         KindCase{"Empty", Bytes{}, IconFileKind::kUnknown, 0},
@@ -93,6 +99,40 @@ TEST(ShellIcons, AniIndexIsAStepShownAsAStillImage) {
     }
     LoadedIcon icon;
     EXPECT_FALSE(shell.ExtractIcon(3, 16, 16, icon).ok);
+}
+
+// Index n is the first frame of the n-th nominal size, smallest first, a cursor with its hot
+// spot and alpha; scaled when another size is asked for.
+TEST(ShellIcons, XcursorIndexIsTheFirstFrameOfEachNominalSize) {
+    const Bytes file = test::XcursorFileBytes({test::SolidXcursorImage(48, 48, 0x80FF0000, 40, 8),
+                                               test::SolidXcursorImage(24, 24, 0xFF00FF00, 3, 4),
+                                               test::SolidXcursorImage(48, 48, 0xFF0000FF, 0, 0)});
+    ShellIconFile shell;
+    ASSERT_TRUE(shell.OpenBytes(ByteView(file.data(), file.size())).ok);
+    EXPECT_STREQ(IconFileKindName(shell.Kind()), "xcursor");
+    struct Case {
+        int index, side, width, hotX, hotY;
+        Color pixel;
+        std::uint8_t alpha;
+    } cases[] = {{0, 0, 24, 3, 4, kGreenPixel, 255},
+                 {1, 0, 48, 40, 8, kRedPixel, 0x80},
+                 {1, 24, 24, 20, 4, kRedPixel, 0x80}};
+    for (const Case& c : cases) {
+        LoadedIcon icon;
+        ASSERT_TRUE(shell.ExtractIcon(c.index, c.side, c.side, icon).ok) << c.index;
+        EXPECT_TRUE(icon.isCursor);
+        ASSERT_EQ(icon.Width(), c.width);
+        const LoadedFrame& frame = icon.frames.at(0);
+        EXPECT_EQ(frame.hotspotX, c.hotX);
+        EXPECT_EQ(frame.hotspotY, c.hotY);
+        const int last = c.width - 1;
+        EXPECT_EQ(frame.image.color.GetPixel(last, last), c.pixel);
+        EXPECT_EQ(frame.image.alpha.back(), c.alpha);
+    }
+    LoadedIcon icon;
+    EXPECT_FALSE(shell.ExtractIcon(2, 0, 0, icon).ok);
+    IconResources all;
+    EXPECT_FALSE(shell.ReadAll(all).ok);
 }
 
 TEST(ShellIcons, IconFileIsIndexZeroOnly) {

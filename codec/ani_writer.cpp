@@ -1,4 +1,4 @@
-#include "ani/model/ani_writer.h"
+#include "codec/ani_writer.h"
 
 #include <cerrno>
 #include <cmath>
