@@ -3,9 +3,29 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace glora {
+
+namespace {
+
+// Lines no wider than the list: the list lays a line out as wide as its whole text, so the
+// view would only clip it at the edge; capped, the text is cut by the view's elide mode.
+class ListWidthDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(parent()))
+            size.setWidth(std::min(size.width(), view->viewport()->width()));
+        return size;
+    }
+};
+
+}  // namespace
 
 FrameListView::FrameListView(QWidget* parent) : QListWidget(parent) {
     setAcceptDrops(true);
@@ -18,6 +38,7 @@ FrameListView::FrameListView(QWidget* parent) : QListWidget(parent) {
     setTextElideMode(Qt::ElideMiddle);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
+    setItemDelegate(new ListWidthDelegate(this));
 }
 
 QMimeData* FrameListView::mimeData(const QList<QListWidgetItem*>& items) const {
