@@ -24,6 +24,7 @@
 #include "common/recent_store.h"
 #include "common/settings.h"
 #include "common/widgets/qt_translations.h"
+#include "common/widgets/shown_path.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
@@ -48,7 +49,6 @@ namespace glora {
 namespace {
 
 // Language text of the file-name panel of an untitled icon ("Saved" is the file commands').
-constexpr int kTextUntitled = 128;
 
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;
@@ -79,7 +79,7 @@ std::vector<std::string> DroppedFiles(const QMimeData* data) {
     std::vector<std::string> paths;
     if (data == nullptr) return paths;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+        if (url.isLocalFile()) paths.push_back(LocalPathOfUrl(url).string());
     }
     return paths;
 }
@@ -569,7 +569,15 @@ void FrmPixmora::ShowPanels() {
     m_picV->SetMarker(s.MarkerY);
     m_picLeft->SetBox(s.PicLeft);
     m_picRight->SetBox(s.PicRight);
-    if (windowTitle().toStdString() != s.Caption) setWindowTitle(QString::fromStdString(s.Caption));
+    // The model names an untitled document in English; the window names it in its language.
+    const QString caption =
+        s.Caption == std::string(kEditorTitle) + " - Untitled"
+            ? QStringLiteral("%1 - %2").arg(
+                  QString::fromUtf8(kEditorTitle.data(),
+                                    static_cast<qsizetype>(kEditorTitle.size())),
+                  Text(kTextUntitled))
+            : QString::fromStdString(s.Caption);
+    if (windowTitle() != caption) setWindowTitle(caption);
     // Language texts are read only when what they show changes.
     if (m_shownTitle != s.CurTitle) {
         m_shownTitle = s.CurTitle;
