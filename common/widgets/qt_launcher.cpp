@@ -71,9 +71,13 @@ bool QtLauncher::OpenFile(const std::filesystem::path& file) {
 bool QtLauncher::HandlesScheme(const std::string& scheme) {
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     if (m_lastAnswer.scheme != scheme || now - m_lastAnswer.askedAtMs > kSchemeAnswerMs) {
-        // A mail address goes to the mail program only; no browser stands in for it.
-        m_lastAnswer = {
-            scheme, DesktopHasDefault("x-scheme-handler/" + QString::fromStdString(scheme)), now};
+        // A mail address goes to the mail program only; no browser stands in for it. Without
+        // xdg-mime to ask, a desktop that lacks even xdg-open opens no address at all.
+        const bool canAsk = !QStandardPaths::findExecutable("xdg-mime").isEmpty();
+        const bool handled =
+            canAsk ? DesktopHasDefault("x-scheme-handler/" + QString::fromStdString(scheme))
+                   : !QStandardPaths::findExecutable("xdg-open").isEmpty();
+        m_lastAnswer = {scheme, handled, now};
     }
     return m_lastAnswer.handled;
 }
