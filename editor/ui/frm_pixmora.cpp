@@ -48,8 +48,6 @@ namespace glora {
 
 namespace {
 
-// Language text of the file-name panel of an untitled icon ("Saved" is the file commands').
-
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;
 }
@@ -569,15 +567,7 @@ void FrmPixmora::ShowPanels() {
     m_picV->SetMarker(s.MarkerY);
     m_picLeft->SetBox(s.PicLeft);
     m_picRight->SetBox(s.PicRight);
-    // The model names an untitled document in English; the window names it in its language.
-    const QString caption =
-        s.Caption == std::string(kEditorTitle) + " - Untitled"
-            ? QStringLiteral("%1 - %2").arg(
-                  QString::fromUtf8(kEditorTitle.data(),
-                                    static_cast<qsizetype>(kEditorTitle.size())),
-                  Text(kTextUntitled))
-            : QString::fromStdString(s.Caption);
-    if (windowTitle() != caption) setWindowTitle(caption);
+    if (windowTitle().toStdString() != s.Caption) setWindowTitle(QString::fromStdString(s.Caption));
     // Language texts are read only when what they show changes.
     if (m_shownTitle != s.CurTitle) {
         m_shownTitle = s.CurTitle;
