@@ -1,7 +1,9 @@
 #include "cli/cli_messages.h"
 
+#include "common/desktop_language.h"
 #include "common/lang_text.h"
 #include "common/settings.h"
+#include "common/settings_folder.h"
 #include "platform/io/app_paths.h"
 
 namespace glora {
@@ -9,8 +11,8 @@ namespace glora {
 std::string CliText(int number) {
     // Looked up only when a message is shown, so a successful run never reads the settings.
     static const LanguageState language = [] {
-        const AppPaths paths = AppPaths::ForRunningProgram();
-        return LanguageState::Load(Settings::ForApp(paths), paths);
+        const AppPaths paths = AppPaths::ForRunningProgram(SettingsFolder());
+        return LanguageState::Load(Settings::ForApp(paths), paths, DesktopLanguageFile());
     }();
     std::string text = LangText(language, number);
     // Without a language file the number still tells the user which message it is.

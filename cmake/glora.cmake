@@ -16,14 +16,15 @@ function(glora_library name)
     glora_warnings(${name})
 endfunction()
 
-# A GoogleTest executable registered with ctest.
+# A GoogleTest executable registered with ctest; its main keeps the run away from the user's own
+# settings (testing/test_main.cpp).
 function(glora_test name)
     if(NOT GLORA_TESTS)
         return()
     endif()
     cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} glora_test_main GTest::gtest GTest::gmock)
     glora_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -17,16 +17,16 @@ namespace {
 // Enough of a payload for the largest DIB header with its colour masks, or a PNG's IHDR.
 constexpr std::uint64_t kPayloadHeadBytes = 124 + 16;
 
-const char* DepthText(int bitCount) {
+const std::string& DepthWord(int bitCount, const ImageLineWords& words) {
     switch (bitCount) {
         case 1:
-            return " - Monochrome";
+            return words.Monochrome;
         case 4:
-            return " - 16 Color";
+            return words.Colors16;
         case 8:
-            return " - 256 Color";
+            return words.Colors256;
         default:
-            return " - True Color";
+            return words.TrueColor;
     }
 }
 
@@ -61,14 +61,19 @@ ListedImage DescribePayload(const ByteSource& source, std::uint64_t offset) {
     return image;
 }
 
-std::string LineOf(int item, const ListedImage& image) {
+}  // namespace
+
+std::string ImageLine(int item, const ListedImage& image, const ImageLineWords& words) {
     char number[16];
     std::snprintf(number, sizeof number, "%03d: ", item + 1);
-    if (image.Kind == ListedImageKind::kUnreadable) return std::string(number) + "unreadable";
+    if (image.Kind == ListedImageKind::kUnreadable) return number + words.Unreadable;
     return std::string(number) + std::to_string(image.Width) + " x " +
-           std::to_string(image.Height) +
-           (image.Kind == ListedImageKind::kPng ? " - PNG" : DepthText(image.BitCount));
+           std::to_string(image.Height) + " - " +
+           (image.Kind == ListedImageKind::kPng ? std::string("PNG")
+                                                : DepthWord(image.BitCount, words));
 }
+
+namespace {
 
 bool ListIconImagesIn(const ByteSource& source, int count, IconImageList& out) {
     out = {};
@@ -79,7 +84,7 @@ bool ListIconImagesIn(const ByteSource& source, int count, IconImageList& out) {
             break;
         const auto entry = IconDirEntry::Read(ByteView(entryBytes.data(), entryBytes.size()), 0);
         const ListedImage image = DescribePayload(source, entry->dwImageOffset);
-        out.Lines.push_back(LineOf(i, image));
+        out.Lines.push_back(ImageLine(i, image));
         const int bits = image.BitCount;
         out.ItemData.push_back(image.Kind == ListedImageKind::kUnreadable ? 0
                                : bits == 1 || bits == 4 || bits == 8      ? bits

@@ -27,6 +27,19 @@ struct ListedImage {
     bool Editable = false;
 };
 
+// The words of a list line, English by default; a program shows its lines in its own language.
+struct ImageLineWords {
+    std::string Monochrome = "Monochrome";
+    std::string Colors16 = "16 Color";
+    std::string Colors256 = "256 Color";
+    std::string TrueColor = "True Color";
+    std::string Unreadable = "unreadable";
+};
+
+// Line `item` (0-based) of the list: "001: 32 x 32 - 16 Color", "002: 256 x 256 - PNG" or
+// "003: unreadable".
+std::string ImageLine(int item, const ListedImage& image, const ImageLineWords& words = {});
+
 // The chooser's list of a multi-image file: one line per directory entry, such as
 // "001: 32 x 32 - 16 Color", "002: 256 x 256 - PNG" or "003: unreadable", with its bit count
 // (1, 4, 8 or 24; 0 when unreadable) as item data.

@@ -7,9 +7,20 @@
 
 namespace glora {
 
+// The file kinds' names in the language files, as filters show them ("Windows Icon (*.ico)").
+inline constexpr int kTextIconFilter = 207;
+inline constexpr int kTextBitmapFilter = 208;
+inline constexpr int kTextGifFilter = 209;
+inline constexpr int kTextCursorFilter = 210;
+inline constexpr int kTextAnimatedCursorFilter = 211;
+inline constexpr int kTextAllFilesFilter = 212;
+
 struct FileFilter {
     std::string Description;  // "Windows Icon (*.ico)"
     std::string Pattern;      // "*.ico"
+    // The description's language text, shown in its place when the language file has it (its
+    // pattern in parentheses, as the description's).
+    int Text = 0;
 };
 
 // What a file dialog shows and enforces. A program describes each of its dialogs with these and

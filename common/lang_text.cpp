@@ -94,9 +94,10 @@ std::shared_ptr<LanguageCache> LanguageState::MakeLanguageCache() {
     return std::make_shared<LanguageCache>();
 }
 
-LanguageState LanguageState::Load(const Settings& settings, const AppPaths& paths) {
+LanguageState LanguageState::Load(const Settings& settings, const AppPaths& paths,
+                                  std::string_view unchosen) {
     LanguageState state;
-    state.LangFile = settings.Language();
+    state.LangFile = settings.LanguageOr(unchosen);
     state.Folders = paths.LanguageFolders();
     return state;
 }

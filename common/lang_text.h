@@ -17,7 +17,7 @@ class Settings;
 // section "main" maps the decimal text number to the text. One number space serves all four
 // programs.
 inline constexpr int kFirstTextNumber = 1;
-inline constexpr int kLastTextNumber = 309;
+inline constexpr int kLastTextNumber = 316;
 inline constexpr std::string_view kLangSection = "main";
 // Texts are cut to this many characters.
 inline constexpr std::size_t kLangTextMax = 254;
@@ -29,8 +29,10 @@ struct LanguageState {
     // Where language files are looked up, in order.
     std::vector<std::filesystem::path> Folders;
 
-    // The language choice of the settings file, looked up in the program's language folders.
-    static LanguageState Load(const Settings& settings, const AppPaths& paths);
+    // The language choice of the settings file, looked up in the program's language folders;
+    // `unchosen` while the settings name none.
+    static LanguageState Load(const Settings& settings, const AppPaths& paths,
+                              std::string_view unchosen = "english.lng");
 
     // The current language file: `LangFile` in the first folder that holds it (in the first
     // folder when none does).

@@ -24,6 +24,12 @@ class Launcher {
     virtual bool OpenFile(const std::filesystem::path& file) = 0;
     // Opens an address ("https:", "mailto:") with the desktop's handler. True when one took it.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // Whether the desktop has a program for addresses of `scheme` ("mailto"), so that a command
+    // that could not work is greyed rather than offered. True when that cannot be told.
+    virtual bool HandlesScheme(const std::string& scheme) {
+        (void)scheme;
+        return true;
+    }
 };
 
 }  // namespace glora

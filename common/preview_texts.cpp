@@ -1,6 +1,9 @@
 #include "common/preview_texts.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "common/lang_text.h"
 
 namespace glora {
 namespace {
@@ -15,15 +18,54 @@ std::string SignedNumber(int n) {
     return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -static_cast<long long>(n) : n);
 }
 
+std::size_t CharacterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// `label` followed by blanks up to `column` characters (at least one blank).
+std::string Padded(const std::string& label, std::size_t column) {
+    const std::size_t length = CharacterCount(label);
+    return label + std::string(column > length ? column - length : 1, ' ');
+}
+
 }  // namespace
 
 std::array<std::string, 3> PreviewLines(const std::optional<PreviewFacts>& facts) {
-    if (!facts) return {"Size :     N/A", "Height :   N/A", "Width :    N/A"};
+    return PreviewLines(facts, PreviewWords{});
+}
+
+PreviewWords PreviewWordsOf(const LanguageState& language) {
+    PreviewWords words;
+    auto take = [&language](std::string& word, int number) {
+        std::string text = LangText(language, number);
+        if (!text.empty()) word = std::move(text);
+    };
+    take(words.Size, kTextPreviewSize);
+    take(words.Height, kTextPreviewHeight);
+    take(words.Width, kTextPreviewWidth);
+    take(words.Pixels, kTextPreviewPixels);
+    take(words.Kb, kTextPreviewKb);
+    take(words.NotAvailable, kTextPreviewNotAvailable);
+    return words;
+}
+
+std::array<std::string, 3> PreviewLines(const std::optional<PreviewFacts>& facts,
+                                        const PreviewWords& words) {
+    const std::size_t column = std::max({CharacterCount(words.Size), CharacterCount(words.Height),
+                                         CharacterCount(words.Width)}) +
+                               3;
+    if (!facts) {
+        return {Padded(words.Size, column) + words.NotAvailable,
+                Padded(words.Height, column) + words.NotAvailable,
+                Padded(words.Width, column) + words.NotAvailable};
+    }
     const auto kb =
         static_cast<std::uint64_t>(std::nearbyint(static_cast<double>(facts->FileBytes) / 1024.0));
-    return {"Size :     " + AtLeastTwoDigits(kb) + " Kb",
-            "Height :  " + SignedNumber(facts->Height) + " Pixels",
-            "Width :   " + SignedNumber(facts->Width) + " Pixels"};
+    // A number keeps a column for its sign in front of the value column.
+    return {Padded(words.Size, column) + AtLeastTwoDigits(kb) + " " + words.Kb,
+            Padded(words.Height, column - 1) + SignedNumber(facts->Height) + " " + words.Pixels,
+            Padded(words.Width, column - 1) + SignedNumber(facts->Width) + " " + words.Pixels};
 }
 
 PreviewSize FitPreview(int width, int height, int box) {

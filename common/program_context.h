@@ -26,8 +26,11 @@ struct ProgramInfo {
 // its language (texts are read through it, so a switch shows at once) and the per-user store.
 class ProgramContext {
   public:
-    ProgramContext(ProgramInfo info, AppPaths paths, UserStore store);
-    // The running program: its executable's folder, the user's configuration folder and store.
+    // `unchosenLanguage`: the language while the settings name none.
+    ProgramContext(ProgramInfo info, AppPaths paths, UserStore store,
+                   std::string_view unchosenLanguage = Settings::kDefaultLanguage);
+    // The running program: its executable's folder, the user's settings folder and store, and
+    // the desktop's language until the user chooses one.
     static ProgramContext ForRunningProgram(ProgramInfo info);
 
     const ProgramInfo& Info() const { return m_info; }

@@ -69,8 +69,12 @@ Status Settings::Write(std::string_view key, std::string_view value) const {
 }
 
 std::string Settings::Language() const {
+    return LanguageOr(kDefaultLanguage);
+}
+
+std::string Settings::LanguageOr(std::string_view unchosen) const {
     std::string name = Read(kLanguageKey);
-    return name.empty() ? std::string(kDefaultLanguage) : name;
+    return name.empty() ? std::string(unchosen) : name;
 }
 
 Status Settings::SetLanguage(std::string_view fileName) const {

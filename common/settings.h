@@ -34,6 +34,8 @@ class Settings {
 
     // `language`: the language file name; "english.lng" when empty or missing.
     std::string Language() const;
+    // `language`, or `unchosen` while the user has chosen none.
+    std::string LanguageOr(std::string_view unchosen) const;
     Status SetLanguage(std::string_view fileName) const;
 
     // `showtips`: true only for "1" (show the tips window when the explorer starts).

@@ -37,12 +37,13 @@ LinkPlaces LinkPlaces::ForFolder(const std::filesystem::path& appFolder) {
 }
 
 SuiteLinks::SuiteLinks(std::string program, LinkPlaces places, Settings settings,
-                       Launcher& launcher, Report report)
+                       Launcher& launcher, Report report, std::string mailAddress)
     : m_program(std::move(program)),
       m_places(std::move(places)),
       m_settings(std::move(settings)),
       m_launcher(launcher),
-      m_report(std::move(report)) {}
+      m_report(std::move(report)),
+      m_mailAddress(std::move(mailAddress)) {}
 
 bool SuiteLinks::Fail(int text, std::string subject) {
     if (m_report) m_report({text, std::move(subject)});
@@ -76,12 +77,17 @@ bool SuiteLinks::OpenWebPage(std::string_view langFile) {
     return m_launcher.OpenFile(index) || Fail(kTextNoHandler, index.string());
 }
 
+std::string SuiteLinks::MailAddress() const {
+    const std::string address = Trimmed(m_settings.Read(kMailKey));
+    return address.empty() ? m_mailAddress : address;
+}
+
 bool SuiteLinks::CanMail() const {
-    return !Trimmed(m_settings.Read(kMailKey)).empty();
+    return !MailAddress().empty() && m_launcher.HandlesScheme("mailto");
 }
 
 bool SuiteLinks::MailAuthors() {
-    const std::string address = Trimmed(m_settings.Read(kMailKey));
+    const std::string address = MailAddress();
     if (address.empty()) return false;
     const std::string target = StartsWithNoCase(address, "mailto:") ? address : "mailto:" + address;
     return m_launcher.OpenUrl(target) || Fail(kTextNoHandler, target);

@@ -53,16 +53,22 @@ struct LinkPlaces {
 // instead of doing nothing, and answers whether it succeeded.
 //
 // The web page is the address in the settings key "webpage" when set, else the help's index
-// page; the mail address is the settings key "email", empty by default (no mail command then).
+// page; the mail address is the settings key "email" when set, else the authors' address the
+// program gives (kAuthorsAddress), and the mail command works only where the desktop has a mail
+// program.
 class SuiteLinks {
   public:
     using Report = std::function<void(const LinkFailure&)>;
     static constexpr std::string_view kWebPageKey = "webpage";
     static constexpr std::string_view kMailKey = "email";
+    // Where the programs' mail items write to unless the settings name another address.
+    static constexpr std::string_view kAuthorsAddress = "glyphoramont@example.org";
 
-    // `program` is the executable name of the program the links belong to (its help page).
+    // `program` is the executable name of the program the links belong to (its help page);
+    // `mailAddress` the address the mail command writes to when the settings name none (none:
+    // no mail command then).
     SuiteLinks(std::string program, LinkPlaces places, Settings settings, Launcher& launcher,
-               Report report);
+               Report report, std::string mailAddress = {});
 
     // The program's help page in the language of `langFile` (F1, the Contents item, Help links).
     bool ShowHelp(std::string_view langFile);
@@ -70,21 +76,24 @@ class SuiteLinks {
     bool StartSibling(std::string_view executable);
     // The product web page (web menu items, the about box's link).
     bool OpenWebPage(std::string_view langFile);
-    // True when a mail address is set: the mail item is enabled only then.
+    // True when there is an address and the desktop has a program for "mailto:" addresses: the
+    // mail item is enabled only then.
     bool CanMail() const;
-    // A new mail to the address of the settings.
+    // A new mail to the address, in the desktop's mail program.
     bool MailAuthors();
 
     const LinkPlaces& Places() const { return m_places; }
 
   private:
     bool Fail(int text, std::string subject);
+    std::string MailAddress() const;
 
     std::string m_program;
     LinkPlaces m_places;
     Settings m_settings;
     Launcher& m_launcher;
     Report m_report;
+    std::string m_mailAddress;
 };
 
 }  // namespace glora

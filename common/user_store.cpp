@@ -1,11 +1,10 @@
 #include "common/user_store.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <system_error>
 #include <vector>
 
-#include "platform/io/app_paths.h"
+#include "common/settings_folder.h"
 #include "platform/io/file_bytes.h"
 #include "platform/io/profile.h"
 
@@ -35,11 +34,11 @@ bool NeedsQuotes(std::string_view value) {
 }  // namespace
 
 UserStore UserStore::ForUser(const char* xdgConfigHome, const char* home) {
-    return UserStore(ConfigHome(xdgConfigHome, home) / kConfigFolderName / kFileName);
+    return UserStore(SettingsFolder(xdgConfigHome, home) / kFileName);
 }
 
 UserStore UserStore::ForCurrentUser() {
-    return ForUser(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    return UserStore(SettingsFolder() / kFileName);
 }
 
 std::optional<std::string> UserStore::ReadValue(std::string_view key, std::string_view name) const {

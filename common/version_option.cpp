@@ -4,9 +4,11 @@
 #include <system_error>
 #include <vector>
 
+#include "common/desktop_language.h"
 #include "common/help_pages.h"
 #include "common/lang_text.h"
 #include "common/settings.h"
+#include "common/settings_folder.h"
 #include "platform/io/app_paths.h"
 
 #ifndef GLORA_SUITE_VERSION
@@ -31,8 +33,10 @@ bool AsksForVersion(std::span<const std::string_view> args) {
     return args.size() == 1 && args[0] == "--version";
 }
 
-std::string VersionText(std::string_view program, const AppPaths& paths, bool hasHelpPage) {
-    const LanguageState language = LanguageState::Load(Settings::ForApp(paths), paths);
+std::string VersionText(std::string_view program, const AppPaths& paths, bool hasHelpPage,
+                        std::string_view unchosenLanguage) {
+    const LanguageState language =
+        LanguageState::Load(Settings::ForApp(paths), paths, unchosenLanguage);
     std::string text = std::string(program) + " " + std::string(SuiteVersion()) + "\n";
     text += "language file: " + Located(language.FilePath()) + "\n";
     // A program without a help page does not look for one.
@@ -49,7 +53,8 @@ bool AnswerVersionOption(int argc, char** argv, std::string_view program, std::o
                          bool hasHelpPage) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (!AsksForVersion(args)) return false;
-    out << VersionText(program, AppPaths::ForRunningProgram(), hasHelpPage);
+    out << VersionText(program, AppPaths::ForRunningProgram(SettingsFolder()), hasHelpPage,
+                       DesktopLanguageFile());
     return true;
 }
 

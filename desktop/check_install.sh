@@ -66,8 +66,8 @@ for program in "$@"; do
         fail "no man page for $program"
     fi
 
-    version=$(HOME=$root/home XDG_CONFIG_HOME=$root/config QT_QPA_PLATFORM=offscreen \
-        "$exe" --version 2>&1) || fail "$program --version failed"
+    version=$(HOME=$root/home XDG_CONFIG_HOME=$root/config LC_ALL= LC_MESSAGES= LANG=C.UTF-8 \
+        QT_QPA_PLATFORM=offscreen "$exe" --version 2>&1) || fail "$program --version failed"
     grep -q "^$program [0-9]" <<<"$version" || fail "$program --version: $version"
     grep -qx "language file: $data/language/english.lng" <<<"$version" ||
         fail "$program does not find its installed language file: $version"
@@ -85,14 +85,22 @@ for program in "$@"; do
     fi
 done
 
-# The language of the settings chooses the help: Russian pages for russian.lng.
+# The language of the user's settings chooses the help: Russian pages for russian.lng; with no
+# choice made, the desktop's language does.
 for program in "$@"; do
     [ "$program" = glora ] && continue
-    printf '[main]\nlanguage=russian.lng\n' >"$prefix/bin/glora.ini"
-    version=$(HOME=$root/home "$prefix/bin/$program" --version 2>&1) || true
+    settings=$root/config/glyphoramont
+    mkdir -p "$settings"
+    version=$(HOME=$root/home XDG_CONFIG_HOME=$root/config LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 \
+        "$prefix/bin/$program" --version 2>&1) || true
+    grep -qx "help page: $data/help/russian/$program.html" <<<"$version" ||
+        fail "$program in a Russian desktop: $version"
+    printf '[main]\nlanguage=russian.lng\n' >"$settings/glora.ini"
+    version=$(HOME=$root/home XDG_CONFIG_HOME=$root/config LC_ALL= LC_MESSAGES= LANG=C.UTF-8 \
+        "$prefix/bin/$program" --version 2>&1) || true
     grep -qx "help page: $data/help/russian/$program.html" <<<"$version" ||
         fail "$program with russian.lng: $version"
-    rm -f "$prefix/bin/glora.ini"
+    rm -rf "$root/config"
     break
 done
 

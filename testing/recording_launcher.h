@@ -37,9 +37,15 @@ class RecordingLauncher final : public Launcher {
         calls.push_back("url " + url);
         return accept;
     }
+    bool HandlesScheme(const std::string& scheme) override {
+        return handledSchemes.empty() || handledSchemes.find(scheme) != std::string::npos;
+    }
 
     bool accept = true;
     std::string refusal = "the program could not be started";
+    // The schemes the desktop has programs for, blank-separated ("mailto https"); every scheme
+    // while empty. "-" for none.
+    std::string handledSchemes;
 
     // Every call in order: "start PROGRAM" (" +args" when it had arguments), "file FILE",
     // "url ADDRESS".

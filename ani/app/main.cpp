@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "common/file_dialog.h"
 #include "common/suite_links.h"
 #include "common/version_option.h"
 
@@ -18,11 +19,12 @@ int main(int argc, char** argv) {
     glora::ProgramShell shell(glora::ProgramInfo{"Reelpack", {}, std::string(glora::kReelpack)});
     if (!shell.CheckDisplay()) return 1;
 
-    glora::QtOpenImagePrompt open(shell.Language(), "Windows Cursor (*.cur)");
+    glora::QtOpenImagePrompt open(shell.Language(), glora::kTextCursorFilter);
     glora::FrmReelpack window(shell.Language(), {open, shell.Files(), shell.Questions()},
                               shell.Sink());
     shell.SetMainWindow(&window);
     window.SetHelpHandler([&shell] { shell.Links().ShowHelp(shell.Language().LangFile); });
+    window.OfferLanguages([&shell](const std::string& name) { shell.SwitchLanguage(name); });
     open.SetParent(&window);
     window.show();
     return shell.Run();

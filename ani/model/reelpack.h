@@ -20,6 +20,7 @@ constexpr int kTextSaveCursor = 238;
 constexpr int kTextReelpackHelp = 239;
 constexpr int kTextReelpackExit = 240;
 constexpr int kTextInterval = 241;
+constexpr int kTextMsec = 315;
 constexpr int kTextFrameCount = 242;
 constexpr int kTextReelpackPreview = 243;
 constexpr int kTextMoveUp = 244;

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include "common/widgets/shown_path.h"
 
 namespace glora {
 
@@ -72,11 +73,11 @@ void FrameListView::dropEvent(QDropEvent* event) {
     if (event->source() == this) return event->ignore();
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    QStringList paths;
+    std::vector<std::string> paths;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile()) paths.push_back(url.toLocalFile());
+        if (url.isLocalFile()) paths.push_back(LocalPathOfUrl(url).string());
     }
-    if (!paths.isEmpty()) emit FilesDropped(paths);
+    if (!paths.empty()) emit FilesDropped(paths);
 }
 
 }  // namespace glora

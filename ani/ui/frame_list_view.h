@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <QListWidget>
 #include <QStringList>
 
@@ -15,7 +18,8 @@ class FrameListView : public QListWidget {
     explicit FrameListView(QWidget* parent = nullptr);
 
   signals:
-    void FilesDropped(const QStringList& paths);
+    // The local files dropped, their names as the folder holds them.
+    void FilesDropped(const std::vector<std::string>& paths);
 
   protected:
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;

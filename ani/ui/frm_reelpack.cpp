@@ -42,7 +42,7 @@ FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
       m_intervalLabel(new QLabel(this)),
       m_interval(new QLineEdit(this)),
       m_scroll(new QScrollBar(Qt::Vertical, this)),
-      m_msec(new QLabel("msec", this)),
+      m_msec(new QLabel(this)),
       m_count(new QLabel(this)) {
     QStyle* s = style();
     m_up->SetCaptionTitle(QString());
@@ -86,6 +86,7 @@ FrmReelpack::FrmReelpack(const LanguageState& language, BuilderDialogs dialogs,
 
 void FrmReelpack::ApplyOwnTexts() {
     m_intervalLabel->setText(Text(kTextInterval));
+    m_msec->setText(Text(kTextMsec));
     m_previewHeading->setText(Text(kTextReelpackPreview));
     m_up->setToolTip(Text(kTextMoveUp));
     m_down->setToolTip(Text(kTextMoveDown));
@@ -106,17 +107,16 @@ void FrmReelpack::PlaceOwnControls(int listLeft) {
     m_intervalLabel->setGeometry(listLeft, belowList, kListWidth, 18);
     m_interval->setGeometry(listLeft, belowList + 22, 70, 24);
     m_scroll->setGeometry(listLeft + 72, belowList + 21, 17, 26);
-    m_msec->setGeometry(listLeft + 94, belowList + 25, 40, 18);
+    m_msec->setGeometry(listLeft + 94, belowList + 25, std::max(40, m_msec->sizeHint().width()),
+                        18);
     m_count->setGeometry(listLeft + 150, belowList + 25, 150, 18);
     const int right =
         std::max(m_previewRect.right() + 40, m_previewHeading->geometry().right() + kMargin);
     setFixedSize(right, belowList + 56);
 }
 
-void FrmReelpack::DropFiles(const QStringList& paths) {
-    std::vector<std::string> files;
-    for (const QString& p : paths) files.push_back(p.toStdString());
-    m_model.DropFiles(files);
+void FrmReelpack::DropFiles(const std::vector<std::string>& paths) {
+    m_model.DropFiles(paths);
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QImage>
 #include <QTimer>
@@ -39,7 +40,7 @@ class FrmReelpack : public BuilderWindow {
     const QImage& PreviewPicture() const { return m_preview; }
 
     // Files dropped on the list, as the list reports them.
-    void DropFiles(const QStringList& paths);
+    void DropFiles(const std::vector<std::string>& paths);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

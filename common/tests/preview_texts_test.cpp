@@ -24,6 +24,21 @@ TEST(PreviewTexts, SizeHeightAndWidthLines) {
     EXPECT_EQ(none[2], "Width :    N/A");
 }
 
+TEST(PreviewTexts, OtherWordsKeepTheColumnsByCharactersNotBytes) {
+    const PreviewWords russian{"Размер :", "Высота :", "Ширина :", "пикс.", "Кб", "н/д"};
+    const auto lines = PreviewLines(PreviewFacts{1536, 48, -32}, russian);
+    EXPECT_EQ(lines[0], "Размер :   02 Кб");
+    EXPECT_EQ(lines[1], "Высота :  -32 пикс.");
+    EXPECT_EQ(lines[2], "Ширина :   48 пикс.");
+    const auto none = PreviewLines(std::nullopt, russian);
+    EXPECT_EQ(none[0], "Размер :   н/д");
+    EXPECT_EQ(none[2], "Ширина :   н/д");
+    // A long label moves every value over.
+    const auto wide = PreviewLines(std::nullopt, {"Dimensione file :", "H :", "W :"});
+    EXPECT_EQ(wide[0], "Dimensione file :   N/A");
+    EXPECT_EQ(wide[1], "H :                 N/A");
+}
+
 TEST(PreviewTexts, PicturesFitTheBoxWithTheirProportions) {
     EXPECT_EQ(FitPreview(16, 48, 150).Width, 50);
     EXPECT_EQ(FitPreview(16, 48, 150).Height, 150);

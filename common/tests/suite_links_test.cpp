@@ -166,5 +166,31 @@ TEST(SuiteLinks, MailNeedsAnAddressInTheSettings) {
     EXPECT_TRUE(t.failures.empty());
 }
 
+TEST(SuiteLinks, MailGoesToTheAuthorsWhereverTheDesktopHasAMailProgram) {
+    TempFolder dir;
+    test::RecordingLauncher launcher;
+    std::vector<LinkFailure> failures;
+    SuiteLinks links(
+        "pixwright", {dir / "bin", {dir / "help"}, ""}, Settings(dir / "glora.ini"), launcher,
+        [&](const LinkFailure& f) { failures.push_back(f); },
+        std::string(SuiteLinks::kAuthorsAddress));
+    launcher.handledSchemes = "https mailto";
+    EXPECT_TRUE(links.CanMail());
+    EXPECT_TRUE(links.MailAuthors());
+    // An address in the settings replaces the authors'.
+    ASSERT_TRUE(Settings(dir / "glora.ini").Write("email", "me@example.org"));
+    EXPECT_TRUE(links.MailAuthors());
+    EXPECT_THAT(launcher.calls,
+                ElementsAre("url mailto:glyphoramont@example.org", "url mailto:me@example.org"));
+    // Greyed where nothing takes mail; a mail program that refuses is reported.
+    launcher.handledSchemes = "https";
+    EXPECT_FALSE(links.CanMail());
+    launcher.handledSchemes = "mailto";
+    launcher.accept = false;
+    EXPECT_FALSE(links.MailAuthors());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Subject, "mailto:me@example.org");
+}
+
 }  // namespace
 }  // namespace glora

@@ -1,9 +1,12 @@
 #include "common/widgets/builder_window.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QStyle>
 
 #include "common/lang_text.h"
+#include "common/language_files.h"
 #include "common/widgets/command_panel.h"
 
 namespace glora {
@@ -49,6 +52,34 @@ BuilderWindow::BuilderWindow(const LanguageState& language, const BuilderPanelTe
     connect(m_exit, &LinkLabel::Click, this, &QWidget::close);
 }
 
+void BuilderWindow::OfferLanguages(std::function<void(const std::string&)> choose) {
+    m_chooseLanguage = std::move(choose);
+    if (m_languageLabel == nullptr) {
+        m_languageLabel = m_panel->AddCommand(
+            style()->standardIcon(QStyle::SP_FileDialogDetailedView), false, m_exit);
+        connect(m_languageLabel, &LinkLabel::Click, this, &BuilderWindow::ShowLanguageMenu);
+    }
+    ApplyTexts();
+}
+
+void BuilderWindow::ShowLanguageMenu() {
+    QMenu menu(this);
+    menu.setObjectName("LanguageMenu");
+    auto* group = new QActionGroup(&menu);
+    for (const std::string& name : LanguageFileNames(ListedLanguageFolder(m_language))) {
+        // The menu shows the name; the choice keeps the file name's own bytes.
+        QAction* item = menu.addAction(QString::fromStdString(name));
+        item->setCheckable(true);
+        item->setChecked(name == m_language.LangFile);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, name] {
+            if (m_chooseLanguage) m_chooseLanguage(name);
+            ApplyTexts();
+        });
+    }
+    menu.exec(m_languageLabel->mapToGlobal(QPoint(0, m_languageLabel->height())));
+}
+
 QString BuilderWindow::Text(int number) const {
     return QString::fromStdString(LangText(m_language, number));
 }
@@ -62,10 +93,14 @@ void BuilderWindow::ApplyTexts() {
     if (m_export != nullptr) m_export->setText(Text(m_texts.Export));
     m_helpLabel->setText(Text(m_texts.Help));
     m_exit->setText(Text(m_texts.Exit));
+    if (m_languageLabel != nullptr) m_languageLabel->setText(Text(kTextLanguageCommand));
     ApplyOwnTexts();
     // The panel takes the width its texts need; everything else moves over.
     m_panel->FitTexts();
     PlaceOwnControls(m_panel->width() + 2 * kMargin);
+    // The open panel (longer with the language command) stays inside the window.
+    const int panelBottom = m_panel->y() + m_panel->OpenHeight() + kMargin;
+    if (height() < panelBottom) setFixedHeight(panelBottom);
 }
 
 void BuilderWindow::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,9 @@ namespace glora {
 struct LanguageState;
 class CommandPanel;
 class LinkLabel;
+
+// The side panel's command that offers the interface languages.
+inline constexpr int kTextLanguageCommand = 310;
 
 // The language texts of a builder's title and side panel.
 struct BuilderPanelTexts {
@@ -34,6 +38,10 @@ class BuilderWindow : public QWidget {
   public:
     // The Help command calls this.
     void SetHelpHandler(std::function<void()> help) { m_help = std::move(help); }
+    // Offers the interface languages as the other programs do, with a command before Exit that
+    // lists the language files, the current one ticked. Choosing one calls `choose` with its file
+    // name (the program switches and keeps it), then shows the window's texts again.
+    void OfferLanguages(std::function<void(const std::string&)> choose);
     // Captions from the current language file, then the layout they need.
     void ApplyTexts();
 
@@ -44,6 +52,7 @@ class BuilderWindow : public QWidget {
     LinkLabel* ExportLabel() const { return m_export; }  // null without the command
     LinkLabel* HelpLabel() const { return m_helpLabel; }
     LinkLabel* ExitLabel() const { return m_exit; }
+    LinkLabel* LanguageLabel() const { return m_languageLabel; }
     CommandPanel* Panel() const { return m_panel; }
 
   protected:
@@ -80,6 +89,8 @@ class BuilderWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void ShowLanguageMenu();
+
     const LanguageState& m_language;
     BuilderPanelTexts m_texts;
     std::function<void()> m_help;
@@ -90,6 +101,8 @@ class BuilderWindow : public QWidget {
     LinkLabel* m_export = nullptr;
     LinkLabel* m_helpLabel;
     LinkLabel* m_exit;
+    LinkLabel* m_languageLabel = nullptr;
+    std::function<void(const std::string&)> m_chooseLanguage;
 };
 
 }  // namespace glora

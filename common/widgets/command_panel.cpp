@@ -43,15 +43,13 @@ void CommandPanel::ShowFoldPicture() {
     m_heading->SetButtonIcon(style()->standardIcon(arrow).pixmap(12, 12));
 }
 
-LinkLabel* CommandPanel::AddCommand(const QIcon& picture, bool exitCommand) {
-    const int y = kHeadingHeight + 6 + kRowHeight * static_cast<int>(m_rows.size());
+LinkLabel* CommandPanel::AddCommand(const QIcon& picture, bool exitCommand,
+                                    const LinkLabel* before) {
     auto* icon = new QLabel(this);
     icon->setPixmap(picture.pixmap(kPictureSize, kPictureSize));
-    icon->setGeometry(8, y, kPictureSize, kPictureSize);
     icon->setCursor(Qt::PointingHandCursor);
     icon->installEventFilter(this);
     auto* label = new LinkLabel(QString(), this);
-    label->setGeometry(kLabelLeft, y, kPanelWidth - kLabelLeft - kLabelRightMargin, kPictureSize);
     QPalette p = label->palette();
     if (exitCommand) {
         QFont f = label->font();
@@ -62,8 +60,24 @@ LinkLabel* CommandPanel::AddCommand(const QIcon& picture, bool exitCommand) {
     // A command that cannot be used now is grey, as a disabled label is.
     p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     label->setPalette(p);
-    m_rows.push_back({label, icon});
+    auto at = std::find_if(m_rows.begin(), m_rows.end(),
+                           [before](const Row& row) { return row.label == before; });
+    m_rows.insert(at, {label, icon});
+    PlaceRows();
     return label;
+}
+
+void CommandPanel::PlaceRows() {
+    const bool folded = IsFolded();
+    int y = kHeadingHeight + 6;
+    for (const Row& row : m_rows) {
+        row.picture->setGeometry(8, y, kPictureSize, kPictureSize);
+        row.label->setGeometry(kLabelLeft, y, width() - kLabelLeft - kLabelRightMargin,
+                               kPictureSize);
+        y += kRowHeight;
+    }
+    m_openHeight = std::max(m_openHeight, y + 4);
+    if (!folded) setFixedHeight(m_openHeight);
 }
 
 void CommandPanel::FitTexts() {

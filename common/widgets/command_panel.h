@@ -21,14 +21,17 @@ class CommandPanel : public QWidget {
     CommandPanel(int openHeight, QWidget* parent = nullptr);
 
     TavelCoolButton* Heading() const { return m_heading; }
-    // Adds a command row; the exit command is green and bold. Its Click is the command.
-    LinkLabel* AddCommand(const QIcon& picture, bool exitCommand = false);
+    // Adds a command row, last or before the row of `before`; the exit command is green and bold.
+    // Its Click is the command. The open panel grows when its rows need more room.
+    LinkLabel* AddCommand(const QIcon& picture, bool exitCommand = false,
+                          const LinkLabel* before = nullptr);
     // Widens the panel (never below its design width) so that the heading and every command's
     // text show whole in the current language; call after setting the texts.
     void FitTexts();
     // Enables or disables a command's label and picture together.
     void SetCommandEnabled(LinkLabel* command, bool enabled);
     bool IsFolded() const { return height() != m_openHeight; }
+    int OpenHeight() const { return m_openHeight; }
     void ToggleFold();
 
   protected:
@@ -36,6 +39,7 @@ class CommandPanel : public QWidget {
 
   private:
     void ShowFoldPicture();
+    void PlaceRows();
 
     struct Row {
         LinkLabel* label;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/lang_text.h"
 #include "common/suite_links.h"
 #include "common/version_option.h"
 #include "common/widgets/suite_icons.h"
@@ -33,8 +34,14 @@ constexpr std::string_view kPrograms[] = {kPixwright, kGlyphtrawl, kTierpack, kR
 
 }  // namespace
 
-FrmAbout::FrmAbout(std::function<void()> openWebPage, QWidget* owner, QSize size)
+FrmAbout::FrmAbout(std::function<void()> openWebPage, QWidget* owner, QSize size,
+                   const LanguageState* language)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_openWebPage(std::move(openWebPage)) {
+    auto text = [language](int number, const char* english) {
+        const std::string word = language != nullptr ? LangText(*language, number) : std::string();
+        return word.empty() ? QString::fromUtf8(english) : QString::fromStdString(word);
+    };
+    m_tagline = text(kTextAboutTagline, "Icons and cursors, made and collected");
     setFixedSize(size);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -50,7 +57,7 @@ FrmAbout::FrmAbout(std::function<void()> openWebPage, QWidget* owner, QSize size
     m_lblVer->adjustSize();
     m_lblVer->move(width() - m_lblVer->width() - 24, 72);
 
-    m_label1 = new ClickLabel("Glyphoramont on WWW", this, [this] {
+    m_label1 = new ClickLabel(text(kTextAboutWebLink, "Glyphoramont on WWW"), this, [this] {
         if (m_openWebPage) m_openWebPage();
     });
     m_label1->setObjectName("Label1");
@@ -94,8 +101,7 @@ void FrmAbout::paintEvent(QPaintEvent*) {
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(QColor(70, 80, 100));
-    p.drawText(QRect(26, 70, width() - 52, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               "Icons and cursors, made and collected");
+    p.drawText(QRect(26, 70, width() - 52, 20), Qt::AlignLeft | Qt::AlignVCenter, m_tagline);
 
     const int count = static_cast<int>(std::size(kPrograms));
     const int cell = (width() - 40) / count;

@@ -8,11 +8,17 @@ class QLabel;
 
 namespace glora {
 
+struct LanguageState;
+
+// The about box's words.
+inline constexpr int kTextAboutTagline = 312;
+inline constexpr int kTextAboutWebLink = 313;
+
 // The about box: a fixed dialog without caption or title-bar buttons, centred on its owner,
 // showing the suite's picture, the version `lblVer` and the link `Label1` to the product web
 // page. A click on the version, or releasing any mouse button over the box itself, closes it;
-// the link opens the web page and leaves the box open. Its texts are not taken from the language
-// file.
+// the link opens the web page and leaves the box open. Its line under the suite's name and its
+// link say their words in the program's language (English without one).
 class FrmAbout : public QDialog {
     Q_OBJECT
   public:
@@ -20,7 +26,8 @@ class FrmAbout : public QDialog {
     static constexpr QSize kEditorSize{402, 270};
     static constexpr QSize kExplorerSize{401, 271};
 
-    FrmAbout(std::function<void()> openWebPage, QWidget* owner, QSize size = kEditorSize);
+    FrmAbout(std::function<void()> openWebPage, QWidget* owner, QSize size = kEditorSize,
+             const LanguageState* language = nullptr);
 
     // Shows the box modally, centred on its owner.
     void ShowModal();
@@ -34,6 +41,7 @@ class FrmAbout : public QDialog {
 
   private:
     std::function<void()> m_openWebPage;
+    QString m_tagline;
     QLabel* m_lblVer = nullptr;
     QLabel* m_label1 = nullptr;
 };

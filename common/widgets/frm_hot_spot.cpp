@@ -20,6 +20,8 @@ namespace {
 constexpr int kTextCaption = 107;
 constexpr int kTextHeading = 101;
 constexpr int kTextCancel = 104;
+constexpr int kTextHotX = 219;
+constexpr int kTextHotY = 220;
 
 constexpr int kViewLeft = 12;
 constexpr int kViewTop = 36;
@@ -80,11 +82,11 @@ FrmHotSpot::FrmHotSpot(const LanguageState& language, const Surface& mask, const
     m_picCursor->setObjectName("PicCursor");
     m_picCursor->move(kViewLeft, kViewTop);
 
-    m_label2 = new QLabel(QStringLiteral("Hot X:"), this);
+    m_label2 = new QLabel(this);
     m_label2->setObjectName("Label2");
     m_lblHotX = new QLabel(this);
     m_lblHotX->setObjectName("LblHotX");
-    m_label3 = new QLabel(QStringLiteral("Hot Y:"), this);
+    m_label3 = new QLabel(this);
     m_label3->setObjectName("Label3");
     m_lblHotY = new QLabel(this);
     m_lblHotY->setObjectName("LblHotY");
@@ -95,7 +97,7 @@ FrmHotSpot::FrmHotSpot(const LanguageState& language, const Surface& mask, const
     m_lblCoord = new QLabel(m_picture1);
     m_lblCoord->setObjectName("lblCoord");
 
-    m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
+    m_cmdOk = new LinkLabel(QString(), this);
     m_cmdOk->setObjectName("CmdOk");
     m_cmdCancel = new LinkLabel(QString(), this);
     m_cmdCancel->setObjectName("CmdCancel");
@@ -144,8 +146,12 @@ void FrmHotSpot::Place() {
 
 void FrmHotSpot::Form_Activate() {
     setWindowTitle(QString::fromStdString(LangText(m_language, kTextCaption)));
-    m_label1->setText(QString::fromStdString(LangText(m_language, kTextHeading)));
-    m_cmdCancel->setText(QString::fromStdString(LangText(m_language, kTextCancel)));
+    auto text = [this](int number) { return QString::fromStdString(LangText(m_language, number)); };
+    m_label1->setText(text(kTextHeading));
+    m_label2->setText(text(kTextHotX));
+    m_label3->setText(text(kTextHotY));
+    m_cmdOk->setText(text(kTextOk));
+    m_cmdCancel->setText(text(kTextCancel));
     Place();
 }
 

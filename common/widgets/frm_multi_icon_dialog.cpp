@@ -1,6 +1,8 @@
 #include "common/widgets/frm_multi_icon_dialog.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -22,6 +24,11 @@ namespace {
 constexpr int kTextCaption = 181;
 constexpr int kTextLbl = 182;
 constexpr int kTextLabel2 = 184;
+// The depths' names, as the editor's Save As menu has them.
+constexpr int kTextMonochrome = 280;
+constexpr int kTextColors16 = 281;
+constexpr int kTextColors256 = 282;
+constexpr int kTextTrueColor = 283;
 
 // The preview box: large enough for the biggest image a program takes from the list.
 constexpr int kPictureSide = 64;
@@ -29,6 +36,21 @@ constexpr int kPictureSide = 64;
 Color ColorOf(const QColor& c) {
     return Rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                static_cast<std::uint8_t>(c.blue()));
+}
+
+// The list's words in the current language; a word the file lacks stays English.
+ImageLineWords LineWordsOf(const LanguageState& language) {
+    ImageLineWords words;
+    auto take = [&language](std::string& word, int number) {
+        std::string text = LangText(language, number);
+        if (!text.empty()) word = std::move(text);
+    };
+    take(words.Monochrome, kTextMonochrome);
+    take(words.Colors16, kTextColors16);
+    take(words.Colors256, kTextColors256);
+    take(words.TrueColor, kTextTrueColor);
+    take(words.Unreadable, kTextUnreadableImage);
+    return words;
 }
 
 }  // namespace
@@ -72,9 +94,15 @@ FrmMultiIconDialog::FrmMultiIconDialog(const LanguageState& language, const Icon
     // the program cannot take are shown greyed; moving onto them shows no preview and no message.
     connect(m_list, &QListWidget::currentRowChanged, this, &FrmMultiIconDialog::ShowPreview);
     const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+    const ImageLineWords words = LineWordsOf(m_language);
     for (int i = 0; i < static_cast<int>(list.Lines.size()); ++i) {
-        auto* item =
-            new QListWidgetItem(QString::fromStdString(list.Lines[static_cast<std::size_t>(i)]));
+        const auto at = static_cast<std::size_t>(i);
+        // A line the codec wrote from its image is said again in the program's language; any
+        // other line is shown as given.
+        std::string line = list.Lines[at];
+        if (at < list.Images.size() && line == ImageLine(i, list.Images[at]))
+            line = ImageLine(i, list.Images[at], words);
+        auto* item = new QListWidgetItem(QString::fromStdString(line));
         if (!list.Images.empty() && !list.IsEditable(i)) item->setForeground(grey);
         m_list->addItem(item);
     }

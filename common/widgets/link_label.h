@@ -4,6 +4,9 @@
 
 namespace glora {
 
+// The dialogs' "Ok".
+inline constexpr int kTextOk = 311;
+
 // A label that works as a link-style button (the dialogs' "Ok" and "Cancel"): underlined, with
 // the pointing-hand pointer, and a left click emits Click.
 class LinkLabel : public QLabel {

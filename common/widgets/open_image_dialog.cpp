@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <utility>
 #include <vector>
 
 #include "common/widgets/icon_picture.h"
+#include "common/widgets/shown_path.h"
 #include "platform/icons/picture_loader.h"
 #include "platform/io/file_bytes.h"
 
@@ -31,16 +33,22 @@ ImagePreviewPanel::ImagePreviewPanel(QWidget* parent) : QWidget(parent) {
     m_lines = PreviewLines(std::nullopt);
 }
 
+void ImagePreviewPanel::SetWords(PreviewWords words) {
+    m_words = std::move(words);
+    m_lines = PreviewLines(std::nullopt, m_words);
+    update();
+}
+
 void ImagePreviewPanel::ShowFile(const QString& path) {
     m_picture = QImage();
-    m_lines = PreviewLines(std::nullopt);
+    m_lines = PreviewLines(std::nullopt, m_words);
     std::vector<std::uint8_t> bytes;
     LoadedIcon icon;
-    if (!path.isEmpty() && ReadFileBytes(path.toStdString(), bytes, kMaxPreviewBytes) &&
+    if (!path.isEmpty() && ReadFileBytes(FindRealPath(path).path, bytes, kMaxPreviewBytes) &&
         LoadPictureBytes(ByteView(bytes), icon) && !icon.IsEmpty()) {
         // Drawn over the panel's own background, as the icon would be drawn on a window.
         m_picture = IconPicture(icon, palette().color(QPalette::Window));
-        m_lines = PreviewLines(PreviewFacts{bytes.size(), icon.Width(), icon.Height()});
+        m_lines = PreviewLines(PreviewFacts{bytes.size(), icon.Width(), icon.Height()}, m_words);
     }
     update();
 }

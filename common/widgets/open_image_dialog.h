@@ -22,6 +22,8 @@ class ImagePreviewPanel : public QWidget {
     // Shows the first image of an icon or cursor file. Only regular files up to a small size are
     // read; anything that cannot be shown gives an empty picture and the N/A lines.
     void ShowFile(const QString& path);
+    // The words of the three lines (English until set); shown from the next file on.
+    void SetWords(PreviewWords words);
 
     const std::array<std::string, 3>& Lines() const { return m_lines; }
     // The picture at its own size; null when there is none.
@@ -32,6 +34,7 @@ class ImagePreviewPanel : public QWidget {
 
   private:
     QImage m_picture;
+    PreviewWords m_words;
     std::array<std::string, 3> m_lines;
 };
 

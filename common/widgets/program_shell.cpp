@@ -1,5 +1,6 @@
 #include "common/widgets/program_shell.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,11 @@
 #include "common/widgets/suite_icons.h"
 
 namespace glora {
+namespace {
+
+constexpr int kTextSettingsNotSaved = 187;
+
+}  // namespace
 
 ProgramShell::ProgramShell(ProgramContext context)
     : m_context(std::move(context)),
@@ -20,12 +26,14 @@ ProgramShell::ProgramShell(ProgramContext context)
       m_questions(m_context.Language(), m_messages, m_context.Title()),
       m_files(m_context.Language()),
       m_hotSpot(m_context.Language()),
-      m_links(m_context.Info().Program,
-              LinkPlaces::ForFolder(m_context.Paths().ApplicationFolder()),
-              m_context.ProgramSettings(), m_launcher, [this](const LinkFailure& failure) {
-                  m_messages.Show(LinkFailureText(m_context.Text(failure.Text), failure),
-                                  m_context.Title(), MessageIcon::kWarning, MessageButtons::kOk);
-              }) {
+      m_links(
+          m_context.Info().Program, LinkPlaces::ForFolder(m_context.Paths().ApplicationFolder()),
+          m_context.ProgramSettings(), m_launcher,
+          [this](const LinkFailure& failure) {
+              m_messages.Show(LinkFailureText(m_context.Text(failure.Text), failure),
+                              m_context.Title(), MessageIcon::kWarning, MessageButtons::kOk);
+          },
+          std::string(SuiteLinks::kAuthorsAddress)) {
     if (!m_context.Info().Program.empty()) {
         const QString program = QString::fromStdString(m_context.Info().Program);
         QApplication::setWindowIcon(SuiteIcon(program));
@@ -51,12 +59,16 @@ void ProgramShell::SetMainWindow(QWidget* window) {
     m_hotSpot.SetParent(window);
 }
 
-std::string ProgramShell::CommandLine() const {
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments()) {
-        arguments.push_back(argument.toStdString());
-    }
-    return CommandLineOf(arguments);
+std::string ProgramShell::CommandLine(int argc, char** argv) {
+    // QCoreApplication::arguments() decodes the bytes as UTF-8, which loses any other name.
+    return CommandLineOf(std::vector<std::string>(argv, argv + std::max(argc, 0)));
+}
+
+void ProgramShell::SwitchLanguage(const std::string& name) {
+    m_context.Language().LangFile = name;
+    InstallQtTranslations(LanguageLocale(m_context.Language()));
+    if (!m_context.ProgramSettings().SetLanguage(name))
+        m_sink.ShowMessage(kTextSettingsNotSaved, "", MessageIcon::kWarning);
 }
 
 int ProgramShell::Run() {

@@ -47,8 +47,12 @@ class ProgramShell {
     bool CheckDisplay();
     // The boxes and dialogs above are owned by `window` from now on.
     void SetMainWindow(QWidget* window);
-    // The command line (CommandLineOf the application's arguments).
-    std::string CommandLine() const;
+    // The command line (CommandLineOf the arguments as main() got them, after the QApplication
+    // took its own): the bytes themselves, so a name that is not UTF-8 still names its file.
+    static std::string CommandLine(int argc, char** argv);
+    // Switches every text of the program to the language file `name` and keeps the choice in the
+    // shared settings (a failed write says so, text 187).
+    void SwitchLanguage(const std::string& name);
     // Runs the event loop; answers the exit code.
     int Run();
 

@@ -85,7 +85,9 @@ FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
     // Qt reads the patterns from the parentheses of each filter's text.
     QStringList filters;
     for (const FileFilter& filter : options.Filters) {
-        QString text = QString::fromStdString(filter.Description);
+        const std::string shown =
+            filter.Text != 0 ? LangText(m_language, filter.Text) : std::string();
+        QString text = QString::fromStdString(shown.empty() ? filter.Description : shown);
         if (!text.contains('(')) text += QStringLiteral(" (%1)").arg(filter.Pattern.c_str());
         filters << text;
     }

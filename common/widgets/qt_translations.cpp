@@ -19,6 +19,12 @@ bool InstallQtTranslations(const std::string& locale) {
         delete installed;
     }
     installedLocale = locale;
+    // Dates and numbers in Qt's own dialogs (the file dialog's columns) follow the language too;
+    // the desktop's own formats stay while they are of that language.
+    const QLocale wanted(QString::fromStdString(locale));
+    QLocale::setDefault(locale.empty() || wanted.language() == QLocale::system().language()
+                            ? QLocale::system()
+                            : wanted);
     if (locale.empty() || QCoreApplication::instance() == nullptr) return false;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(QString::fromStdString(locale)), QStringLiteral("qtbase"),

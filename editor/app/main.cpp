@@ -28,9 +28,9 @@ int main(int argc, char** argv) {
     glora::Editor editor;
     glora::RecentMenu recent;
     glora::QtImageChooser chooser(shell.Language());
-    glora::FileCommands files(
-        editor, recent,
-        {&shell.Files(), &shell.Questions(), &chooser, &shell.HotSpot(), &shell.Sink()});
+    glora::FileCommands files(editor, recent,
+                              {&shell.Files(), &shell.Questions(), &chooser, &shell.HotSpot(),
+                               &shell.Sink(), &shell.Language()});
 
     glora::FrmPixmora window(editor, shell.Language(), shell.Messages(),
                              shell.Paths().ApplicationFolder());
@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
     window.ShowCentred();
     QApplication::processEvents();
     // The command line is handled first, then swatch 0 is pressed (FinishStartUp).
-    window.FinishStartUp(shell.CommandLine());
+    window.FinishStartUp(glora::ProgramShell::CommandLine(argc, argv));
     return shell.Run();
 }

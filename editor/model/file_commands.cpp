@@ -12,6 +12,7 @@
 #include "codec/palettes.h"
 #include "codec/xcursor_export.h"
 #include "common/linux_cursor_dialog.h"
+#include "common/lang_text.h"
 #include "editor/model/editor.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
@@ -143,8 +144,10 @@ void FileCommands::AcceptDialogPath(const FileDialogResult& result) {
 bool FileCommands::QuerySave() {
     if (m_discardAgreed) return true;
     const EditorState& s = m_editor.State();
-    const std::string suffix =
-        " " + (s.CurFile.empty() ? std::string("Untitled.ico?") : s.CurTitle + "?");
+    std::string untitled =
+        m_world.Language != nullptr ? LangText(*m_world.Language, kTextUntitled) : std::string();
+    if (untitled.empty()) untitled = "Untitled";
+    const std::string suffix = " " + (s.CurFile.empty() ? untitled + ".ico?" : s.CurTitle + "?");
     const QuestionAnswer answer =
         m_world.Questions != nullptr
             ? m_world.Questions->AskYesNoCancel(kTextSaveChangesQuestion, suffix)

@@ -16,6 +16,8 @@
 
 namespace glora {
 
+struct LanguageState;
+
 class Editor;
 
 // Language texts of the file commands.
@@ -26,6 +28,7 @@ constexpr int kTextWriteFailed = 138;
 constexpr int kTextReadOnly = 139;
 constexpr int kTextNotIcoFile = 141;
 constexpr int kTextSaveChangesQuestion = 198;
+constexpr int kTextUntitled = 128;
 constexpr int kTextExportEndings = 284;
 constexpr int kTextSoftEdgesLost = 302;
 // The interval of TmrEnable, which enables the canvas again after an open.
@@ -46,6 +49,8 @@ class FileCommands : public SaveQuestion {
         ImageChooser* Chooser = nullptr;
         HotSpotDialog* HotSpot = nullptr;
         MessageSink* Messages = nullptr;
+        // The language an untitled document is named in (English without one).
+        const LanguageState* Language = nullptr;
     };
 
     // The caller makes these commands the editor's save question (Editor::SetSaveQuestion).

@@ -5,8 +5,8 @@
 namespace glora {
 
 FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::path folder) {
-    const FileFilter icon{"Windows Icon (*.ico)", "*.ico"};
-    const FileFilter cursor{"Windows Cursor (*.cur)", "*.cur"};
+    const FileFilter icon{"Windows Icon (*.ico)", "*.ico", kTextIconFilter};
+    const FileFilter cursor{"Windows Cursor (*.cur)", "*.cur", kTextCursorFilter};
     FileDialogOptions options;
     options.StartFolder = std::move(folder);
     switch (mode) {
@@ -25,9 +25,9 @@ FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::pat
         case FileDialogMode::kExport:
             options.Save = true;
             options.TitleText = kTextExportTitle;
-            options.Filters = {{"Windows Bitmap (*.bmp)", "*.bmp"},
-                               {"Compuserve GIF (*.gif)", "*.gif"},
-                               {"Windows Cursor (*.cur)", "*.cur"}};
+            options.Filters = {{"Windows Bitmap (*.bmp)", "*.bmp", kTextBitmapFilter},
+                               {"Compuserve GIF (*.gif)", "*.gif", kTextGifFilter},
+                               cursor};
             options.DefaultExtension = ".bmp";
             options.PathMustExist = options.AskBeforeOverwrite = true;
             break;

@@ -81,7 +81,7 @@ FrmColAdj::FrmColAdj(const LanguageState& language, ColorAdjuster& adjuster, con
     m_cmdCancel = new LinkLabel(QString(), this);
     m_cmdCancel->setObjectName("CmdCancel");
     m_cmdCancel->setGeometry(150, 212, 80, 18);
-    m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
+    m_cmdOk = new LinkLabel(QString(), this);
     m_cmdOk->setObjectName("CmdOk");
     m_cmdOk->setGeometry(240, 212, 50, 18);
     connect(m_cmdReset, &LinkLabel::Click, this, [this] {
@@ -112,6 +112,7 @@ void FrmColAdj::Form_Activate() {
         m_titles[static_cast<std::size_t>(i)]->setText(text(kTextFirstBar + i));
     m_cmdReset->setText(text(kTextReset));
     m_cmdCancel->setText(text(kTextClose));
+    m_cmdOk->setText(text(kTextOk));
 }
 
 bool FrmColAdj::event(QEvent* event) {

@@ -127,7 +127,7 @@ FrmGrad::FrmGrad(const LanguageState& language, const GradientRequest& request,
     m_option1->setChecked(true);
     m_option2->setEnabled(request.selectionAvailable);
 
-    m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
+    m_cmdOk = new LinkLabel(QString(), this);
     m_cmdOk->setObjectName("CmdOk");
     m_cmdOk->setGeometry(180, 162, 50, 18);
     m_cmdCancel = new LinkLabel(QString(), this);
@@ -186,6 +186,7 @@ void FrmGrad::Form_Activate() {
     m_option1->setText(text(kTextWholeImage));
     m_option2->setText(text(kTextSelectionOnly));
     m_cmdCancel->setText(text(kTextCancel));
+    m_cmdOk->setText(text(kTextOk));
 }
 
 bool FrmGrad::event(QEvent* event) {

@@ -38,7 +38,7 @@ FrmPaste::FrmPaste(const LanguageState& language, QWidget* parent)
     m_opt1 = new QRadioButton(QStringLiteral("Fit To Shrink (Keep Aspect)"), this);
     m_opt1->setObjectName("OptPaste1");
     m_opt1->setGeometry(24, 80, 324, 22);
-    m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
+    m_cmdOk = new LinkLabel(QString(), this);
     m_cmdOk->setObjectName("CmdOk");
     m_cmdOk->setGeometry(200, 118, 60, 20);
     m_cmdCancel = new LinkLabel(QString(), this);
@@ -60,6 +60,7 @@ void FrmPaste::Form_Activate() {
     m_opt0->setText(text(kTextShrink));
     m_opt1->setText(text(kTextKeepAspect));
     m_cmdCancel->setText(text(kTextCancel));
+    m_cmdOk->setText(text(kTextOk));
 }
 
 bool FrmPaste::event(QEvent* event) {

@@ -28,6 +28,7 @@
 #include "common/recent_store.h"
 #include "common/settings.h"
 #include "common/widgets/qt_translations.h"
+#include "common/widgets/shown_path.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
 #include "editor/model/editor.h"
@@ -61,9 +62,6 @@ std::filesystem::path UserPicturesFolder() {
     return {};
 }
 
-// Language text of the file-name panel of an untitled icon ("Saved" is the file commands').
-constexpr int kTextUntitled = 128;
-
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;
 }
@@ -93,7 +91,7 @@ std::vector<std::string> DroppedFiles(const QMimeData* data) {
     std::vector<std::string> paths;
     if (data == nullptr) return paths;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) paths.push_back(url.toLocalFile().toStdString());
+        if (url.isLocalFile()) paths.push_back(LocalPathOfUrl(url).string());
     }
     return paths;
 }

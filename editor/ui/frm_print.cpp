@@ -24,6 +24,7 @@ constexpr int kTextOrientation = 273;
 constexpr int kTextPortrait = 274;
 constexpr int kTextLandscape = 275;
 constexpr int kTextPrint = 276;
+constexpr int kTextPrintPreview = 314;
 // The preview area and the point its preview is centred on.
 constexpr QRect kPreviewArea(190, 8, 400, 400);
 constexpr int kPreviewCentre = 198;
@@ -67,7 +68,7 @@ FrmPrint::FrmPrint(const LanguageState& language, UserMessages& messages, const 
     m_option2 = new QRadioButton(this);
     m_option2->setObjectName("Option2");
     m_option2->setGeometry(8, 134, 170, 22);
-    m_cmdPreview = new QPushButton(QStringLiteral("Preview..."), this);
+    m_cmdPreview = new QPushButton(this);
     m_cmdPreview->setObjectName("CmdPreview");
     m_cmdPreview->setGeometry(8, 340, 170, 26);
     m_command1 = new QPushButton(this);
@@ -105,6 +106,7 @@ void FrmPrint::Form_Activate() {
     m_option1->setText(text(kTextPortrait));
     m_option2->setText(text(kTextLandscape));
     m_command1->setText(text(kTextPrint));
+    m_cmdPreview->setText(text(kTextPrintPreview));
 }
 
 bool FrmPrint::event(QEvent* event) {

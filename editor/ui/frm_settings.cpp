@@ -40,7 +40,7 @@ FrmSettings::FrmSettings(LanguageState& language, Settings settings, DesktopPath
     m_combo1 = new LanguageCombo(m_language, this);
     m_combo1->setObjectName("Combo1");
     m_combo1->setGeometry(12, 68, 306, 24);
-    m_label2 = new LinkLabel(QStringLiteral("Ok"), this);
+    m_label2 = new LinkLabel(QString(), this);
     m_label2->setObjectName("Label2");
     m_label2->setGeometry(170, 116, 60, 20);
     m_label3 = new LinkLabel(QString(), this);
@@ -61,6 +61,7 @@ void FrmSettings::Form_Activate() {
     m_check1->setText(text(kTextCheck1));
     m_label1->setText(text(kTextLabel1));
     m_label3->setText(text(kTextCancel));
+    m_label2->setText(text(kTextOk));
 }
 
 bool FrmSettings::event(QEvent* event) {

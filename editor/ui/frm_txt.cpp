@@ -102,7 +102,7 @@ FrmTxt::FrmTxt(const LanguageState& language, int iconSize, ColorChooser chooseC
     m_cmdColor = new LinkLabel(QString(), this);
     m_cmdColor->setObjectName("CmdColor");
     m_cmdColor->setGeometry(200, 130, 150, 18);
-    m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
+    m_cmdOk = new LinkLabel(QString(), this);
     m_cmdOk->setObjectName("CmdOk");
     m_cmdOk->setGeometry(200, 190, 50, 18);
     m_cmdCancel = new LinkLabel(QString(), this);
@@ -176,6 +176,7 @@ void FrmTxt::Form_Activate() {
     m_label4->setText(text(kTextY));
     m_cmdColor->setText(text(kTextColor));
     m_cmdCancel->setText(text(kTextCancel));
+    m_cmdOk->setText(text(kTextOk));
 }
 
 bool FrmTxt::event(QEvent* event) {

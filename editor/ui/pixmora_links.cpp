@@ -24,7 +24,8 @@ void ConnectSuiteLinks(FrmPixmora& window, SuiteLinks& links, const LanguageStat
     on(MenuItem::kMnuWww, [&links, &language] { links.OpenWebPage(language.LangFile); });
     on(MenuItem::kMnuEmail, [&links] { links.MailAuthors(); });
     on(MenuItem::kMnuAbout, [&window, &links, &language] {
-        FrmAbout about([&links, &language] { links.OpenWebPage(language.LangFile); }, &window);
+        FrmAbout about([&links, &language] { links.OpenWebPage(language.LangFile); }, &window,
+                       FrmAbout::kEditorSize, &language);
         about.ShowModal();
     });
 

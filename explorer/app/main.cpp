@@ -28,7 +28,7 @@ class LinkedActions final : public glora::SuiteActions {
     void ShowHelp() override { Links().ShowHelp(LangFile()); }
     void ShowAbout() override {
         glora::FrmAbout about([this] { Links().OpenWebPage(LangFile()); }, m_window,
-                              glora::FrmAbout::kExplorerSize);
+                              glora::FrmAbout::kExplorerSize, &m_shell.Language());
         about.ShowModal();
     }
     void OpenWebSite() override { Links().OpenWebPage(LangFile()); }

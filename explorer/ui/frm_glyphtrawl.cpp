@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "common/language_files.h"
+#include "common/widgets/qt_translations.h"
 #include "common/widgets/shown_path.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "explorer/model/explorer_search.h"
@@ -405,6 +406,8 @@ void FrmGlyphtrawl::BuildLanguageMenu() {
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, name] {
             m_language.LangFile = name;
+            // Qt's own texts (the file dialogs, the boxes' buttons) switch with it.
+            InstallQtTranslations(LanguageLocale(m_language));
             Form_Activate();
         });
     }

@@ -16,10 +16,8 @@
 #endif
 
 namespace glora {
-namespace {
 
-// $HOME, or the password database's home folder when HOME is not set.
-std::string HomeFolder() {
+std::string UserHomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');
@@ -30,8 +28,6 @@ std::string HomeFolder() {
         return found->pw_dir;
     return {};
 }
-
-}  // namespace
 
 std::filesystem::path ExecutableFolder() {
     std::error_code ec;
@@ -110,19 +106,28 @@ AppPaths::AppPaths(std::filesystem::path appFolder, std::filesystem::path settin
       m_settingsFile(std::move(settingsFile)),
       m_languageFolders(std::move(languageFolders)) {}
 
-AppPaths AppPaths::ForRunningProgram() {
-    return ForFolder(ExecutableFolder());
-}
+namespace {
 
-AppPaths AppPaths::ForFolder(const std::filesystem::path& appFolder) {
-    std::string home = HomeFolder();
-    std::filesystem::path settings =
-        ChooseSettingsFile(appFolder, IsWritableFolder(appFolder),
-                           ConfigHome(std::getenv("XDG_CONFIG_HOME"), home.c_str()));
+std::vector<std::filesystem::path> LanguageFoldersOf(const std::filesystem::path& appFolder) {
     std::vector<std::filesystem::path> languages;
     for (const auto& folder : DataFolders(appFolder))
         languages.push_back(folder / kLanguageFolderName);
-    return AppPaths(appFolder, std::move(settings), std::move(languages));
+    return languages;
+}
+
+}  // namespace
+
+AppPaths AppPaths::ForRunningProgram(const std::filesystem::path& settingsFolder) {
+    const std::filesystem::path appFolder = ExecutableFolder();
+    return AppPaths(appFolder, settingsFolder / kSettingsFileName, LanguageFoldersOf(appFolder));
+}
+
+AppPaths AppPaths::ForFolder(const std::filesystem::path& appFolder) {
+    const std::string home = UserHomeFolder();
+    std::filesystem::path settings =
+        ChooseSettingsFile(appFolder, IsWritableFolder(appFolder),
+                           ConfigHome(std::getenv("XDG_CONFIG_HOME"), home.c_str()));
+    return AppPaths(appFolder, std::move(settings), LanguageFoldersOf(appFolder));
 }
 
 std::filesystem::path AppPaths::LanguageFolder() const {

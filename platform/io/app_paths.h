@@ -1,15 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace glora {
 
-// Where the suite finds its files. Every program addresses its files through the application
-// folder, the folder that holds the executables: the settings file "glora.ini" and the
-// `language` folder. A system-wide install cannot write there, so its settings file lives in the
-// user's configuration folder, and its language files come from the install's share folder.
+// Where the suite finds its files: the `language` folder beside the executables or in the
+// install's share folder, and the settings file "glora.ini" in the user's configuration folder
+// (common/settings_folder.h), one for all the programs.
 
 inline constexpr std::string_view kSettingsFileName = "glora.ini";
 inline constexpr std::string_view kLanguageFolderName = "language";
@@ -23,12 +23,15 @@ std::filesystem::path ExecutableFolder();
 // the old one, so the folder itself must be writable, not just the file.
 bool IsWritableFolder(const std::filesystem::path& folder);
 
+// $HOME, or the password database's home folder when HOME is not set.
+std::string UserHomeFolder();
+
 // The user's configuration folder: $XDG_CONFIG_HOME when it is set to an absolute path, else
 // $HOME/.config. Either argument may be null (variable not set).
 std::filesystem::path ConfigHome(const char* xdgConfigHome, const char* home);
 
 // "glora.ini" in the application folder, or in configHome/glyphoramont when the application
-// folder cannot be written.
+// folder cannot be written: the layout of a suite kept whole in one folder (AppPaths::ForFolder).
 std::filesystem::path ChooseSettingsFile(const std::filesystem::path& appFolder,
                                          bool appFolderWritable,
                                          const std::filesystem::path& configHome);
@@ -56,10 +59,10 @@ class AppPaths {
     AppPaths(std::filesystem::path appFolder, std::filesystem::path settingsFile,
              std::vector<std::filesystem::path> languageFolders);
 
-    // The paths of the running program.
-    static AppPaths ForRunningProgram();
-    // The paths for a program living in `appFolder`, with the environment's configuration
-    // folder and the installed language folder.
+    // The paths of the running program, its settings file "glora.ini" in `settingsFolder`.
+    static AppPaths ForRunningProgram(const std::filesystem::path& settingsFolder);
+    // The paths for a suite kept whole in `appFolder` (its settings beside it while it can be
+    // written), with the installed language folder.
     static AppPaths ForFolder(const std::filesystem::path& appFolder);
 
     const std::filesystem::path& ApplicationFolder() const { return m_appFolder; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/widgets/suite_icons.h"
+#include "testing/widgets/ui_test_support.h"
 
 namespace glora {
 namespace {
@@ -52,6 +53,15 @@ TEST(FrmAbout, TheLinkOpensTheWebPageAndKeepsTheBoxOpen) {
     EXPECT_EQ(run.webPageOpened, 1);
     EXPECT_TRUE(run.stillOpenAfterLink);
     EXPECT_TRUE(run.closed);
+}
+
+TEST(FrmAbout, ItsLinkSpeaksTheProgramsLanguage) {
+    test::TestLanguage russian("307=Glyphoramont в интернете\n");
+    FrmAbout box([] {}, nullptr, FrmAbout::kEditorSize, &russian.State());
+    EXPECT_EQ(box.Label1()->text(), "Glyphoramont в интернете");
+    EXPECT_LE(box.Label1()->geometry().right(), box.width());
+    FrmAbout english([] {}, nullptr);
+    EXPECT_EQ(english.Label1()->text(), "Glyphoramont on WWW");
 }
 
 TEST(SuiteIcon, EveryProgramHasItsIconBuiltIn) {

@@ -80,6 +80,31 @@ TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
 }
 
+// The codec's lines speak the program's language; a word the language lacks stays English.
+TEST(ImageChooserTest, SaysTheDepthsInTheProgramsLanguage) {
+    test::TestLanguage language("281=16 цветов\n283=Полноцветный\n310=не читается\n");
+    IconImageList list;
+    const auto add = [&list](ListedImageKind kind, int side, int bits) {
+        ListedImage image{kind, side, side, bits, side == 32};
+        list.Lines.push_back(ImageLine(static_cast<int>(list.Images.size()), image));
+        list.ItemData.push_back(bits);
+        list.Images.push_back(image);
+    };
+    add(ListedImageKind::kBitmap, 32, 4);
+    add(ListedImageKind::kBitmap, 48, 32);
+    add(ListedImageKind::kPng, 256, 32);
+    add(ListedImageKind::kBitmap, 16, 8);
+    add(ListedImageKind::kUnreadable, 0, 0);
+    PreviewDouble source;
+    FrmMultiIconDialog chooser(language.State(), list, source);
+    QStringList shown;
+    for (int i = 0; i < chooser.LstIcons()->count(); ++i)
+        shown << chooser.LstIcons()->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{"001: 32 x 32 - 16 цветов", "002: 48 x 48 - Полноцветный",
+                                  "003: 256 x 256 - PNG", "004: 16 x 16 - 256 Color",
+                                  "005: не читается"}));
+}
+
 // The modal chooser answers -1 when closed by Escape, and shows the texts its program gives it.
 TEST(ImageChooserTest, EscapePicksNothingAndTheProgramNamesTheAction) {
     test::TestLanguage language(

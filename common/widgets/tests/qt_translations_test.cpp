@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +31,14 @@ TEST(QtTranslations, SwitchQtsOwnTextsLive) {
     EXPECT_TRUE(InstallQtTranslations("ru"));
     EXPECT_FALSE(InstallQtTranslations(""));
     EXPECT_EQ(CancelText(), "Cancel");
+}
+
+// The dates of Qt's dialogs follow a live switch too (the tests' desktop language is English).
+TEST(QtTranslations, TheDefaultLocaleFollowsTheLanguage) {
+    InstallQtTranslations("ru");
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
+    InstallQtTranslations("");
+    EXPECT_EQ(QLocale(), QLocale::system());
 }
 
 }  // namespace

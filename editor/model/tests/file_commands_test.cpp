@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
+#include "common/lang_text.h"
 #include "editor/model/editor.h"
 #include "platform/raster/bmp_file.h"
 #include "testing/codec_fixtures.h"
@@ -449,6 +451,23 @@ TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
     files.MnuOpen_Click();
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_TRUE(S().TmrEnableRunning);
+}
+
+// The question names an untitled icon in the program's language.
+TEST_F(FileCommandsTest, TheSaveQuestionNamesAnUntitledIconInTheProgramsLanguage) {
+    std::ofstream(dir / "russian.lng") << "[main]\n128=Без имени\n";
+    LanguageState russian;
+    russian.LangFile = "russian.lng";
+    russian.Folders = {dir.Path()};
+    FileCommands inRussian{
+        editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages, &russian}};
+    editor.SetSaveQuestion(&inRussian);
+    Paint(1, 1, Rgb(255, 0, 0));
+    questions.thenAnswer = QuestionAnswer::kCancel;
+    inRussian.MnuOpen_Click();
+    EXPECT_EQ(questions.asked, std::vector<int>{kTextSaveChangesQuestion});
+    EXPECT_EQ(questions.lastSuffix, " Без имени.ico?");
+    editor.SetSaveQuestion(&files);
 }
 
 TEST_F(FileCommandsTest, CommandLine) {

@@ -35,6 +35,7 @@
 #include "explorer/ui/frm_tips.h"
 #include "testing/codec_fixtures.h"
 #include "testing/explorer_fixtures.h"
+#include "testing/isolated_user_folders.h"
 #include "testing/recording_launcher.h"
 #include "testing/recording_message_sink.h"
 #include "testing/scripted_hot_spot.h"
@@ -443,6 +444,7 @@ TEST(FrmTips, CloseStoresTheBoxAndTheCloseBoxDoesNot) {
 }  // namespace glora
 
 int main(int argc, char** argv) {
+    const glora::test::IsolatedUserFolders folders;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

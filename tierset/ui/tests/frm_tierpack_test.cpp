@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -144,6 +145,42 @@ TEST_F(FrmTierpackTest, TheHeadingFoldsThePanel) {
     EXPECT_EQ(panel->height(), 25);
     panel->ToggleFold();
     EXPECT_EQ(panel->height(), 145);
+}
+
+TEST_F(FrmTierpackTest, OffersTheLanguagesBeforeExitAndShowsTheChosenOne) {
+    std::ofstream(m_dir / "english.lng") << "[main]\n172=Exit\n304=Language...\n";
+    std::ofstream(m_dir / "russian.lng") << "[main]\n172=Выход\n304=Язык...\n";
+    m_language.Folders = {m_dir.Path()};
+    std::vector<std::string> chosen;
+    m_window.OfferLanguages([&](const std::string& name) {
+        chosen.push_back(name);
+        m_language.LangFile = name;
+    });
+    LinkLabel* language = m_window.LanguageLabel();
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->text(), "Language...");
+    EXPECT_LT(language->y(), m_window.ExitLabel()->y());
+    EXPECT_GT(m_window.ExitLabel()->y(), m_window.HelpLabel()->y());
+    const CommandPanel* panel = m_window.Panel();
+    EXPECT_LE(m_window.ExitLabel()->geometry().bottom(), panel->height());
+    EXPECT_LE(panel->geometry().bottom(), m_window.height());
+
+    // The menu lists the files, the current one ticked; choosing one switches the window.
+    QStringList listed;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* item : menu->actions()) {
+            listed << item->text() + (item->isChecked() ? "*" : "");
+        }
+        menu->actions().at(1)->trigger();
+        menu->close();
+    });
+    Click(language);
+    EXPECT_EQ(listed, (QStringList{"english.lng*", "russian.lng"}));
+    EXPECT_EQ(chosen, std::vector<std::string>{"russian.lng"});
+    EXPECT_EQ(language->text(), "Язык...");
+    EXPECT_EQ(m_window.ExitLabel()->text(), "Выход");
 }
 
 }  // namespace
