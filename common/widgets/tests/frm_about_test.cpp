@@ -56,7 +56,7 @@ TEST(FrmAbout, TheLinkOpensTheWebPageAndKeepsTheBoxOpen) {
 }
 
 TEST(FrmAbout, ItsLinkSpeaksTheProgramsLanguage) {
-    test::TestLanguage russian("307=Glyphoramont в интернете\n");
+    test::TestLanguage russian(std::to_string(kTextAboutWebLink) + "=Glyphoramont в интернете\n");
     FrmAbout box([] {}, nullptr, FrmAbout::kEditorSize, &russian.State());
     EXPECT_EQ(box.Label1()->text(), "Glyphoramont в интернете");
     EXPECT_LE(box.Label1()->geometry().right(), box.width());

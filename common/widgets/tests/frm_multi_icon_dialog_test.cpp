@@ -82,7 +82,8 @@ TEST(ImageChooserTest, PreviewsTheSelectedLineAndOpensIt) {
 
 // The codec's lines speak the program's language; a word the language lacks stays English.
 TEST(ImageChooserTest, SaysTheDepthsInTheProgramsLanguage) {
-    test::TestLanguage language("281=16 цветов\n283=Полноцветный\n310=не читается\n");
+    test::TestLanguage language("281=16 цветов\n283=Полноцветный\n" +
+                                std::to_string(kTextUnreadableImage) + "=не читается\n");
     IconImageList list;
     const auto add = [&list](ListedImageKind kind, int side, int bits) {
         ListedImage image{kind, side, side, bits, side == 32};

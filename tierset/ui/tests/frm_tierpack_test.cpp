@@ -148,8 +148,10 @@ TEST_F(FrmTierpackTest, TheHeadingFoldsThePanel) {
 }
 
 TEST_F(FrmTierpackTest, OffersTheLanguagesBeforeExitAndShowsTheChosenOne) {
-    std::ofstream(m_dir / "english.lng") << "[main]\n172=Exit\n304=Language...\n";
-    std::ofstream(m_dir / "russian.lng") << "[main]\n172=Выход\n304=Язык...\n";
+    std::ofstream(m_dir / "english.lng") << "[main]\n172=Exit\n"
+                                         << kTextLanguageCommand << "=Language...\n";
+    std::ofstream(m_dir / "russian.lng") << "[main]\n172=Выход\n"
+                                         << kTextLanguageCommand << "=Язык...\n";
     m_language.Folders = {m_dir.Path()};
     std::vector<std::string> chosen;
     m_window.OfferLanguages([&](const std::string& name) {
