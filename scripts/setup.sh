@@ -27,6 +27,7 @@ packages=(
     icoutils python3-pil xvfb xauth xclip poppler-utils
     desktop-file-utils man-db lintian dpkg-dev xz-utils
     python3-gi gir1.2-gdkpixbuf-2.0 file
+    appstream libxcursor1 libxfixes3 x11-apps
 )
 
 install_missing() {
