@@ -200,7 +200,8 @@ bool IsStringsSection(std::string_view section) {
 }
 
 void AddCursor(CursorSetInf& out, CursorRole role, std::string file) {
-    if (file.empty()) return;
+    // A [Strings] value is not filled in, so only this cap bounds a name taken from one.
+    if (file.empty() || file.size() > kMaxInfValueChars) return;
     for (const InfCursor& known : out.cursors) {
         if (known.role == role) return;  // the first line naming a role wins
     }

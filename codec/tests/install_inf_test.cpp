@@ -163,6 +163,11 @@ TEST(InstallInf, RefusesWhatNamesNothingOrGrowsWithoutBound) {
               set)
             .reason,
         HasSubstr("grows past 4096"));
+    // A name past the cap names no file a folder can hold: that role is left out.
+    ASSERT_TRUE(
+        Parse("[Strings]\nNormal=a.cur\nPrecision=\"" + std::string(5000, 'p') + ".cur\"\n", set));
+    ASSERT_EQ(set.cursors.size(), 1u);
+    EXPECT_EQ(set.cursors[0].file, "a.cur");
     std::string big = "[Strings]\nx=";
     big.resize(kMaxInstallInfBytes + 1, 'x');
     const Status st = Parse(big, set);
