@@ -17,6 +17,7 @@
 #include "editor/model/editor.h"
 #include "platform/raster/bmp_file.h"
 #include "testing/codec_fixtures.h"
+#include "testing/editor/file_commands_rig.h"
 #include "testing/recording_message_sink.h"
 #include "testing/scripted_chooser.h"
 #include "testing/scripted_hot_spot.h"
@@ -86,16 +87,8 @@ Bytes EntryData(const Bytes& file, int i) {
     return Bytes(file.begin() + offset, file.begin() + offset + size);
 }
 
-struct FileCommandsTest : ::testing::Test {
+struct FileCommandsTest : ::testing::Test, test::FileCommandsRig {
     TempDir dir;
-    Editor editor;
-    RecentMenu recent;
-    test::ScriptedPrompts dialog;
-    test::ScriptedPrompts questions;
-    test::ScriptedChooser chooser;
-    test::ScriptedHotSpot hotSpot;
-    test::RecordingMessageSink messages;
-    FileCommands files{editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages}};
 
     FileCommandsTest() {
         editor.SetSaveQuestion(&files);

@@ -11,6 +11,7 @@
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
 #include "testing/codec_fixtures.h"
+#include "testing/editor/file_commands_rig.h"
 #include "testing/recording_message_sink.h"
 #include "testing/scripted_chooser.h"
 #include "testing/scripted_hot_spot.h"
@@ -21,16 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct EditorExport : ::testing::Test {
+struct EditorExport : ::testing::Test, test::FileCommandsRig {
     test::TempDir dir;
-    Editor editor;
-    RecentMenu recent;
-    test::ScriptedPrompts dialog;
-    test::ScriptedPrompts questions;
-    test::ScriptedChooser chooser;
-    test::ScriptedHotSpot hotSpot;
-    test::RecordingMessageSink messages;
-    FileCommands files{editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages}};
 };
 
 // The export writes the Xcursor `glora xcursor` makes of the .cur the .cur export would write,
