@@ -7,6 +7,11 @@
 
 namespace glora {
 
+// The hot-spot windows' words for the two values and for taking them.
+inline constexpr int kTextHotSpotX = 45;
+inline constexpr int kTextHotSpotY = 46;
+inline constexpr int kTextHotSpotOk = 322;
+
 // The cursor hot-spot dialog's behaviour: the icon enlarged to 384 x 384 pixels on a grid, a
 // left press choosing the cell that becomes the hot spot, and Ok / Cancel. The dialog window
 // draws View() and the outline at (OutlineX, OutlineY), and shows the texts.

@@ -5,6 +5,7 @@
 #include "ani/model/ani_writer.h"
 #include "ani/model/cursor_frame.h"
 #include "ani/model/frame_shapes.h"
+#include "common/file_types.h"
 
 namespace glora {
 namespace {
@@ -16,8 +17,7 @@ bool EndsInCur(std::string_view path) {
 }  // namespace
 
 FileDialogOptions SaveAniDialogOptions() {
-    return SaveOneKindOptions(kTextSaveAniTitle, {"Windows Animated Cursor (*.ani)", "*.ani"},
-                              ".ani");
+    return SaveOneKindOptions(kTextSaveAniTitle, AnimatedCursorFilter(), ".ani");
 }
 
 Reelpack::Reelpack(BuilderDialogs dialogs, MessageSink& messages)

@@ -80,11 +80,11 @@ FrmHotSpot::FrmHotSpot(const LanguageState& language, const Surface& mask, const
     m_picCursor->setObjectName("PicCursor");
     m_picCursor->move(kViewLeft, kViewTop);
 
-    m_label2 = new QLabel(QStringLiteral("Hot X:"), this);
+    m_label2 = new QLabel(this);
     m_label2->setObjectName("Label2");
     m_lblHotX = new QLabel(this);
     m_lblHotX->setObjectName("LblHotX");
-    m_label3 = new QLabel(QStringLiteral("Hot Y:"), this);
+    m_label3 = new QLabel(this);
     m_label3->setObjectName("Label3");
     m_lblHotY = new QLabel(this);
     m_lblHotY->setObjectName("LblHotY");
@@ -95,7 +95,7 @@ FrmHotSpot::FrmHotSpot(const LanguageState& language, const Surface& mask, const
     m_lblCoord = new QLabel(m_picture1);
     m_lblCoord->setObjectName("lblCoord");
 
-    m_cmdOk = new LinkLabel(QStringLiteral("Ok"), this);
+    m_cmdOk = new LinkLabel(QString(), this);
     m_cmdOk->setObjectName("CmdOk");
     m_cmdCancel = new LinkLabel(QString(), this);
     m_cmdCancel->setObjectName("CmdCancel");
@@ -146,6 +146,9 @@ void FrmHotSpot::Form_Activate() {
     setWindowTitle(QString::fromStdString(LangText(m_language, kTextCaption)));
     m_label1->setText(QString::fromStdString(LangText(m_language, kTextHeading)));
     m_cmdCancel->setText(QString::fromStdString(LangText(m_language, kTextCancel)));
+    m_label2->setText(QString::fromStdString(LangText(m_language, kTextHotSpotX)));
+    m_label3->setText(QString::fromStdString(LangText(m_language, kTextHotSpotY)));
+    m_cmdOk->setText(QString::fromStdString(LangText(m_language, kTextHotSpotOk)));
     Place();
 }
 

@@ -6,6 +6,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/icon_reader.h"
+#include "common/file_types.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
@@ -61,7 +62,7 @@ void OfferSlotImages(ByteView file, IconImageList& list) {
 }  // namespace
 
 FileDialogOptions SaveTiersetDialogOptions() {
-    return SaveOneKindOptions(kTextSaveTiersetTitle, {"Windows Icon (*.ico)", "*.ico"}, ".ico");
+    return SaveOneKindOptions(kTextSaveTiersetTitle, IconFilter(), ".ico");
 }
 
 Tierpack::Tierpack(BuilderDialogs dialogs, ImageChooser& chooser, MessageSink& messages)
