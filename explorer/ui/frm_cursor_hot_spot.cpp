@@ -35,10 +35,15 @@ class FrmCursorHotSpot::Picture : public QWidget {
         QPainter painter(this);
         painter.drawImage(0, 0, m_image);
         if (const auto mark = m_window.m_form.Mark()) {
+            // Red, and white inside it, so the mark shows on a red icon too.
             const int s = m_window.m_form.ZoomFactor();
-            painter.setPen(ToQColor(HotSpotPicker::kOutlineColor));
+            const int x = mark->first * s, y = mark->second * s;
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(mark->first * s, mark->second * s, s, s);
+            painter.setPen(ToQColor(HotSpotPicker::kOutlineColor));
+            painter.drawRect(x, y, s, s);
+            painter.drawRect(x + 1, y + 1, s - 2, s - 2);
+            painter.setPen(Qt::white);
+            painter.drawRect(x + 2, y + 2, s - 4, s - 4);
         }
     }
     void mouseMoveEvent(QMouseEvent* event) override {
