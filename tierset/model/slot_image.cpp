@@ -50,10 +50,7 @@ std::optional<SlotRefusal> ReadSlotImage(ByteView file, int index, SlotImage& ou
         return Refuse("the image has no bitmap header of 40 bytes");
     }
     const int bits = header->biBitCount;
-    if (bits == 32) {
-        return Refuse("the image has 32 bits per pixel; a tierset holds 1, 4, 8 or 24",
-                      kTextNoColumnFor32Bits);
-    }
+    if (bits == 32) return Refuse("the image has 32 bits per pixel; a tierset holds 1, 4, 8 or 24");
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24) {
         return Refuse("the image has " + std::to_string(bits) + " bits per pixel");
     }

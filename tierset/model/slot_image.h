@@ -22,13 +22,8 @@ struct SlotImage {
     std::vector<std::uint8_t> Data;
 };
 
-// A 32-bit image: no column takes its depth; the message names the one that takes it once
-// saved at 24 bits.
-constexpr int kTextNoColumnFor32Bits = 321;
-
 // Why an image cannot go into a slot: a language text (132 for a size the tierset has no slot
-// for, kTextNoColumnFor32Bits for a 32-bit image, 140 for anything else) and the reason in a few
-// words.
+// for, 140 for anything else) and the reason in a few words.
 struct SlotRefusal {
     int TextNumber = 140;
     std::string Reason;

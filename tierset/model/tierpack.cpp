@@ -36,6 +36,10 @@ class SlotChooserPreview final : public ChooserPreviewSource {
     bool ConfirmOpen(int item) override {
         SlotImage image;
         if (auto refusal = ReadSlotImage(m_file, item, image)) {
+            if (item >= 0 && static_cast<std::size_t>(item) < m_list.Images.size() &&
+                m_list.Images[static_cast<std::size_t>(item)].BitCount == 32) {
+                refusal->TextNumber = kTextNoColumnFor32Bits;
+            }
             m_refuse(*refusal);
             return false;
         }

@@ -141,7 +141,7 @@ TEST(SlotImage, RefusesWhatDoesNotFitASlot) {
         {"entry shorter than the layout", with([](Bytes& b) { PutU32(b, 14, 700); }), 140},
         {"offset past the end", with([](Bytes& b) { PutU32(b, 18, 5000); }), 140},
         {"PNG entry", png, 140},
-        {"32 bits", with([&](Bytes& b) { PutU16(b, at + 14, 32); }), kTextNoColumnFor32Bits},
+        {"32 bits", with([&](Bytes& b) { PutU16(b, at + 14, 32); }), 140},
         {"2 bits", with([&](Bytes& b) { PutU16(b, at + 14, 2); }), 140},
         {"RLE compressed", with([&](Bytes& b) { PutU32(b, at + 16, 2); }), 140},
         {"short palette", with([&](Bytes& b) { PutU32(b, at + 32, 3); }), 140},
