@@ -87,6 +87,15 @@ class RealNameFileDialog final : public QFileDialog {
 
 }  // namespace
 
+QString FilterText(const LanguageState& language, const FileFilter& filter) {
+    QString text = QString::fromStdString(filter.DescriptionText != 0
+                                              ? LangText(language, filter.DescriptionText)
+                                              : filter.Description);
+    // Qt reads the patterns from the parentheses of each filter's text.
+    if (!text.contains('(')) text += QStringLiteral(" (%1)").arg(filter.Pattern.c_str());
+    return text;
+}
+
 FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
     RealNameFileDialog dialog(m_parent,
                               QString::fromStdString(LangText(m_language, options.TitleText)),
@@ -103,15 +112,8 @@ FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
     }
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.AskBeforeOverwrite);
 
-    // Qt reads the patterns from the parentheses of each filter's text.
     QStringList filters;
-    for (const FileFilter& filter : options.Filters) {
-        QString text = QString::fromStdString(filter.DescriptionText != 0
-                                                  ? LangText(m_language, filter.DescriptionText)
-                                                  : filter.Description);
-        if (!text.contains('(')) text += QStringLiteral(" (%1)").arg(filter.Pattern.c_str());
-        filters << text;
-    }
+    for (const FileFilter& filter : options.Filters) filters << FilterText(m_language, filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
     if (!options.DefaultExtension.empty()) {

@@ -2,12 +2,13 @@
 
 #include "common/lang_text.h"
 #include "common/widgets/open_image_dialog.h"
+#include "common/widgets/qt_file_dialog.h"
 
 namespace glora {
 
 std::string QtOpenImagePrompt::OpenImage(int titleText) {
     OpenImageDialog dialog(m_parent, QString::fromStdString(LangText(m_language, titleText)),
-                           m_filter);
+                           FilterText(m_language, m_filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front().toStdString();
 }
