@@ -38,7 +38,9 @@ class SlotChooserPreview final : public ChooserPreviewSource {
         if (auto refusal = ReadSlotImage(m_file, item, image)) {
             if (item >= 0 && static_cast<std::size_t>(item) < m_list.Images.size() &&
                 m_list.Images[static_cast<std::size_t>(item)].BitCount == 32) {
+                // The text says it all, in the user's language.
                 refusal->TextNumber = kTextNoColumnFor32Bits;
+                refusal->Reason.clear();
             }
             m_refuse(*refusal);
             return false;
@@ -92,7 +94,8 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
         return false;
     }
     auto refuse = [&](int text, const std::string& why) {
-        m_messages.ShowMessage(text, "\n\n" + path + ": " + why, MessageIcon::kStop);
+        m_messages.ShowMessage(text, "\n\n" + path + (why.empty() ? "" : ": " + why),
+                               MessageIcon::kStop);
         return false;
     };
     auto refuseImage = [&](const SlotRefusal& r) { refuse(r.TextNumber, r.Reason); };
