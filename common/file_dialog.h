@@ -35,6 +35,9 @@ struct FileDialogOptions {
     bool PathMustExist = false;
     bool AskBeforeOverwrite = false;
     bool Folder = false;  // choose a folder: the answer's Path is the folder
+    // The endings (".ico") a save writes: a typed name with another ending is refused with a
+    // message naming these, and the dialog stays open for another pick. Empty: any name.
+    std::vector<std::string> WrittenEndings;
 };
 
 // A save dialog for one kind of file: a new name is the usual answer, and an existing file is
@@ -46,6 +49,7 @@ inline FileDialogOptions SaveOneKindOptions(int titleText, FileFilter filter,
     options.TitleText = titleText;
     options.Filters = {std::move(filter)};
     options.DefaultExtension = std::move(defaultExtension);
+    options.WrittenEndings = {options.DefaultExtension};
     options.PathMustExist = true;
     options.AskBeforeOverwrite = true;
     return options;

@@ -35,9 +35,12 @@ class ScriptedPrompts : public OpenImagePrompt, public FileDialog, public Questi
     std::deque<std::string> opens;
     std::deque<FileAnswer> saves;
     std::deque<QuestionAnswer> answers;
+    // The buttons chosen in questions that name their own (an index, -1 for Cancel).
+    std::deque<int> choices;
     // The answers once the queues are empty.
     FileAnswer thenSave;
     QuestionAnswer thenAnswer = QuestionAnswer::kCancel;
+    int thenChoice = -1;
 
     std::vector<int> asked;  // the title or question text of every prompt, in order
     std::string lastSuffix;  // what followed the last question's text
@@ -68,6 +71,11 @@ class ScriptedPrompts : public OpenImagePrompt, public FileDialog, public Questi
         asked.push_back(textNumber);
         lastSuffix = suffix;
         return Next(answers, thenAnswer);
+    }
+    int AskChoice(int textNumber, std::string_view suffix, const std::vector<int>&) override {
+        asked.push_back(textNumber);
+        lastSuffix = suffix;
+        return Next(choices, thenChoice);
     }
 
   private:

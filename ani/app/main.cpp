@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "common/file_dialog.h"
+#include "common/file_types.h"
 #include "common/suite_links.h"
 #include "common/version_option.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     glora::ProgramShell shell(glora::ProgramInfo{"Reelpack", {}, std::string(glora::kReelpack)});
     if (!shell.CheckDisplay()) return 1;
 
-    glora::QtOpenImagePrompt open(shell.Language(), glora::kTextCursorFilter);
+    glora::QtOpenImagePrompt open(shell.Language(), glora::CursorFilter());
     glora::FrmReelpack window(shell.Language(), {open, shell.Files(), shell.Questions()},
                               shell.Sink());
     shell.SetMainWindow(&window);

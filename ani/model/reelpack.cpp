@@ -7,6 +7,7 @@
 #include "codec/ani_writer.h"
 #include "codec/xcursor_export.h"
 #include "common/linux_cursor_dialog.h"
+#include "common/file_types.h"
 
 namespace glora {
 namespace {
@@ -18,8 +19,7 @@ bool EndsInCur(std::string_view path) {
 }  // namespace
 
 FileDialogOptions SaveAniDialogOptions() {
-    return SaveOneKindOptions(kTextSaveAniTitle, {"Windows Animated Cursor (*.ani)", "*.ani"},
-                              ".ani");
+    return SaveOneKindOptions(kTextSaveAniTitle, AnimatedCursorFilter(), ".ani");
 }
 
 Reelpack::Reelpack(BuilderDialogs dialogs, MessageSink& messages)

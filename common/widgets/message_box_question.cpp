@@ -19,6 +19,14 @@ QuestionAnswer MessageBoxQuestion::AskOkCancel(int textNumber, std::string_view 
     return Ask(textNumber, suffix, MessageButtons::kOkCancel);
 }
 
+int MessageBoxQuestion::AskChoice(int textNumber, std::string_view suffix,
+                                  const std::vector<int>& buttonTexts) {
+    std::vector<std::string> buttons;
+    for (int number : buttonTexts) buttons.push_back(LangText(m_language, number));
+    return m_messages.ShowChoice(LangText(m_language, textNumber) + std::string(suffix), m_title,
+                                 buttons, LangText(m_language, kTextCancelButton));
+}
+
 QuestionAnswer MessageBoxQuestion::Ask(int textNumber, std::string_view suffix,
                                        MessageButtons buttons) {
     std::string text = LangText(m_language, textNumber);

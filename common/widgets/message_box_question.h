@@ -23,6 +23,8 @@ class MessageBoxQuestion final : public QuestionBox {
     QuestionAnswer AskYesNoCancel(int textNumber, std::string_view suffix) override;
     QuestionAnswer AskYesNo(int textNumber, std::string_view suffix) override;
     QuestionAnswer AskOkCancel(int textNumber, std::string_view suffix) override;
+    int AskChoice(int textNumber, std::string_view suffix,
+                  const std::vector<int>& buttonTexts) override;
 
   private:
     QuestionAnswer Ask(int textNumber, std::string_view suffix, MessageButtons buttons);

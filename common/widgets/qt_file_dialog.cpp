@@ -3,11 +3,13 @@
 #include <optional>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
 
 #include "common/lang_text.h"
+#include "common/save_endings.h"
 #include "common/widgets/shown_path.h"
 
 namespace glora {
@@ -19,13 +21,15 @@ namespace {
 // the user agrees, as for any other name.
 class RealNameFileDialog final : public QFileDialog {
   public:
-    RealNameFileDialog(QWidget* parent, const QString& title, const LanguageState& language)
-        : QFileDialog(parent, title), m_language(language) {}
+    RealNameFileDialog(QWidget* parent, const QString& title, const LanguageState& language,
+                       std::vector<std::string> endings)
+        : QFileDialog(parent, title), m_language(language), m_endings(std::move(endings)) {}
 
     std::optional<std::filesystem::path> realPath;
 
     void accept() override {
         const QStringList files = selectedFiles();
+        if (!files.isEmpty() && !WrittenEnding(files.first())) return;
         if (files.isEmpty() || !files.first().contains(QChar(0xFFFD))) {
             QFileDialog::accept();
             return;
@@ -62,14 +66,40 @@ class RealNameFileDialog final : public QFileDialog {
     }
 
   private:
+    // A save of an ending the program does not write would write nothing, or a file of another
+    // kind under that name: it is refused here, naming the endings that are written, and the
+    // dialog stays open for another pick.
+    bool WrittenEnding(const QString& file) {
+        const std::filesystem::path name = QFile::encodeName(file).toStdString();
+        if (acceptMode() != AcceptSave || IsWrittenEnding(name, m_endings)) return true;
+        QMessageBox::warning(
+            this, windowTitle(),
+            QString::fromStdString(LangText(m_language, kTextUnwrittenEnding)) + QLatin1Char('\n') +
+                QFile::decodeName(name.filename().string().c_str()) + QStringLiteral("\n\n") +
+                QString::fromStdString(LangText(m_language, kTextWrittenEndings) + ' ' +
+                                       EndingsList(m_endings)));
+        return false;
+    }
+
     const LanguageState& m_language;
+    std::vector<std::string> m_endings;
 };
 
 }  // namespace
 
+QString FilterText(const LanguageState& language, const FileFilter& filter) {
+    QString text = QString::fromStdString(filter.Text != 0
+                                              ? LangText(language, filter.Text)
+                                              : filter.Description);
+    // Qt reads the patterns from the parentheses of each filter's text.
+    if (!text.contains('(')) text += QStringLiteral(" (%1)").arg(filter.Pattern.c_str());
+    return text;
+}
+
 FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
-    RealNameFileDialog dialog(
-        m_parent, QString::fromStdString(LangText(m_language, options.TitleText)), m_language);
+    RealNameFileDialog dialog(m_parent,
+                              QString::fromStdString(LangText(m_language, options.TitleText)),
+                              m_language, options.WrittenEndings);
     dialog.setObjectName("FileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -82,15 +112,8 @@ FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
     }
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.AskBeforeOverwrite);
 
-    // Qt reads the patterns from the parentheses of each filter's text.
     QStringList filters;
-    for (const FileFilter& filter : options.Filters) {
-        const std::string shown =
-            filter.Text != 0 ? LangText(m_language, filter.Text) : std::string();
-        QString text = QString::fromStdString(shown.empty() ? filter.Description : shown);
-        if (!text.contains('(')) text += QStringLiteral(" (%1)").arg(filter.Pattern.c_str());
-        filters << text;
-    }
+    for (const FileFilter& filter : options.Filters) filters << FilterText(m_language, filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.first());
     if (!options.DefaultExtension.empty()) {

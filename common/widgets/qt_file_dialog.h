@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "common/file_dialog.h"
 
 class QWidget;
@@ -7,6 +9,10 @@ class QWidget;
 namespace glora {
 
 struct LanguageState;
+
+// A filter as a file dialog shows it: the kind in the language (or its description), then the
+// pattern in parentheses.
+QString FilterText(const LanguageState& language, const FileFilter& filter);
 
 // File dialogs as Qt file dialogs: the title by text number from the current language, the
 // filters (the first selected), default extension, start folder and checks of the options. The

@@ -7,6 +7,24 @@
 #include <QTranslator>
 
 namespace glora {
+namespace {
+
+// Qt 6 asks for the file dialog's "Folder" type in a context of its own that catalogues made
+// for the file dialog's older home do not hold yet: those words are looked up there too.
+class QtCatalogue final : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0) {
+            text = QTranslator::translate("QFileDialog", source, nullptr, n);
+        }
+        return text;
+    }
+};
+
+}  // namespace
 
 bool InstallQtTranslations(const std::string& locale) {
     // One catalogue at a time, owned by the application; the locale it was loaded for is kept so
@@ -26,7 +44,7 @@ bool InstallQtTranslations(const std::string& locale) {
                             ? QLocale::system()
                             : wanted);
     if (locale.empty() || QCoreApplication::instance() == nullptr) return false;
-    auto* translator = new QTranslator(QCoreApplication::instance());
+    auto* translator = new QtCatalogue(QCoreApplication::instance());
     if (!translator->load(QLocale(QString::fromStdString(locale)), QStringLiteral("qtbase"),
                           QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -1,6 +1,7 @@
 #include "common/widgets/user_messages.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace glora {
 
@@ -47,6 +48,25 @@ MessageAnswer QtUserMessages::Show(const std::string& text, const std::string& t
                 return MessageAnswer::kCancel;
             return buttons == MessageButtons::kYesNo ? MessageAnswer::kNo : MessageAnswer::kOk;
     }
+}
+
+int QtUserMessages::ShowChoice(const std::string& text, const std::string& title,
+                               const std::vector<std::string>& buttons, const std::string& cancel) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::NoButton, m_parent);
+    std::vector<QAbstractButton*> pressed;
+    for (const std::string& name : buttons) {
+        pressed.push_back(box.addButton(QString::fromStdString(name), QMessageBox::AcceptRole));
+    }
+    QPushButton* cancelButton =
+        box.addButton(QString::fromStdString(cancel), QMessageBox::RejectRole);
+    box.setEscapeButton(cancelButton);
+    if (!pressed.empty()) box.setDefaultButton(static_cast<QPushButton*>(pressed.front()));
+    box.exec();
+    for (std::size_t i = 0; i < pressed.size(); ++i) {
+        if (box.clickedButton() == pressed[i]) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace glora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "codec/message_sink.h"
 
@@ -19,6 +20,13 @@ class UserMessages {
     virtual ~UserMessages() = default;
     virtual MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
                                MessageButtons buttons) = 0;
+    // A question with the buttons named `buttons` and then `cancel`: the index of the button
+    // pressed, -1 for Cancel or a box closed without a button.
+    virtual int ShowChoice(const std::string& text, const std::string& title,
+                           const std::vector<std::string>& buttons, const std::string& cancel) {
+        (void)text, (void)title, (void)buttons, (void)cancel;
+        return -1;
+    }
 };
 
 // The real message boxes, owned by `parent` (may be null before the main window exists).
@@ -28,6 +36,8 @@ class QtUserMessages : public UserMessages {
     void SetParent(QWidget* parent) { m_parent = parent; }
     MessageAnswer Show(const std::string& text, const std::string& title, MessageIcon icon,
                        MessageButtons buttons) override;
+    int ShowChoice(const std::string& text, const std::string& title,
+                   const std::vector<std::string>& buttons, const std::string& cancel) override;
 
   private:
     QWidget* m_parent;

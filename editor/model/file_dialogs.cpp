@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "common/file_types.h"
+
 namespace glora {
 
 FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::path folder) {
-    const FileFilter icon{"Windows Icon (*.ico)", "*.ico", kTextIconFilter};
-    const FileFilter cursor{"Windows Cursor (*.cur)", "*.cur", kTextCursorFilter};
+    const FileFilter icon = IconFilter();
+    const FileFilter cursor = CursorFilter();
     FileDialogOptions options;
     options.StartFolder = std::move(folder);
     switch (mode) {
@@ -20,15 +22,16 @@ FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::pat
             options.TitleText = kTextSaveIconTitle;
             options.Filters = {icon};
             options.DefaultExtension = ".ico";
+            // A cursor document is saved as one under a name ending in .cur.
+            options.WrittenEndings = {".ico", ".cur"};
             options.PathMustExist = options.AskBeforeOverwrite = true;
             break;
         case FileDialogMode::kExport:
             options.Save = true;
             options.TitleText = kTextExportTitle;
-            options.Filters = {{"Windows Bitmap (*.bmp)", "*.bmp", kTextBitmapFilter},
-                               {"Compuserve GIF (*.gif)", "*.gif", kTextGifFilter},
-                               cursor};
+            options.Filters = {BitmapFilter(), GifFilter(), cursor};
             options.DefaultExtension = ".bmp";
+            options.WrittenEndings = {".bmp", ".gif", ".cur"};
             options.PathMustExist = options.AskBeforeOverwrite = true;
             break;
     }

@@ -1,5 +1,6 @@
-// glyphtrawl: the explorer. Wires its window to the suite's program shell, the launcher and the
-// user's cache folder. `glyphtrawl PATH` starts with that folder chosen (or that file listed).
+// glyphtrawl: the explorer. Wires its window to the suite's program shell, its own hot-spot
+// window, the launcher and the user's cache folder (for icons dragged out). `glyphtrawl PATH`
+// starts with that folder chosen (or that file listed).
 #include <iostream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "common/widgets/frm_about.h"
 #include "common/widgets/program_shell.h"
 #include "common/widgets/qt_launcher.h"
+#include "explorer/ui/frm_cursor_hot_spot.h"
 #include "explorer/ui/frm_glyphtrawl.h"
 #include "platform/io/heap_tuning.h"
 
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     if (!shell.CheckDisplay()) return 1;
 
     glora::QtLauncher launcher;
+    glora::ExplorerHotSpotDialog hotSpot(shell.Language());
     LinkedActions actions(shell);
     const std::filesystem::path cache =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
@@ -80,17 +83,19 @@ int main(int argc, char** argv) {
     services.language = &shell.Language();
     services.settings = shell.Context().ProgramSettings();
     services.commands = {&shell.Files(),
-                         &shell.HotSpot(),
+                         &hotSpot,
                          &shell.Sink(),
                          &launcher,
-                         cache / "glyphoramont/edit",
                          glora::FindSibling(glora::kPixwright, shell.Links().Places().AppFolder,
-                                            shell.Links().Places().SearchPath)};
+                                            shell.Links().Places().SearchPath),
+                         &shell.Language()};
+    services.questions = &shell.Questions();
     services.actions = &actions;
     services.dragFolder = cache / "glyphoramont/drag";
 
     glora::FrmGlyphtrawl window(services);
     shell.SetMainWindow(&window);
+    hotSpot.SetParent(&window);
     actions.SetWindow(&window);
     window.Load();
     window.show();

@@ -14,7 +14,11 @@ namespace {
 class ExplorerSearch {
   public:
     ExplorerSearch(const SearchRequest& request, const std::atomic<bool>& stop, SearchSink& sink)
-        : m_request(request), m_stop(stop), m_sink(sink) {}
+        : m_request(request),
+          m_stop(stop),
+          m_sink(sink),
+          m_kinds(request.kinds),
+          m_size(request.size) {}
 
     bool Run() {
         if (!SearchFolder(m_request.folder)) return false;
@@ -32,8 +36,9 @@ class ExplorerSearch {
         ++m_progress.folders;
         const bool finished = ListFolderFiles(folder, [&](const std::filesystem::path& file) {
             if (Stopped()) return WalkStep::kStop;
-            if (MatchesSearchKinds(file.filename().string(), m_request.kinds) ||
-                (m_linuxCursors && IsListedLinuxCursor(file))) {
+            if (m_request.live) m_request.live->Read(m_kinds, m_size);
+            if (MatchesSearchKinds(file.filename().string(), m_kinds) ||
+                (WantsLinuxCursors(m_kinds) && IsListedLinuxCursor(file))) {
                 SearchFile(file);
             }
             return Stopped() ? WalkStep::kStop : WalkStep::kContinue;
@@ -46,19 +51,27 @@ class ExplorerSearch {
         ++m_progress.files;
         m_progress.currentFile = file;
         std::vector<FoundIcon> icons;
-        ListFileIcons(file, m_request.size, m_stop, ++m_fileSerial,
-                      [&](FoundIcon&& icon) { icons.push_back(std::move(icon)); });
+        ListFileIcons(
+            file, m_size, m_stop, ++m_fileSerial,
+            [&](FoundIcon&& icon) { icons.push_back(std::move(icon)); },
+            [&](int icon, int count) {
+                m_progress.fileIcon = icon;
+                m_progress.fileIcons = count;
+                m_sink.Progress(m_progress);
+            });
+        m_progress.fileIcon = m_progress.fileIcons = 0;
         m_progress.icons += icons.size();
         if (!icons.empty()) m_sink.Found(std::move(icons));
         m_sink.Progress(m_progress);
     }
 
     const SearchRequest& m_request;
-    const bool m_linuxCursors = WantsLinuxCursors(m_request.kinds);
     const std::atomic<bool>& m_stop;
     SearchSink& m_sink;
     SearchProgress m_progress;
     std::uint64_t m_fileSerial = 0;
+    std::vector<std::string> m_kinds;  // as they are for the file in hand
+    int m_size;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,42 @@
 
 namespace glora {
 
-// One search as it was asked for; changes to the window's choices do not reach a running one.
+// The choices a running search takes up when they change: the kinds for every file reached
+// afterwards, the size for every file read afterwards. Set on the window's thread, read on the
+// searching one.
+class LiveSearchOptions {
+  public:
+    LiveSearchOptions(std::vector<std::string> kinds, int size)
+        : m_kinds(std::move(kinds)), m_size(size) {}
+
+    void SetKinds(std::vector<std::string> kinds) {
+        std::lock_guard lock(m_mutex);
+        m_kinds = std::move(kinds);
+    }
+    void SetSize(int size) {
+        std::lock_guard lock(m_mutex);
+        m_size = size;
+    }
+    void Read(std::vector<std::string>& kinds, int& size) const {
+        std::lock_guard lock(m_mutex);
+        kinds = m_kinds;
+        size = m_size;
+    }
+
+  private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_kinds;
+    int m_size;
+};
+
+// One search as it was asked for. Without `live` the kinds and size stay as given; with it,
+// they follow it from file to file.
 struct SearchRequest {
     std::filesystem::path folder;
     bool subfolders = false;  // also every folder below, the chosen folder's own files included
     std::vector<std::string> kinds;
     int size = 32;
+    std::shared_ptr<const LiveSearchOptions> live = nullptr;
 };
 
 struct SearchProgress {
@@ -24,6 +56,10 @@ struct SearchProgress {
     std::uint64_t files = 0;    // files of a chosen kind opened
     std::uint64_t icons = 0;    // pictures found
     std::filesystem::path currentFile;
+    // How far the file in hand has been read: icon `fileIcon` of `fileIcons` is next (both 0
+    // for an animated cursor, whose steps are not counted this way).
+    int fileIcon = 0;
+    int fileIcons = 0;
 };
 
 // Where a search delivers. Called on the searching thread.
@@ -32,7 +68,7 @@ class SearchSink {
     virtual ~SearchSink() = default;
     // The pictures of one file, in order (a file's pictures never arrive in two calls).
     virtual void Found(std::vector<FoundIcon>&& icons) = 0;
-    // After each folder and each file.
+    // After each folder and each file, and before each icon of a file of several.
     virtual void Progress(const SearchProgress& progress) = 0;
 };
 

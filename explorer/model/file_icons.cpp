@@ -1,5 +1,7 @@
 #include "explorer/model/file_icons.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include "platform/icons/ani_file.h"
@@ -47,16 +49,6 @@ bool StatTagFile(const std::filesystem::path& path, std::uint64_t& size, std::in
     return true;
 }
 
-Status CheckTagFile(const IconTag& tag) {
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    if (!StatTagFile(tag.path, size, modified)) return Status::Error("the file is no longer there");
-    if (size != tag.fileSize || modified != tag.modifiedNs) {
-        return Status::Error("the file has changed since it was listed");
-    }
-    return Status::Ok();
-}
-
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
@@ -86,7 +78,8 @@ Status OpenIcons(const std::filesystem::path& path, int size, OpenedIcons& out) 
 }  // namespace
 
 Status ListFileIcons(const std::filesystem::path& path, int size, const std::atomic<bool>& stop,
-                     std::uint64_t fileSerial, const IconCallback& onIcon) {
+                     std::uint64_t fileSerial, const IconCallback& onIcon,
+                     const StepCallback& onStep) {
     FoundIcon found;
     found.tag.path = path;
     found.fileSerial = fileSerial;
@@ -98,6 +91,7 @@ Status ListFileIcons(const std::filesystem::path& path, int size, const std::ato
     found.tag.animated = icons.animated;
     for (int i = 0; i < icons.count; ++i) {
         if (stop.load(std::memory_order_relaxed)) break;
+        if (onStep && !icons.animated && icons.count > 1) onStep(i, icons.count);
         FoundIcon icon = found;
         icon.tag.index = i;
         if (icons.animated) {
@@ -116,13 +110,25 @@ Status ListFileIcons(const std::filesystem::path& path, int size, const std::ato
     return Status::Ok();
 }
 
+Status CheckTagSource(const IconTag& tag) {
+    std::uint64_t fileSize = 0;
+    std::int64_t modified = 0;
+    if (!StatTagFile(tag.path, fileSize, modified)) {
+        return Status::Error(StatusCode::kNotFound, "the file is no longer there");
+    }
+    if (fileSize != tag.fileSize || modified != tag.modifiedNs) {
+        return Status::Error(StatusCode::kChanged, "the file has changed since it was listed");
+    }
+    return Status::Ok();
+}
+
 Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color,
-                        AlphaImage* alpha) {
-    if (Status st = CheckTagFile(tag); !st) return st;
+                        AlphaImage* alpha, CursorSpot* cursor) {
+    if (Status st = CheckTagSource(tag); !st) return st;
     OpenedIcons icons;
     if (Status st = OpenIcons(tag.path, size, icons); !st) return st;
     if (icons.animated != tag.animated || tag.index < 0 || tag.index >= icons.count) {
-        return Status::Error("the file no longer holds this icon");
+        return Status::Error(StatusCode::kChanged, "the file no longer holds this icon");
     }
     LoadedIcon still;
     const LoadedIcon* icon = &icons.animation;
@@ -141,6 +147,14 @@ Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& co
         if (const LoadedFrame* frame = icon->FrameForStep(step);
             frame != nullptr && frame->image.width == size && frame->image.height == size) {
             *alpha = AlphaImageOf(frame->image);
+        }
+    }
+    if (cursor != nullptr) {
+        *cursor = {};
+        if (const LoadedFrame* frame = icon->FrameForStep(step); frame != nullptr) {
+            cursor->isCursor = icon->isCursor;
+            cursor->x = std::clamp(frame->hotspotX, 0, size - 1);
+            cursor->y = std::clamp(frame->hotspotY, 0, size - 1);
         }
     }
     return Status::Ok();

@@ -23,22 +23,35 @@ IconPreview MakePreview(const LoadedIcon& icon, int step);
 // Every icon of a file (every step of an animated cursor) at size x size, handed to `onIcon` in
 // order. `stop` is looked at before each icon. The status says why a file gives nothing; an icon
 // that fails inside a usable file gives a blank picture in its place.
+// `onStep`, when given, hears before each icon of a file of several still icons which one is
+// next and how many there are (the explorer's curtain).
 using IconCallback = std::function<void(FoundIcon&&)>;
+using StepCallback = std::function<void(int icon, int count)>;
 Status ListFileIcons(const std::filesystem::path& path, int size, const std::atomic<bool>& stop,
-                     std::uint64_t fileSerial, const IconCallback& onIcon);
+                     std::uint64_t fileSerial, const IconCallback& onIcon,
+                     const StepCallback& onStep = nullptr);
+
+// The file a tag names as it was listed: kNotFound when it vanished, kChanged when its size or
+// time differ.
+Status CheckTagSource(const IconTag& tag);
+
+// Whether a drawn picture is a cursor (a cursor file's or an animated cursor's step), and its
+// hot spot at the size it was drawn.
+struct CursorSpot {
+    bool isCursor = false;
+    int x = 0, y = 0;
+};
 
 // The icon a tag names, drawn again at size x size into the suite's two planes (mask white where
 // transparent, colour black there). Fails, with the reason, when the file is gone, changed since
-// it was listed, or no longer holds that icon. `alpha`, when given, receives the drawn image
-// with its own alpha, or is emptied when it has none.
+// it was listed (kChanged), or no longer holds that icon (kChanged); a vanished file is
+// kNotFound. `alpha`, when given, receives the drawn image with its own alpha, or is emptied
+// when it has none; `cursor`, when given, whether it is a cursor and where its hot spot is.
 Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& color,
-                        AlphaImage* alpha = nullptr);
+                        AlphaImage* alpha = nullptr, CursorSpot* cursor = nullptr);
 
 // The size and modification time a tag records, read now; false when the file cannot be
 // looked at.
 bool StatTagFile(const std::filesystem::path& path, std::uint64_t& size, std::int64_t& modifiedNs);
-
-// Fails, with the reason, when the file a tag names is gone or changed since it was listed.
-Status CheckTagFile(const IconTag& tag);
 
 }  // namespace glora

@@ -1,11 +1,7 @@
 #include "explorer/model/found_icon_commands.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <chrono>
 #include <iterator>
 #include <optional>
 #include <system_error>
@@ -17,33 +13,39 @@
 #include "codec/palettes.h"
 #include "codec/png_writer.h"
 #include "codec/xcursor_to_cursor.h"
+#include "common/file_types.h"
+#include "common/save_endings.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/group_file.h"
 #include "explorer/model/linux_cursor_files.h"
 #include "explorer/model/output_names.h"
+#include "explorer/model/source_reasons.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
 
+const SaveKindEntry kSaveKinds[6] = {
+    {SaveKind::kIcon, ".ico", IconFilter}, {SaveKind::kBitmap, ".bmp", BitmapFilter},
+    {SaveKind::kGif, ".gif", GifFilter},   {SaveKind::kCursor, ".cur", CursorFilter},
+    {SaveKind::kPng, ".png", PngFilter},   {SaveKind::kAni, ".ani", AnimatedCursorFilter}};
+
 SaveKind SaveKindOfPath(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (std::size_t i = 0; i < std::size(kSaveExtensions); ++i) {
-        if (ext == kSaveExtensions[i]) return static_cast<SaveKind>(i);
+    const std::string ending = LowerEnding(path);
+    for (const SaveKindEntry& entry : kSaveKinds) {
+        if (ending == entry.ending) return entry.kind;
     }
     return SaveKind::kNone;
 }
 
 std::filesystem::path WithFilterExtension(const std::filesystem::path& path, int filterIndex) {
     if (!path.extension().empty() || filterIndex < 0 ||
-        filterIndex >= static_cast<int>(std::size(kSaveExtensions))) {
+        filterIndex >= static_cast<int>(std::size(kSaveKinds))) {
         return path;
     }
     std::filesystem::path out = path;
-    out += kSaveExtensions[filterIndex];
+    out += kSaveKinds[filterIndex].ending;
     return out;
 }
 
@@ -51,24 +53,21 @@ FileDialogOptions SaveDialogOptions() {
     FileDialogOptions options;
     options.Save = true;
     options.TitleText = kTextSaveTitle;
-    options.Filters = {
-        {"Windows Icon (*.ico)", "*.ico"},   {"Windows Bitmap (*.bmp)", "*.bmp"},
-        {"Compuserve GIF (*.gif)", "*.gif"}, {"Windows Cursor (*.cur)", "*.cur"},
-        {"PNG Picture (*.png)", "*.png"},    {"Windows Animated Cursor (*.ani)", "*.ani"}};
+    for (const SaveKindEntry& entry : kSaveKinds) {
+        options.Filters.push_back(entry.filter());
+        options.WrittenEndings.push_back(entry.ending);
+    }
     // No default extension: a bare name takes the chosen filter's (WithFilterExtension).
     options.PathMustExist = true;
     options.AskBeforeOverwrite = true;
     return options;
 }
 
-std::filesystem::path EditFileName(const std::filesystem::path& folder, const IconTag& tag) {
-    static std::atomic<unsigned> serial{0};
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const std::string unique =
-        std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + '-' +
-        std::to_string(::getpid()) + '-' + std::to_string(serial++);
-    return folder / (SafeFileStem(tag.path.filename().string()) + '_' + std::to_string(tag.index) +
-                     '_' + unique + ".ico");
+FileDialogOptions EditDialogOptions(bool cursor, const std::filesystem::path& folder) {
+    FileDialogOptions options = cursor ? SaveOneKindOptions(kTextSaveTitle, CursorFilter(), ".cur")
+                                       : SaveOneKindOptions(kTextSaveTitle, IconFilter(), ".ico");
+    options.StartFolder = folder;
+    return options;
 }
 
 namespace {
@@ -133,7 +132,7 @@ Status FoundIconCommands::WriteIcon(const IconTag& tag, int size,
 }
 
 Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesystem::path& path) {
-    if (Status st = CheckTagFile(tag); !st) return st;
+    if (Status st = CheckTagSource(tag); !st) return st;
     if (Status st = CheckTarget(path); !st) return st;
     ShellIconFile file;
     if (Status st = file.Open(tag.path); !st) return st;
@@ -149,7 +148,7 @@ Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesyste
         const std::vector<IconGroup>& groups =
             file.Kind() == IconFileKind::kCursor ? all.cursorGroups : all.iconGroups;
         if (tag.index < 0 || static_cast<std::size_t>(tag.index) >= groups.size()) {
-            return Status::Error("the file no longer holds this icon");
+            return Status::Error(StatusCode::kChanged, "the file no longer holds this icon");
         }
         bytes = EncodeGroupFile(groups[static_cast<std::size_t>(tag.index)],
                                 file.Kind() == IconFileKind::kNe);
@@ -160,7 +159,7 @@ Status FoundIconCommands::WriteOriginal(const IconTag& tag, const std::filesyste
 
 Status FoundIconCommands::WriteLinuxCursor(const IconTag& tag, SaveKind kind,
                                            const std::filesystem::path& path) {
-    if (Status st = CheckTagFile(tag); !st) return st;
+    if (Status st = CheckTagSource(tag); !st) return st;
     if (Status st = CheckTarget(path); !st) return st;
     ShellIconFile file;
     if (Status st = file.Open(tag.path); !st) return st;
@@ -176,17 +175,31 @@ Status FoundIconCommands::WriteLinuxCursor(const IconTag& tag, SaveKind kind,
     return WriteFileAtomically(path, bytes);
 }
 
-void FoundIconCommands::Failed(const std::filesystem::path& path, const std::string& reason) {
+std::string FoundIconCommands::SourceFailure(const std::filesystem::path& path,
+                                             const Status& status) const {
+    std::string reason = status.reason;
+    if (m_deps.language != nullptr) {
+        if (const int text = SourceReasonText(status.Code()); text != 0) {
+            reason = LangText(*m_deps.language, text);
+        }
+    }
+    return path.string() + (reason.empty() ? "" : ": " + reason);
+}
+
+void FoundIconCommands::Failed(const std::filesystem::path& path, const Status& status) {
     if (m_deps.messages == nullptr) return;
     std::string suffix = "\n\n" + path.string();
-    if (!reason.empty()) suffix += ": " + reason;
+    if (!status.reason.empty()) suffix += ": " + status.reason;
     m_deps.messages->ShowMessage(kTextSaveFailed, suffix, MessageIcon::kStop);
 }
 
 bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surface& color,
-                               AlphaImage& alpha) {
-    if (Status st = RenderTaggedIcon(tag, size, mask, color, &alpha); !st) {
-        Failed(tag.path, st.reason);
+                               AlphaImage& alpha, CursorSpot* cursor) {
+    if (Status st = RenderTaggedIcon(tag, size, mask, color, &alpha, cursor); !st) {
+        if (m_deps.messages != nullptr) {
+            m_deps.messages->ShowMessage(kTextIconUnreadable, "\n\n" + SourceFailure(tag.path, st),
+                                         MessageIcon::kStop);
+        }
         return false;
     }
     return true;
@@ -195,18 +208,19 @@ bool FoundIconCommands::Render(const IconTag& tag, int size, Surface& mask, Surf
 bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
     Surface mask, color;
     AlphaImage alpha;
-    if (!Render(tag, size, mask, color, alpha) || m_deps.dialog == nullptr) return false;
+    CursorSpot cursor;
+    if (!Render(tag, size, mask, color, alpha, &cursor) || m_deps.dialog == nullptr) return false;
     const FileDialogResult chosen = m_deps.dialog->Show(SaveDialogOptions());
     if (!chosen.Ok) return false;
     const std::filesystem::path path = WithFilterExtension(chosen.Path, chosen.FilterIndex);
     const SaveKind kind = SaveKindOfPath(path);
-    // Another ending names no kind the dialog offers: nothing is written.
+    // The dialog refuses the endings no kind writes; a name that got past it is not written.
     if (kind == SaveKind::kNone) return false;
     const bool whole =
         kind == SaveKind::kCursor || kind == SaveKind::kAni || kind == SaveKind::kIcon;
     if (whole && IsXcursorFile(tag.path)) {
         if (Status st = WriteLinuxCursor(tag, kind, path); !st) {
-            Failed(path, st.reason);
+            Failed(path, st);
             return false;
         }
         return true;
@@ -214,44 +228,68 @@ bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
     if (kind == SaveKind::kAni && tag.animated) {
         // An animated cursor's steps belong to its file, which goes out whole.
         if (Status st = WriteOriginal(tag, path); !st) {
-            Failed(path, st.reason);
+            Failed(path, st);
             return false;
         }
         return true;
     }
     if (kind == SaveKind::kCursor) {
         std::int16_t x = m_codec.HotSpotX, y = m_codec.HotSpotY;
-        if (m_deps.hotSpot == nullptr ||
-            !m_deps.hotSpot->ChooseHotSpot(mask, color, size - 1, x, y)) {
-            return false;
+        bool chosenSpot = false;
+        if (m_deps.hotSpot != nullptr && cursor.isCursor) {
+            // A cursor offers its own hot spot, to keep or to change.
+            x = static_cast<std::int16_t>(cursor.x);
+            y = static_cast<std::int16_t>(cursor.y);
+            chosenSpot = m_deps.hotSpot->ChooseOwnHotSpot(mask, color, size - 1, x, y);
+        } else if (m_deps.hotSpot != nullptr) {
+            chosenSpot = m_deps.hotSpot->ChooseHotSpot(mask, color, size - 1, x, y);
         }
+        if (!chosenSpot) return false;
         m_codec.HotSpotX = static_cast<std::int16_t>(std::clamp<int>(x, 0, size - 1));
         m_codec.HotSpotY = static_cast<std::int16_t>(std::clamp<int>(y, 0, size - 1));
     }
     if (Status st = WritePlanes(kind, mask, color, path, &alpha); !st) {
-        Failed(path, st.reason);
+        Failed(path, st);
         return false;
     }
+    m_lastFolder = path.parent_path();
     return true;
 }
 
 bool FoundIconCommands::EditIcon(const IconTag& tag, int size) {
     Surface mask, color;
     AlphaImage alpha;
-    if (!Render(tag, size, mask, color, alpha)) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(m_deps.editFolder, ec);
-    std::filesystem::permissions(m_deps.editFolder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace, ec);
-    const std::filesystem::path path = EditFileName(m_deps.editFolder, tag);
-    if (Status st = WritePlanes(SaveKind::kIcon, mask, color, path, &alpha); !st) {
-        Failed(path, st.reason);
+    CursorSpot cursor;
+    if (!Render(tag, size, mask, color, alpha, &cursor) || m_deps.dialog == nullptr) return false;
+    const FileDialogResult chosen =
+        m_deps.dialog->Show(EditDialogOptions(cursor.isCursor, m_lastFolder));
+    if (!chosen.Ok) return false;
+    std::filesystem::path path = chosen.Path;
+    if (path.extension().empty()) path += cursor.isCursor ? ".cur" : ".ico";
+    Status st;
+    if (cursor.isCursor) {
+        // The editor gets the cursor with its own hot spot; the hot spot the explorer offers for
+        // the next cursor saved stays the user's last choice.
+        const std::int16_t keptX = m_codec.HotSpotX, keptY = m_codec.HotSpotY;
+        m_codec.HotSpotX = static_cast<std::int16_t>(cursor.x);
+        m_codec.HotSpotY = static_cast<std::int16_t>(cursor.y);
+        st = WritePlanes(SaveKind::kCursor, mask, color, path, &alpha);
+        m_codec.HotSpotX = keptX;
+        m_codec.HotSpotY = keptY;
+    } else {
+        st = WritePlanes(SaveKind::kIcon, mask, color, path, &alpha);
+    }
+    // The editor is never started on a file that is not there.
+    if (!st) {
+        Failed(path, st);
         return false;
     }
+    m_lastFolder = path.parent_path();
     if (m_deps.launcher == nullptr) return false;
-    if (Status st = m_deps.launcher->StartProgram(m_deps.editorProgram, {path.string()}); !st) {
+    if (Status started = m_deps.launcher->StartProgram(m_deps.editorProgram, {path.string()});
+        !started) {
         if (m_deps.messages != nullptr) {
-            m_deps.messages->ShowPlainMessage(m_deps.editorProgram.string() + ": " + st.reason,
+            m_deps.messages->ShowPlainMessage(m_deps.editorProgram.string() + ": " + started.reason,
                                               MessageIcon::kStop);
         }
         return false;

@@ -37,4 +37,13 @@ std::string FoundCountText(std::size_t count, const std::string& foundText) {
     return std::to_string(count) + ' ' + foundText;
 }
 
+int FoundTextNumber(std::size_t count, std::string_view locale) {
+    if (locale != "ru") return count == 1 ? kTextOneIconFound : kTextIconsFound;
+    // 1, 21, 101 ...: one; 2-4, 22-24 ...: few; 11-14 and the rest: many.
+    const std::size_t ones = count % 10, tens = count % 100;
+    if (ones == 1 && tens != 11) return kTextOneIconFound;
+    if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return kTextFewIconsFound;
+    return kTextIconsFound;
+}
+
 }  // namespace glora

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "explorer/model/found_icon.h"
 
@@ -39,5 +40,12 @@ std::string TableLabel(const IconTag& tag);
 
 // Status panel 3: the count, a space and the found text.
 std::string FoundCountText(std::size_t count, const std::string& foundText);
+
+// The found text for a count in the language of `locale` ("ru"): text 327 for one icon, text 328
+// for the Russian "two to four" form, else text 38.
+constexpr int kTextIconsFound = 38;
+constexpr int kTextOneIconFound = 327;
+constexpr int kTextFewIconsFound = 328;
+int FoundTextNumber(std::size_t count, std::string_view locale);
 
 }  // namespace glora

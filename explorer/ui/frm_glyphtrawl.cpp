@@ -1,7 +1,6 @@
 #include "explorer/ui/frm_glyphtrawl.h"
 
 #include <random>
-#include <set>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -15,6 +14,7 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -28,6 +28,7 @@
 #include "explorer/model/explorer_search.h"
 #include "explorer/model/found_icon_list.h"
 #include "explorer/model/output_names.h"
+#include "explorer/model/save_to_folder.h"
 #include "explorer/ui/cover_panel.h"
 #include "explorer/ui/folder_files_model.h"
 #include "explorer/ui/folder_tree_model.h"
@@ -89,6 +90,14 @@ FrmGlyphtrawl::FrmGlyphtrawl(ExplorerServices services, QWidget* parent)
     statusBar()->addWidget(m_status[0], 3);
     statusBar()->addWidget(m_status[1], 3);
     statusBar()->addWidget(m_status[2], 2);
+    // The curtain: how far the file in hand has been read, beside the count.
+    m_fileProgress = new QProgressBar;
+    m_fileProgress->setObjectName(QStringLiteral("picProgress"));
+    m_fileProgress->setRange(0, kCurtainSteps);
+    m_fileProgress->setTextVisible(false);
+    m_fileProgress->setMaximumWidth(120);
+    m_fileProgress->hide();
+    statusBar()->addPermanentWidget(m_fileProgress);
 
     BuildMenus();
 
@@ -192,8 +201,11 @@ QWidget* FrmGlyphtrawl::BuildSidePanel() {
     m_boxes[1]->Body()->addLayout(sizeRow);
     m_chkOriginals = new QCheckBox;
     m_boxes[1]->Body()->addWidget(m_chkOriginals);
-    connect(m_cmbSize, &QComboBox::currentIndexChanged, this,
-            [this] { m_iconSize = m_cmbSize->currentData().toInt(); });
+    // A running search reads the size from the next file on.
+    connect(m_cmbSize, &QComboBox::currentIndexChanged, this, [this] {
+        m_iconSize = m_cmbSize->currentData().toInt();
+        if (m_live) m_live->SetSize(m_iconSize);
+    });
 
     auto* kinds = new QGridLayout;
     for (int i = 0; i < kKindBoxes; ++i) {
@@ -212,7 +224,11 @@ QWidget* FrmGlyphtrawl::BuildSidePanel() {
         } else {
             kinds->addWidget(box, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
         }
-        connect(box, &QCheckBox::toggled, this, &FrmGlyphtrawl::RefreshFileFilter);
+        connect(box, &QCheckBox::toggled, this, [this] {
+            RefreshFileFilter();
+            // A running search takes the kinds up at the next file it reaches.
+            if (m_live) m_live->SetKinds(TickedKinds());
+        });
     }
     m_boxes[2]->Body()->addLayout(kinds);
 
@@ -500,6 +516,8 @@ void FrmGlyphtrawl::Form_Activate() {
     m_chkOriginals->setText(QStringLiteral("\u21C9 *.ico, *.cur, *.ani"));
     m_chkOriginals->setToolTip(m_chkOriginals->text());
     m_folders->SetHomeText(Text(301));
+    // The count follows a switch of language.
+    if (!m_status[2]->text().isEmpty()) ShowCount(m_shownCount);
 }
 
 bool FrmGlyphtrawl::event(QEvent* event) {
@@ -608,11 +626,14 @@ bool FrmGlyphtrawl::Searching() const {
 }
 
 void FrmGlyphtrawl::SetSearchControls(bool running) {
+    // The kinds and the size stay live: a running search follows them.
     for (QWidget* w :
-         std::initializer_list<QWidget*>{m_butBrowse, m_tree, m_fileList, m_cmbSize, m_chkSubfld}) {
+         std::initializer_list<QWidget*>{m_butBrowse, m_tree, m_fileList, m_chkSubfld}) {
         w->setEnabled(!running);
     }
-    for (QCheckBox* box : m_chkType) box->setEnabled(!running);
+    m_fileProgress->setValue(0);
+    m_fileProgress->setVisible(running);
+    if (!running) m_live.reset();
     m_mnuStart->setText(Text(running ? 37 : 2));
     m_links[kLinkStart]->setText(Text(running ? 37 : 24));
 }
@@ -626,10 +647,13 @@ void FrmGlyphtrawl::RunSearch() {
     }
     std::error_code ec;
     if (m_folder.empty() || !std::filesystem::is_directory(m_folder, ec)) return;
-    const SearchRequest request{m_folder, m_chkSubfld->isChecked(), TickedKinds(), m_iconSize};
+    m_live = std::make_shared<LiveSearchOptions>(TickedKinds(), m_iconSize);
+    const SearchRequest request{m_folder, m_chkSubfld->isChecked(), TickedKinds(), m_iconSize,
+                                m_live};
     m_icons->Clear();
     m_status[1]->clear();
-    m_status[2]->setText(QString::fromStdString(FoundCountText(0, LangText(m_language, 38))));
+    m_searchedFolders = m_searchedFiles = 0;
+    ShowCount(0);
     m_cover->SetMode(CoverPanel::Mode::kSearching);
     PlaceCover();
     m_jobKind = JobKind::kSearch;
@@ -650,10 +674,22 @@ void FrmGlyphtrawl::OnProgress(std::uint64_t, const SearchProgress& progress) {
     const QString file = FromPath(progress.currentFile);
     m_status[1]->setText(file);
     m_status[1]->setToolTip(file);
-    QString count =
-        QString::fromStdString(FoundCountText(progress.icons, LangText(m_language, 38)));
-    if (m_jobKind == JobKind::kSearch) {
-        count += QStringLiteral("  (%1 \u2022 %2)").arg(progress.folders).arg(progress.files);
+    m_searchedFolders = m_jobKind == JobKind::kSearch ? progress.folders : 0;
+    m_searchedFiles = progress.files;
+    ShowCount(progress.icons);
+    // Within a file of several icons: i of n read moves the curtain to i / (n - 1).
+    const double fraction =
+        progress.fileIcons > 1 ? double(progress.fileIcon) / (progress.fileIcons - 1) : 0.0;
+    m_fileProgress->setValue(static_cast<int>(fraction * kCurtainSteps + 0.5));
+    m_cover->SetFraction(fraction);
+}
+
+void FrmGlyphtrawl::ShowCount(std::uint64_t icons) {
+    m_shownCount = icons;
+    const int text = FoundTextNumber(icons, LanguageLocale(m_language));
+    QString count = QString::fromStdString(FoundCountText(icons, LangText(m_language, text)));
+    if (m_searchedFolders > 0) {
+        count += QStringLiteral("  (%1 \u2022 %2)").arg(m_searchedFolders).arg(m_searchedFiles);
     }
     m_status[2]->setText(count);
 }
@@ -770,37 +806,13 @@ void FrmGlyphtrawl::EditSelectedIcon() {
 void FrmGlyphtrawl::SaveSelectedToFolder() {
     QModelIndexList rows = m_iconList->selectionModel()->selectedIndexes();
     if (rows.isEmpty()) return;
-    std::vector<IconTag> tags;
-    for (const QModelIndex& row : rows) tags.push_back(*m_icons->TagAt(row.row()));
-    const std::filesystem::path folder = ChooseFolder(39);
-    if (folder.empty()) return;
-    const bool originals = m_chkOriginals->isChecked();
-    OutputStems stems;
-    std::string failures;
-    std::set<std::filesystem::path> wholeFiles;  // an animated cursor goes out once
-    for (const IconTag& tag : tags) {
-        if (originals && tag.animated && !wholeFiles.insert(tag.path).second) continue;
-        const std::string stem =
-            stems.Reserve(tag.path.filename().string() + '_' + std::to_string(tag.index));
-        // Originals keep their kind: an animated cursor whole, a cursor file's group as .cur.
-        const char* extension = ".ico";
-        if (originals && tag.animated) {
-            extension = ".ani";
-        } else if (originals && SaveKindOfPath(tag.path) == SaveKind::kCursor) {
-            extension = ".cur";
-        }
-        const std::filesystem::path path = folder / (stem + extension);
-        std::error_code ec;
-        Status st = std::filesystem::exists(std::filesystem::symlink_status(path, ec))
-                        ? Status::Error("the file exists")
-                        : (originals ? m_commands.WriteOriginal(tag, path)
-                                     : m_commands.WriteIcon(tag, m_iconSize, path));
-        if (!st) failures += "\n" + path.string() + ": " + st.reason;
-    }
-    if (!failures.empty() && m_services.commands.messages != nullptr) {
-        m_services.commands.messages->ShowMessage(kTextSaveFailed, "\n" + failures,
-                                                  MessageIcon::kStop);
-    }
+    FolderSaveRequest request;
+    for (const QModelIndex& row : rows) request.tags.push_back(*m_icons->TagAt(row.row()));
+    request.folder = ChooseFolder(39);
+    if (request.folder.empty()) return;
+    request.originals = m_chkOriginals->isChecked();
+    request.size = m_iconSize;
+    SaveIconsToFolder(request, m_commands, m_services.questions, m_services.commands.messages);
 }
 
 void FrmGlyphtrawl::closeEvent(QCloseEvent* event) {

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include <QMainWindow>
 
 #include "common/lang_text.h"
+#include "common/question_box.h"
 #include "common/settings.h"
 #include "explorer/model/explorer_choices.h"
 #include "explorer/model/found_icon_commands.h"
@@ -21,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QProgressBar;
 class QTreeView;
 
 namespace glora {
@@ -40,6 +43,7 @@ struct ExplorerServices {
     // The folder browser, answering the empty path when cancelled (commands.dialog if unset).
     std::function<std::filesystem::path(const std::filesystem::path& current)> chooseFolder;
     FoundIconCommandsDeps commands;
+    QuestionBox* questions = nullptr;  // asked before files in the folder are replaced
     SuiteActions* actions = nullptr;
     std::filesystem::path dragFolder;  // where icons dragged out are written
 };
@@ -127,6 +131,9 @@ class FrmGlyphtrawl : public QMainWindow {
     void OnIconsFound(std::uint64_t job, const FoundIconBatch& icons);
     void OnProgress(std::uint64_t job, const SearchProgress& progress);
     void OnFinished(std::uint64_t job, bool stopped, const Status& status);
+    // Status panel 3: the count in the words of the language, and the folders and files looked
+    // at during a search.
+    void ShowCount(std::uint64_t icons);
     QString Text(int number) const;
     void ShowTips();
     void SetBusy(bool busy);
@@ -141,6 +148,13 @@ class FrmGlyphtrawl : public QMainWindow {
     int m_iconSize = 32;
     bool m_largeIcons = true;
     bool m_busy = false;
+    // The running search's kinds and size, which follow the boxes.
+    std::shared_ptr<LiveSearchOptions> m_live;
+    std::uint64_t m_shownCount = 0;
+    std::uint64_t m_searchedFolders = 0;
+    std::uint64_t m_searchedFiles = 0;
+    static constexpr int kCurtainSteps = 1000;
+    QProgressBar* m_fileProgress = nullptr;
     // The folder the tree is still opening its way to (its folders are read one by one).
     std::filesystem::path m_revealing;
 

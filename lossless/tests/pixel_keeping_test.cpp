@@ -352,7 +352,7 @@ TEST_P(PixelKeeping, ExplorerSavesIconAndCursor) {
     test::ScriptedPrompts dialog;
     test::ScriptedHotSpot hotSpot;
     test::RecordingMessageSink messages;
-    FoundIconCommands commands({&dialog, &hotSpot, &messages, nullptr, dir / "edit", "pixwright"});
+    FoundIconCommands commands({&dialog, &hotSpot, &messages, nullptr, "pixwright"});
 
     const fs::path icon = dir / "found.ico";
     ASSERT_TRUE(commands.WriteIcon(tag, shape.size, icon));

@@ -23,6 +23,8 @@ enum class StatusCode : std::uint8_t {
                        // bit at all, or a read-only file system)
     kExists,           // the target exists and the caller asked never to replace anything
     kLimitReached,     // a per-file allowance of memory, work or output ran out
+    kChanged,          // the file is not the one read before (its size or time differ, or it
+                       // no longer holds what it held)
 };
 
 // The outcome of an operation that can fail: errors travel as values with a reason code and a

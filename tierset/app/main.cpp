@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "common/file_dialog.h"
+#include "common/file_types.h"
 #include "common/suite_links.h"
 #include "common/version_option.h"
 #include "common/widgets/frm_multi_icon_dialog.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     glora::ProgramShell shell(glora::ProgramInfo{"Tierpack", {}, std::string(glora::kTierpack)});
     if (!shell.CheckDisplay()) return 1;
 
-    glora::QtOpenImagePrompt open(shell.Language(), glora::kTextIconFilter);
+    glora::QtOpenImagePrompt open(shell.Language(), glora::IconFilter());
     glora::QtImageChooser chooser(shell.Language(),
                                   {glora::kTextChooseImageToAdd, glora::kTextChooserAdd});
     glora::FrmTierpack window(shell.Language(), {open, shell.Files(), shell.Questions()}, chooser,

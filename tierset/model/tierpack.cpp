@@ -6,6 +6,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/icon_reader.h"
+#include "common/file_types.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
@@ -35,6 +36,12 @@ class SlotChooserPreview final : public ChooserPreviewSource {
     bool ConfirmOpen(int item) override {
         SlotImage image;
         if (auto refusal = ReadSlotImage(m_file, item, image)) {
+            if (item >= 0 && static_cast<std::size_t>(item) < m_list.Images.size() &&
+                m_list.Images[static_cast<std::size_t>(item)].BitCount == 32) {
+                // The text says it all, in the user's language.
+                refusal->TextNumber = kTextNoColumnFor32Bits;
+                refusal->Reason.clear();
+            }
             m_refuse(*refusal);
             return false;
         }
@@ -61,7 +68,7 @@ void OfferSlotImages(ByteView file, IconImageList& list) {
 }  // namespace
 
 FileDialogOptions SaveTiersetDialogOptions() {
-    return SaveOneKindOptions(kTextSaveTiersetTitle, {"Windows Icon (*.ico)", "*.ico"}, ".ico");
+    return SaveOneKindOptions(kTextSaveTiersetTitle, IconFilter(), ".ico");
 }
 
 Tierpack::Tierpack(BuilderDialogs dialogs, ImageChooser& chooser, MessageSink& messages)
@@ -87,7 +94,8 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
         return false;
     }
     auto refuse = [&](int text, const std::string& why) {
-        m_messages.ShowMessage(text, "\n\n" + path + ": " + why, MessageIcon::kStop);
+        m_messages.ShowMessage(text, "\n\n" + path + (why.empty() ? "" : ": " + why),
+                               MessageIcon::kStop);
         return false;
     };
     auto refuseImage = [&](const SlotRefusal& r) { refuse(r.TextNumber, r.Reason); };

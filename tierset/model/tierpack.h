@@ -30,6 +30,9 @@ constexpr int kTextChooseImageToAdd = 297;
 constexpr int kTextChooserAdd = 298;
 // A file of several images none of which fits a slot.
 constexpr int kTextNoImageFits = 299;
+// A greyed 32-bit line picked in the chooser: no column takes that depth; the message names the
+// one that takes the image once saved at 24 bits.
+constexpr int kTextNoColumnFor32Bits = 329;
 
 // The save dialog of a tierset.
 FileDialogOptions SaveTiersetDialogOptions();

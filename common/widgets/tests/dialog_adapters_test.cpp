@@ -2,9 +2,12 @@
 // file dialog and the start-up display check.
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "common/file_types.h"
 #include "common/widgets/frm_hot_spot.h"
 #include "common/widgets/link_label.h"
 #include "common/widgets/message_box_question.h"
@@ -175,6 +178,40 @@ TEST(QtFileDialogTest, ExportOffersThreeTypesAndAnswersTheChosenFile) {
     script.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(files.Show(OpenIconOptions(dir.Path())).Ok);
     EXPECT_TRUE(script.Done());
+}
+
+// A typed ending the program does not write is refused with the endings it does, and the dialog
+// stays open for another pick; the kinds are named in the language.
+TEST(QtFileDialogTest, AnEndingThatIsNotWrittenIsRefusedAndTheUserPicksAgain) {
+    test::TempDir dir;
+    test::TestLanguage language(
+        "39=Save icon\n317=Not written:\n318=Written:\n207=Значок Windows (*.ico)\n210=Курсор "
+        "Windows (*.cur)\n");
+    QtFileDialog files(language.State());
+    FileDialogOptions options = SaveOneKindOptions(39, IconFilter(), ".ico");
+    options.Filters.push_back(CursorFilter());
+    options.WrittenEndings = {".ico", ".cur"};
+    options.StartFolder = dir.Path();
+    test::ModalScript script;
+    script.Then<QFileDialog>([&dir](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->nameFilters(),
+                  (QStringList{QString::fromUtf8("Значок Windows (*.ico)"),
+                               QString::fromUtf8("Курсор Windows (*.cur)")}));
+        // The refusal comes once this step is done; the dialog is still there after it.
+        QTimer::singleShot(0, dialog,
+                           [dialog, &dir] { test::AnswerFileDialog(dialog, dir / "out.txt"); });
+    });
+    script.Then<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), "Not written:\nout.txt\n\nWritten: .ico, .cur");
+        box->accept();
+    });
+    script.Then<QFileDialog>(
+        [&dir](QFileDialog* dialog) { test::AnswerFileDialog(dialog, dir / "OUT.CUR"); });
+    const FileDialogResult chosen = files.Show(options);
+    EXPECT_TRUE(chosen.Ok);
+    EXPECT_EQ(chosen.Path, (dir / "OUT.CUR").string());
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.unexpected, 0);
 }
 
 TEST(StartUpTest, ADisplayOf256ColoursOrFewerEndsTheProgram) {

@@ -1,5 +1,6 @@
 #include "common/widgets/qt_translations.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -39,6 +40,21 @@ TEST(QtTranslations, TheDefaultLocaleFollowsTheLanguage) {
     EXPECT_EQ(QLocale().language(), QLocale::Russian);
     InstallQtTranslations("");
     EXPECT_EQ(QLocale(), QLocale::system());
+}
+
+// The file dialog's type column: "Folder" and the names of file types in the language too.
+TEST(QtTranslations, FileTypesFollowTheLanguage) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + "/qtbase_ru.qm")) GTEST_SKIP() << "no Qt translations installed";
+    ASSERT_TRUE(InstallQtTranslations("ru"));
+    EXPECT_EQ(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        QString::fromUtf8("Папка"));
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
+    EXPECT_FALSE(InstallQtTranslations(""));
+    EXPECT_EQ(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        "Folder");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,26 @@ FoundIcon Icon(const char* file, int index, bool animated, std::uint64_t serial)
     return icon;
 }
 
+// "1 icon found", "18 icons found"; in Russian the one, few and many forms.
+TEST(FoundIconList, TheCountTakesTheLanguagesFormOfTheWord) {
+    struct Case {
+        std::size_t count;
+        int english, russian;
+    } cases[] = {
+        {0, kTextIconsFound, kTextIconsFound},    {1, kTextOneIconFound, kTextOneIconFound},
+        {2, kTextIconsFound, kTextFewIconsFound}, {4, kTextIconsFound, kTextFewIconsFound},
+        {5, kTextIconsFound, kTextIconsFound},    {11, kTextIconsFound, kTextIconsFound},
+        {12, kTextIconsFound, kTextIconsFound},   {18, kTextIconsFound, kTextIconsFound},
+        {21, kTextIconsFound, kTextOneIconFound}, {22, kTextIconsFound, kTextFewIconsFound},
+        {111, kTextIconsFound, kTextIconsFound},  {1001, kTextIconsFound, kTextOneIconFound},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FoundTextNumber(c.count, "en"), c.english) << c.count;
+        EXPECT_EQ(FoundTextNumber(c.count, ""), c.english) << c.count;
+        EXPECT_EQ(FoundTextNumber(c.count, "ru"), c.russian) << c.count;
+    }
+}
+
 TEST(FoundIconList, AnimatedCursorStepsComeFirstLastCursorOnTop) {
     FoundIconList list;
     list.Add(Icon("P", 0, false, 1));
@@ -149,6 +171,57 @@ TEST(ExplorerSearch, StopsMidSearchAndBeforeItStarts) {
     RecordingSink none;
     EXPECT_FALSE(RunExplorerSearch(AllKinds(dir.Path(), true), stop, none));
     EXPECT_TRUE(none.found.empty());
+}
+
+// The kinds and the size follow the window's boxes while the search runs, file by file.
+TEST(ExplorerSearch, LiveKindsAndSizeApplyFromTheNextFile) {
+    TempDir dir;
+    for (int i = 0; i < 4; ++i) {
+        WriteAll(dir / ("f" + std::to_string(i) + ".ico"), IconFileOf(test::kBlueRgb));
+    }
+    const bool all[7] = {true, true, true, true, true, true, true};
+    auto live = std::make_shared<LiveSearchOptions>(KindsOfTicks(all), 32);
+    SearchRequest request{dir.Path(), false, KindsOfTicks(all), 32, live};
+
+    class Changing : public RecordingSink {
+      public:
+        std::function<void()> afterFirst;
+        void Found(std::vector<FoundIcon>&& icons) override {
+            RecordingSink::Found(std::move(icons));
+            if (found.size() == 1) afterFirst();
+        }
+    };
+    std::atomic<bool> stop{false};
+    Changing resized;
+    resized.afterFirst = [&] { live->SetSize(16); };
+    EXPECT_TRUE(RunExplorerSearch(request, stop, resized));
+    ASSERT_EQ(resized.found.size(), 4u);
+    EXPECT_EQ(resized.found.front().preview.width, 32);
+    EXPECT_EQ(resized.found.back().preview.width, 16);
+
+    live->SetSize(32);
+    Changing narrowed;
+    narrowed.afterFirst = [&] { live->SetKinds({"cur"}); };
+    EXPECT_TRUE(RunExplorerSearch(request, stop, narrowed));
+    EXPECT_EQ(narrowed.found.size(), 1u);
+}
+
+// The curtain: before each icon of a file of several, which one is next and how many there are.
+TEST(ExplorerSearch, ProgressWithinAFileOfSeveralIcons) {
+    TempDir dir;
+    WriteAll(dir / "three.dll", test::AliasingGroupsPe(3, 1, test::SolidDib(32, test::kRedRgb)));
+    class Steps : public RecordingSink {
+      public:
+        void Progress(const SearchProgress& p) override {
+            steps.emplace_back(p.fileIcon, p.fileIcons);
+            RecordingSink::Progress(p);
+        }
+        std::vector<std::pair<int, int>> steps;
+    } sink;
+    std::atomic<bool> stop{false};
+    ASSERT_TRUE(RunExplorerSearch(AllKinds(dir.Path(), false), stop, sink));
+    EXPECT_EQ(sink.steps,
+              (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {0, 0}, {0, 0}}));
 }
 
 // Names a Linux folder may hold: each is found, and its tag names the file exactly.
@@ -213,9 +286,10 @@ TEST(FolderEntries, ListsFoldersAndKindFilesByTheirBytes) {
     const std::vector<std::string> kinds{"ico", "dll", "exe"};
     EXPECT_EQ(ListKindFiles(dir.Path(), kinds),
               (std::vector<std::string>{"A.ICO", "b.ico", "lib.dll", "name\xFF.exe"}));
-    EXPECT_EQ(ListSubfolderNames(dir.Path()), (std::vector<std::string>{"ln", "sub", "Sub2", "y.dll",
-                                                                 "\xFF"
-                                                                 "dir"}));
+    EXPECT_EQ(ListSubfolderNames(dir.Path()),
+              (std::vector<std::string>{"ln", "sub", "Sub2", "y.dll",
+                                        "\xFF"
+                                        "dir"}));
     EXPECT_TRUE(ListSubfolderNames(dir / "missing").empty());
     EXPECT_TRUE(ListKindFiles(dir.Path(), {}).empty());
 }

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,7 @@ class FoundIconCommandsTest : public ::testing::Test {
         ASSERT_TRUE(StatTagFile(source, tag.fileSize, tag.modifiedNs));
     }
     FoundIconCommands Commands() {
-        return FoundIconCommands(
-            {&dialog, &hotSpot, &messages, &launcher, dir / "cache/edit", "/opt/suite/pixwright"});
+        return FoundIconCommands({&dialog, &hotSpot, &messages, &launcher, "/opt/suite/pixwright"});
     }
 
     TempDir dir;
@@ -83,6 +83,20 @@ TEST_F(FoundIconCommandsTest, SavesEachKindByTheNameOrTheChosenFilter) {
     EXPECT_TRUE(seen.AskBeforeOverwrite);
     ASSERT_EQ(seen.Filters.size(), 6u);
     EXPECT_EQ(seen.Filters[3].Pattern, "*.cur");
+}
+
+// The dialog refuses what no kind writes (the typed "g.txt" above never gets this far), and the
+// endings it names are the filters' own.
+TEST(SaveDialog, NamesTheEndingsOfItsFilters) {
+    const FileDialogOptions options = SaveDialogOptions();
+    EXPECT_EQ(options.WrittenEndings,
+              (std::vector<std::string>{".ico", ".bmp", ".gif", ".cur", ".png", ".ani"}));
+    ASSERT_EQ(options.Filters.size(), options.WrittenEndings.size());
+    for (std::size_t i = 0; i < options.Filters.size(); ++i) {
+        EXPECT_EQ(options.Filters[i].Pattern, "*" + options.WrittenEndings[i]);
+        EXPECT_NE(options.Filters[i].Text, 0);
+        EXPECT_EQ(WithFilterExtension("x", static_cast<int>(i)), "x" + options.WrittenEndings[i]);
+    }
 }
 
 TEST_F(FoundIconCommandsTest, IconAndBitmapKeepThePicture) {
@@ -154,38 +168,117 @@ TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
     EXPECT_EQ(messages.Messages().size(), 5u);
 }
 
-TEST_F(FoundIconCommandsTest, EditWritesACachedIconThenStartsTheEditorWithItsPath) {
+TEST_F(FoundIconCommandsTest, EditAsksForTheNameWritesThereAndThenStartsTheEditor) {
     FoundIconCommands commands = Commands();
+    // Cancel: nothing written, nothing started, nothing said.
+    EXPECT_FALSE(commands.EditIcon(tag, 48));
+    ASSERT_EQ(dialog.saveOptions.size(), 1u);
+    const FileDialogOptions& asked = dialog.saveOptions[0];
+    EXPECT_EQ(asked.TitleText, kTextSaveTitle);
+    ASSERT_EQ(asked.Filters.size(), 1u);
+    EXPECT_EQ(asked.Filters[0].Pattern, "*.ico");
+    EXPECT_EQ(asked.WrittenEndings, (std::vector<std::string>{".ico"}));
+    EXPECT_TRUE(launcher.starts.empty());
+
+    // A bare name gets the icon's ending; the editor is started on the file written there.
+    dialog.Choose(dir / "mine");
     ASSERT_TRUE(commands.EditIcon(tag, 48));
-    EXPECT_TRUE(dialog.asked.empty());
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, "/opt/suite/pixwright");
-    ASSERT_EQ(launcher.starts[0].arguments.size(), 1u);
-    const fs::path handed = launcher.starts[0].arguments[0];
-    EXPECT_EQ(handed.parent_path(), dir / "cache/edit");
-    EXPECT_EQ(handed.extension(), ".ico");
-    const test::Bytes bytes = ReadAll(handed);
+    EXPECT_EQ(launcher.starts[0].arguments,
+              (std::vector<std::string>{(dir / "mine.ico").string()}));
+    const test::Bytes bytes = ReadAll(dir / "mine.ico");
     ASSERT_GE(bytes.size(), 8u);
     EXPECT_EQ(bytes[6], 48);  // the entry's width
 
-    // A second edit never reuses the first one's file.
-    ASSERT_TRUE(commands.EditIcon(tag, 48));
-    EXPECT_NE(launcher.starts.back().arguments[0], handed.string());
+    // The next dialog starts where the last save went.
+    fs::create_directories(dir / "saved");
+    dialog.Choose(dir / "saved/s.gif");
+    ASSERT_TRUE(commands.SaveIcon(tag, 32));
+    EXPECT_FALSE(commands.EditIcon(tag, 32));
+    EXPECT_EQ(dialog.saveOptions.back().StartFolder, dir / "saved");
 
+    // An editor that cannot be started is said, with the file left written.
     launcher.accept = false;
     launcher.refusal = "no such program";
+    dialog.Choose(dir / "again.ico");
     EXPECT_FALSE(commands.EditIcon(tag, 32));
+    EXPECT_TRUE(fs::exists(dir / "again.ico"));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_NE(messages.Messages()[0].text.find("no such program"), std::string::npos);
 }
 
-TEST_F(FoundIconCommandsTest, EditStartsNothingWhenTheIconCannotBeWritten) {
-    WriteAll(dir / "cache", {0});  // a file where the cache folder should be
+TEST_F(FoundIconCommandsTest, EditNeverStartsTheEditorOnAFileThatWasNotWritten) {
+    WriteAll(dir / "locked.ico", {1, 2, 3});
+    fs::permissions(dir / "locked.ico", fs::perms::owner_read);
+    fs::create_symlink(dir / "elsewhere.ico", dir / "link.ico");
     FoundIconCommands commands = Commands();
-    EXPECT_FALSE(commands.EditIcon(tag, 32));
+    for (const char* name : {"locked.ico", "link.ico", "missing/x.ico"}) {
+        dialog.Choose(dir / name);
+        EXPECT_FALSE(commands.EditIcon(tag, 32)) << name;
+    }
     EXPECT_TRUE(launcher.starts.empty());
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].textNumber, kTextSaveFailed);
+    EXPECT_EQ(ReadAll(dir / "locked.ico"), (test::Bytes{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(dir / "elsewhere.ico"));
+    ASSERT_EQ(messages.Messages().size(), 3u);
+    for (const auto& m : messages.Messages()) EXPECT_EQ(m.textNumber, kTextSaveFailed);
+}
+
+// A cursor keeps its hot spot: handed to the editor as a cursor, and offered as it is when saved.
+TEST_F(FoundIconCommandsTest, ACursorKeepsItsOwnHotSpot) {
+    test::Bytes cursorFile = test::IconFileOf(test::kRedRgb, 32, true);
+    test::PutU16(cursorFile, 10, 7);
+    test::PutU16(cursorFile, 12, 9);
+    IconTag cursor{dir / "arrow.cur", 0, false, 0, 0};
+    WriteAll(cursor.path, cursorFile);
+    ASSERT_TRUE(StatTagFile(cursor.path, cursor.fileSize, cursor.modifiedNs));
+    FoundIconCommands commands = Commands();
+
+    dialog.Choose(dir / "edited");
+    ASSERT_TRUE(commands.EditIcon(cursor, 32));
+    EXPECT_EQ(dialog.saveOptions.back().Filters[0].Pattern, "*.cur");
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].arguments[0], (dir / "edited.cur").string());
+    const test::Bytes edited = ReadAll(dir / "edited.cur");
+    EXPECT_EQ(U16At(edited, 2), 2);  // a cursor file
+    EXPECT_EQ(U16At(edited, 10), 7);
+    EXPECT_EQ(U16At(edited, 12), 9);
+
+    // Saved as a cursor, the window shows its own spot; an icon after it shows the user's last.
+    dialog.Choose(dir / "kept.cur");
+    ASSERT_TRUE(commands.SaveIcon(cursor, 32));
+    EXPECT_EQ(hotSpot.shownX, 7);
+    EXPECT_EQ(hotSpot.shownY, 9);
+    EXPECT_EQ(U16At(ReadAll(dir / "kept.cur"), 10), 7);
+    dialog.Choose(dir / "icon.cur");
+    ASSERT_TRUE(commands.SaveIcon(tag, 32));
+    EXPECT_EQ(hotSpot.shownX, 7);  // the spot kept last time
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A source gone or changed since the search cannot be read: said so, in the language's words,
+// before any dialog; nothing is written and the editor is not started.
+TEST_F(FoundIconCommandsTest, AVanishedOrChangedSourceIsSaidToBeUnreadable) {
+    std::ofstream(dir / "t.lng") << "[main]\n320=файла больше нет на месте\n"
+                                    "321=файл изменился после поиска\n";
+    LanguageState language;
+    language.LangFile = "t.lng";
+    language.Folders = {dir.Path()};
+    FoundIconCommands commands(
+        {&dialog, &hotSpot, &messages, &launcher, "/opt/suite/pixwright", &language});
+
+    WriteAll(source, test::IconFileOf(test::kGreenRgb, 16));
+    EXPECT_FALSE(commands.SaveIcon(tag, 32));
+    fs::remove(source);
+    EXPECT_FALSE(commands.EditIcon(tag, 32));
+    EXPECT_FALSE(commands.SaveIcon(tag, 32));
+    EXPECT_TRUE(dialog.asked.empty());
+    EXPECT_TRUE(launcher.starts.empty());
+    const auto& shown = messages.Messages();
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& m : shown) EXPECT_EQ(m.textNumber, kTextIconUnreadable);
+    EXPECT_EQ(shown[0].text, "\n\n" + source.string() + ": файл изменился после поиска");
+    EXPECT_EQ(shown[1].text, "\n\n" + source.string() + ": файла больше нет на месте");
 }
 
 }  // namespace

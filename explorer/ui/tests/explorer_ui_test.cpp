@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -27,10 +28,12 @@
 #include "common/widgets/qt_file_dialog.h"
 #include "common/widgets/shown_path.h"
 #include "explorer/model/file_icons.h"
+#include "explorer/model/save_to_folder.h"
 #include "explorer/ui/cover_panel.h"
 #include "explorer/ui/folder_files_model.h"
 #include "explorer/ui/folder_tree_model.h"
 #include "explorer/ui/found_icons_model.h"
+#include "explorer/ui/frm_cursor_hot_spot.h"
 #include "explorer/ui/frm_glyphtrawl.h"
 #include "explorer/ui/frm_tips.h"
 #include "testing/codec_fixtures.h"
@@ -68,8 +71,8 @@ class ExplorerWindowTest : public ::testing::Test {
         ExplorerServices services;
         services.language = &language;
         services.settings = Settings(dir / "glora.ini");
-        services.commands = {&dialog,   &hotSpot,      &messages,
-                             &launcher, dir / "cache", "/suite/pixwright"};
+        services.commands = {&dialog, &hotSpot, &messages, &launcher, "/suite/pixwright"};
+        services.questions = &dialog;
         services.chooseFolder = [this](const fs::path&) { return folderAnswer; };
         MakeWindow(services);
     }
@@ -164,6 +167,41 @@ TEST_F(ExplorerWindowTest, StopEndsTheSearchAndTheStartCaptionComesBack) {
     EXPECT_LT(window->Icons()->rowCount(), 401);
 }
 
+// The kinds and the size stay live during a search, and the curtain shows beside the count.
+TEST_F(ExplorerWindowTest, KindsAndSizeStayLiveWhileTheCurtainShows) {
+    for (int i = 0; i < 400; ++i) {
+        WriteAll(dir / ("icons/n" + std::to_string(i) + ".ico"), IconFileOf(test::kBlueRgb));
+    }
+    window->SelectFolder(dir / "icons");
+    QSignalSpy finished(window.get(), &FrmGlyphtrawl::JobFinished);
+    window->RunSearch();
+    EXPECT_TRUE(window->chkType(0)->isEnabled());
+    EXPECT_TRUE(window->cmbSize()->isEnabled());
+    EXPECT_FALSE(window->chkSubfld()->isEnabled());
+    auto* curtain = window->findChild<QWidget*>(QStringLiteral("picProgress"));
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_TRUE(curtain->isVisible());
+    window->chkType(0)->setChecked(false);  // no more .ico files from here on
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_LT(window->Icons()->rowCount(), 401);
+    EXPECT_FALSE(curtain->isVisible());
+}
+
+// Into a folder that holds some of the names: asked once; Skip leaves the user's file alone.
+TEST_F(ExplorerWindowTest, SavingToAFolderHoldingTheNamesAsksOnce) {
+    window->SelectFolder(dir / "icons");
+    ASSERT_TRUE(RunAndWait());
+    window->IconList()->selectAll();
+    fs::create_directories(dir / "out");
+    WriteAll(dir / "out/red.ico_0.ico", {1, 2, 3});
+    folderAnswer = dir / "out";
+    dialog.choices = {1};
+    window->SaveSelectedToFolder();
+    EXPECT_EQ(dialog.asked.back(), kTextNamesTaken);
+    EXPECT_EQ(ReadAll(dir / "out/red.ico_0.ico"), (test::Bytes{1, 2, 3}));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(ExplorerWindowTest, ANewJobDropsTheResultsOfTheOneItReplaced) {
     SearchRunner runner;
     std::vector<std::string> delivered;
@@ -207,11 +245,57 @@ TEST_F(ExplorerWindowTest, SavesTheSelectedIconAsEachKindAndEditsIt) {
     EXPECT_EQ(ReadAll(dir / "out.bmp")[0], 'B');
     EXPECT_EQ(ReadAll(dir / "out.gif")[0], 'G');
 
+    dialog.Choose(dir / "edit.ico");
     window->EditSelectedIcon();
     ASSERT_EQ(launcher.starts.size(), 1u);
     ASSERT_EQ(launcher.starts[0].arguments.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, "/suite/pixwright");
     EXPECT_TRUE(fs::exists(launcher.starts[0].arguments[0]));
+}
+
+// The explorer's hot-spot window: a click fills the boxes, a number outside the icon is refused
+// with the window left open, and the boxes keep their values for the next cursor.
+TEST(ExplorerHotSpotWindow, AClickOrTypedNumbersWithinTheIcon) {
+    test::TestLanguage language(
+        "42=Hot spot\n43=Cancel\n44=Save\n45=X:\n46=Y:\n326=Out of range:\n");
+    const Surface mask(32, 32, kWhite), image(32, 32, kBlack);
+    ExplorerHotSpotDialog dialog(language.State());
+    test::ModalScript script;
+    script.Then<FrmCursorHotSpot>([](FrmCursorHotSpot* window) {
+        EXPECT_EQ(window->windowTitle(), "Hot spot");
+        EXPECT_EQ(window->txtXcoord()->text(), "00");
+        test::Drag(window->picImage(), {65, 125}, Qt::NoButton);
+        EXPECT_EQ(window->lblCoord()->text(), "05, 10");
+        test::Click(window->picImage(), {65, 125});
+        EXPECT_EQ(window->txtXcoord()->text(), "05");
+        EXPECT_EQ(window->txtYcoord()->text(), "10");
+        window->txtYcoord()->clear();
+        QTest::keyClicks(window->txtYcoord(), "40");
+        // Refused: the message shows, the window stays (clicked once this step is done).
+        QTimer::singleShot(0, window->Command1(), &QPushButton::click);
+    });
+    script.Then<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), "Out of range: 0 - 31.");
+        box->accept();
+    });
+    script.Then<FrmCursorHotSpot>([](FrmCursorHotSpot* window) {
+        window->txtYcoord()->clear();
+        QTest::keyClicks(window->txtYcoord(), "12");
+        window->Command1()->click();
+    });
+    std::int16_t x = 0, y = 0;
+    ASSERT_TRUE(dialog.ChooseHotSpot(mask, image, 31, x, y));
+    EXPECT_EQ(x, 5);
+    EXPECT_EQ(y, 12);
+
+    script.Then<FrmCursorHotSpot>([](FrmCursorHotSpot* window) {
+        EXPECT_EQ(window->txtXcoord()->text(), "05");  // kept from the last cursor
+        EXPECT_EQ(window->txtYcoord()->text(), "12");
+        window->Command2()->click();
+    });
+    EXPECT_FALSE(dialog.ChooseHotSpot(mask, image, 31, x, y));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.unexpected, 0);
 }
 
 TEST(FoundIconsModel, DraggedIconsLeaveAsFilesTheWriterMade) {

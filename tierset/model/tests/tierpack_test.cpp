@@ -108,7 +108,7 @@ TEST_F(TierpackTest, AMultiImageFileAsksWhichImage) {
     // Opening the 32-bit image says why and adds nothing; the 48-pixel one fills slot 8.
     EXPECT_FALSE(AddFile(multi));
     ASSERT_EQ(m_messages.Messages().size(), 1u);
-    EXPECT_EQ(m_messages.Messages()[0].textNumber, 140);
+    EXPECT_EQ(m_messages.Messages()[0].textNumber, kTextNoColumnFor32Bits);
     EXPECT_NE(m_messages.Messages()[0].text.find(multi), std::string::npos);
     ASSERT_TRUE(AddFile(multi));
     EXPECT_EQ(m_chooser.previewWidths, (std::vector<int>{0, 48}));
