@@ -6,8 +6,8 @@
 #include "ani/model/frame_shapes.h"
 #include "codec/ani_writer.h"
 #include "codec/xcursor_export.h"
-#include "common/linux_cursor_dialog.h"
 #include "common/file_types.h"
+#include "common/linux_cursor_dialog.h"
 
 namespace glora {
 namespace {

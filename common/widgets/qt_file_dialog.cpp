@@ -88,9 +88,8 @@ class RealNameFileDialog final : public QFileDialog {
 }  // namespace
 
 QString FilterText(const LanguageState& language, const FileFilter& filter) {
-    QString text = QString::fromStdString(filter.Text != 0
-                                              ? LangText(language, filter.Text)
-                                              : filter.Description);
+    QString text = QString::fromStdString(filter.Text != 0 ? LangText(language, filter.Text)
+                                                           : filter.Description);
     // Qt reads the patterns from the parentheses of each filter's text.
     if (!text.contains('(')) text += QStringLiteral(" (%1)").arg(filter.Pattern.c_str());
     return text;

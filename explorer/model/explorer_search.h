@@ -3,9 +3,9 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <span>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
