@@ -1,5 +1,8 @@
 #include "explorer/ui/folding_box.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QFrame>
 #include <QVBoxLayout>
 
@@ -12,7 +15,7 @@ FoldingBox::FoldingBox(bool unfolded, QWidget* parent) : QWidget(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xD6, 0xDF, 0xF7));
     setPalette(pal);
-    setFixedWidth(161);
+    setFixedWidth(kWidth);
     m_header = new TavelCoolButton(this);
     m_header->SetUseBorders(false);
     m_header->SetButtonBackColor(0xF7DFD6);
@@ -20,7 +23,7 @@ FoldingBox::FoldingBox(bool unfolded, QWidget* parent) : QWidget(parent) {
     QFont bold(QStringLiteral("Tahoma"), 8);
     bold.setBold(true);
     m_header->SetFONT(bold);
-    m_header->setFixedSize(161, 23);
+    m_header->setFixedSize(kWidth, 23);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: #677DD9;"));
@@ -44,6 +47,18 @@ bool FoldingBox::Unfolded() const {
 
 void FoldingBox::Toggle() {
     m_body->setVisible(!Unfolded());
+}
+
+int FoldingBox::NeededWidth() const {
+    // The layout measures the contents even while the box is folded.
+    const int caption =
+        QFontMetrics(m_header->FONT()).horizontalAdvance(m_header->CaptionTitle()) + 16;
+    return std::max(m_bodyLayout->sizeHint().width(), caption);
+}
+
+void FoldingBox::SetBoxWidth(int width) {
+    setFixedWidth(width);
+    m_header->setFixedWidth(width);
 }
 
 }  // namespace glora

@@ -19,6 +19,12 @@ class FoldingBox : public QWidget {
     bool Unfolded() const;
     void Toggle();
 
+    // The width the box is drawn at unless its words need more.
+    static constexpr int kWidth = 161;
+    // The width its header and contents need, folded or not.
+    int NeededWidth() const;
+    void SetBoxWidth(int width);
+
   private:
     TavelCoolButton* m_header = nullptr;
     QWidget* m_body = nullptr;

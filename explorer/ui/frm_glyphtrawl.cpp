@@ -516,8 +516,17 @@ void FrmGlyphtrawl::Form_Activate() {
     m_chkOriginals->setText(QStringLiteral("\u21C9 *.ico, *.cur, *.ani"));
     m_chkOriginals->setToolTip(m_chkOriginals->text());
     m_folders->SetHomeText(Text(301));
+    FitSidePanel();
     // The count follows a switch of language.
     if (!m_status[2]->text().isEmpty()) ShowCount(m_shownCount);
+}
+
+void FrmGlyphtrawl::FitSidePanel() {
+    // One width for every box: the drawn one, or what the longest words of the language need.
+    int width = FoldingBox::kWidth;
+    for (const FoldingBox* box : m_boxes) width = std::max(width, box->NeededWidth());
+    for (FoldingBox* box : m_boxes) box->SetBoxWidth(width);
+    findChild<QWidget*>(QStringLiteral("Frame7"))->setFixedWidth(width + 16);
 }
 
 bool FrmGlyphtrawl::event(QEvent* event) {

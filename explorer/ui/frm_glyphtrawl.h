@@ -122,6 +122,7 @@ class FrmGlyphtrawl : public QMainWindow {
     void BuildLanguageMenu();
     void ApplyChoices(const ExplorerChoices& choices);
     void RefreshFileFilter();
+    void FitSidePanel();
     void ShowFolderInTree();
     std::vector<std::string> TickedKinds() const;
     void SetSearchControls(bool running);

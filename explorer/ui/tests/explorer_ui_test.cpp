@@ -319,6 +319,28 @@ TEST(FoundIconsModel, DraggedIconsLeaveAsFilesTheWriterMade) {
     EXPECT_EQ(mime->urls()[0].toLocalFile(), QStringLiteral("/tmp/two_0.ico"));
 }
 
+// Longer words than the panel was drawn for widen it: no link or box title is cut.
+TEST(ExplorerSidePanel, WidensForTheLanguagesWords) {
+    TempDir dir;
+    test::TestLanguage language(
+        "24=Start a search through every folder\n25=Save the icon under another name\n"
+        "26=Edit the icon in the icon editor\n33=A rather long title of a box\n");
+    ExplorerServices services;
+    services.language = &language.State();
+    services.settings = Settings(dir / "glora.ini");
+    FrmGlyphtrawl window(services);
+    window.Load(false);
+    window.show();
+    QApplication::processEvents();
+    const QWidget* panel = window.findChild<QWidget*>(QStringLiteral("Frame7"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->width(), 177);
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+}
+
 TEST_F(ExplorerWindowTest, BrowsingCancelledKeepsTheFolder) {
     window->SelectFolder(dir / "icons");
     folderAnswer.clear();
