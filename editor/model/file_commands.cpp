@@ -11,8 +11,8 @@
 #include "codec/image_list.h"
 #include "codec/palettes.h"
 #include "codec/xcursor_export.h"
-#include "common/linux_cursor_dialog.h"
 #include "common/lang_text.h"
+#include "common/linux_cursor_dialog.h"
 #include "editor/model/editor.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
@@ -198,7 +198,8 @@ void FileCommands::HandleCommandLine(std::string_view commandLine) {
         return;
     }
     if (!IsExistingFile(path)) {
-        ShowWarning(kTextNoIcons);
+        // Named, so that a mistyped or moved file can be told from one that does not open.
+        ShowWarning(kTextNoIcons, "\n\n" + path);
         return;
     }
     EditorState& s = m_editor.MutableState();

@@ -475,7 +475,9 @@ TEST_F(FileCommandsTest, CommandLine) {
     } cases[] = {
         {"", {}, ""},
         {bitmap.string(), Warnings({kTextNotIcoFile}), ""},
-        {(dir / "missing.ico").string(), Warnings({kTextNoIcons}), ""},
+        {(dir / "missing.ico").string(),
+         {{kTextNoIcons, "\n\n" + (dir / "missing.ico").string(), MessageIcon::kWarning}},
+         ""},
         {"\"" + upper.string() + "\"", Warnings({kTextNotIcoFile}), ""},  // taken whole
         {upper.string(), {}, upper.string()},
     };
