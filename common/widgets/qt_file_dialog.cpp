@@ -105,6 +105,10 @@ FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
     if (options.Folder) {
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
+        // A folder has no kinds: the empty kinds row would only puzzle.
+        for (const char* name : {"fileTypeCombo", "fileTypeLabel"}) {
+            if (auto* row = dialog.findChild<QWidget*>(QLatin1String(name))) row->hide();
+        }
     } else {
         dialog.setFileMode(options.FileMustExist ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);

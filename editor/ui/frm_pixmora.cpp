@@ -31,6 +31,7 @@
 #include "common/widgets/shown_path.h"
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
+#include "common/widgets/user_folders.h"
 #include "editor/model/editor.h"
 #include "editor/model/file_commands.h"
 #include "editor/ui/art/canvas_pointers.h"
@@ -51,16 +52,6 @@
 namespace glora {
 
 namespace {
-
-// The user's pictures folder, else the home folder; empty when neither exists.
-std::filesystem::path UserPicturesFolder() {
-    for (const auto where : {QStandardPaths::PicturesLocation, QStandardPaths::HomeLocation}) {
-        const QString path = QStandardPaths::writableLocation(where);
-        if (!path.isEmpty() && QFileInfo(path).isDir())
-            return QFile::encodeName(path).toStdString();
-    }
-    return {};
-}
 
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;

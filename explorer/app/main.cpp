@@ -14,6 +14,7 @@
 #include "common/widgets/frm_about.h"
 #include "common/widgets/program_shell.h"
 #include "common/widgets/qt_launcher.h"
+#include "common/widgets/user_folders.h"
 #include "explorer/ui/frm_cursor_hot_spot.h"
 #include "explorer/ui/frm_glyphtrawl.h"
 #include "platform/io/heap_tuning.h"
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
                          &launcher,
                          glora::FindSibling(glora::kPixwright, shell.Links().Places().AppFolder,
                                             shell.Links().Places().SearchPath),
-                         &shell.Language()};
+                         &shell.Language(),
+                         glora::UserPicturesFolder()};
     services.questions = &shell.Questions();
     services.actions = &actions;
     services.dragFolder = cache / "glyphoramont/drag";

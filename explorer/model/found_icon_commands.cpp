@@ -210,7 +210,9 @@ bool FoundIconCommands::SaveIcon(const IconTag& tag, int size) {
     AlphaImage alpha;
     CursorSpot cursor;
     if (!Render(tag, size, mask, color, alpha, &cursor) || m_deps.dialog == nullptr) return false;
-    const FileDialogResult chosen = m_deps.dialog->Show(SaveDialogOptions());
+    FileDialogOptions options = SaveDialogOptions();
+    options.StartFolder = m_lastFolder;
+    const FileDialogResult chosen = m_deps.dialog->Show(options);
     if (!chosen.Ok) return false;
     const std::filesystem::path path = WithFilterExtension(chosen.Path, chosen.FilterIndex);
     const SaveKind kind = SaveKindOfPath(path);

@@ -57,6 +57,8 @@ struct FoundIconCommandsDeps {
     std::filesystem::path editorProgram;
     // The words of the reasons in messages; without it they stay as the model words them.
     const LanguageState* language = nullptr;
+    // Where the save and edit dialogs start until something was saved.
+    std::filesystem::path startFolder = {};
 };
 
 // Save and Edit of a listed icon. Both draw the icon again from its file at the chosen size;
@@ -66,7 +68,8 @@ struct FoundIconCommandsDeps {
 // and delays in an .ani.
 class FoundIconCommands {
   public:
-    explicit FoundIconCommands(FoundIconCommandsDeps deps) : m_deps(std::move(deps)) {}
+    explicit FoundIconCommands(FoundIconCommandsDeps deps)
+        : m_deps(std::move(deps)), m_lastFolder(m_deps.startFolder) {}
 
     // Asks for a path and writes the kind its extension names. True when a file was written.
     bool SaveIcon(const IconTag& tag, int size);
@@ -97,7 +100,7 @@ class FoundIconCommands {
 
     std::int16_t HotSpotX() const { return m_codec.HotSpotX; }
     std::int16_t HotSpotY() const { return m_codec.HotSpotY; }
-    // Where the last save or edit wrote; the edit dialog starts there.
+    // Where the last save or edit wrote (at first the start folder); both dialogs start there.
     const std::filesystem::path& LastFolder() const { return m_lastFolder; }
 
   private:

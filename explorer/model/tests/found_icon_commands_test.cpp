@@ -168,6 +168,24 @@ TEST_F(FoundIconCommandsTest, FailuresAreShownAndNothingIsLost) {
     EXPECT_EQ(messages.Messages().size(), 5u);
 }
 
+// Before anything is saved both dialogs start in the folder given (the user's pictures), then
+// where the last save went.
+TEST_F(FoundIconCommandsTest, DialogsStartInTheStartFolderThenWhereTheLastSaveWent) {
+    FoundIconCommands commands({&dialog, &hotSpot, &messages, &launcher, "/opt/suite/pixwright",
+                                nullptr, dir / "pictures"});
+    EXPECT_FALSE(commands.SaveIcon(tag, 32));
+    EXPECT_FALSE(commands.EditIcon(tag, 32));
+    ASSERT_EQ(dialog.saveOptions.size(), 2u);
+    for (const FileDialogOptions& asked : dialog.saveOptions) {
+        EXPECT_EQ(asked.StartFolder, dir / "pictures");
+    }
+    fs::create_directories(dir / "saved");
+    dialog.Choose(dir / "saved/s.ico");
+    ASSERT_TRUE(commands.SaveIcon(tag, 32));
+    EXPECT_FALSE(commands.SaveIcon(tag, 32));
+    EXPECT_EQ(dialog.saveOptions.back().StartFolder, dir / "saved");
+}
+
 TEST_F(FoundIconCommandsTest, EditAsksForTheNameWritesThereAndThenStartsTheEditor) {
     FoundIconCommands commands = Commands();
     // Cancel: nothing written, nothing started, nothing said.
