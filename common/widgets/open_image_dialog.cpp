@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/widgets/file_columns_in_language.h"
 #include "common/widgets/icon_picture.h"
 #include "common/widgets/shown_path.h"
 #include "platform/icons/picture_loader.h"
@@ -72,6 +73,7 @@ void ImagePreviewPanel::paintEvent(QPaintEvent*) {
 OpenImageDialog::OpenImageDialog(QWidget* parent, const QString& title, const QString& filter)
     : QFileDialog(parent, title, QString(), filter), m_preview(new ImagePreviewPanel(this)) {
     setOption(QFileDialog::DontUseNativeDialog, true);
+    ShowFileColumnsInLanguage(*this);
     setOption(QFileDialog::ReadOnly, true);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);

@@ -10,6 +10,7 @@
 
 #include "common/lang_text.h"
 #include "common/save_endings.h"
+#include "common/widgets/file_columns_in_language.h"
 #include "common/widgets/shown_path.h"
 
 namespace glora {
@@ -101,6 +102,9 @@ FileDialogResult QtFileDialog::Show(const FileDialogOptions& options) {
                               m_language, options.WrittenEndings);
     dialog.setObjectName("FileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowFileColumnsInLanguage(dialog);
+    // Wide enough for the whole date in the last column, whatever the language's form.
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 480)));
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (options.Folder) {
         dialog.setFileMode(QFileDialog::Directory);

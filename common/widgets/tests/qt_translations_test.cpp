@@ -2,12 +2,18 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include "common/widgets/file_columns_in_language.h"
+#include "testing/codec_fixtures.h"
+#include "testing/temp_folder.h"
 
 namespace glora {
 namespace {
@@ -55,6 +61,30 @@ TEST(QtTranslations, FileTypesFollowTheLanguage) {
     EXPECT_EQ(
         QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
         "Folder");
+}
+
+// The file dialogs' size and date columns: the chosen language's forms, not the desktop's.
+TEST(QtTranslations, FileSizesAndDatesFollowTheLanguage) {
+    test::TempDir dir;
+    test::WriteAll(dir / "a.ico", test::Bytes(2048, 0));
+    QFileSystemModel files;
+    QSignalSpy loaded(&files, &QFileSystemModel::directoryLoaded);
+    const QModelIndex folder = files.setRootPath(QString::fromStdString(dir.Path().string()));
+    ASSERT_TRUE(loaded.wait(5000));
+    FileColumnsInLanguage columns;
+    columns.setSourceModel(&files);
+    const QModelIndex file = columns.index(0, 0, columns.mapFromSource(folder));
+    const QModelIndex source = columns.mapToSource(file);
+    ASSERT_EQ(files.fileName(source), "a.ico");
+
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(russian);
+    EXPECT_EQ(columns.index(0, FileColumnsInLanguage::kSizeColumn, file.parent()).data(),
+              russian.formattedDataSize(2048));
+    EXPECT_EQ(columns.index(0, FileColumnsInLanguage::kDateColumn, file.parent()).data(),
+              russian.toString(files.lastModified(source), QLocale::ShortFormat));
+    EXPECT_NE(russian.formattedDataSize(2048), QLocale::system().formattedDataSize(2048));
+    QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace
