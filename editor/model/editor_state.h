@@ -97,13 +97,10 @@ struct EditorState {
     // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
     int StatePanelText = 0;
 
-    // The file commands' state: the file the next open reads and its file-name part, whether it
-    // is read without a dialog, whether the last open took its file (or the chooser was
-    // cancelled), and the result of the last save command.
+    // The file commands' state: the file "View Tierset..." lists and its file-name part (the
+    // file last opened or saved as), and the result of the last save command.
     std::string OpenPath;
     std::string OpenTitle;
-    bool bOpenDirect = false;
-    bool bOpenDone = false;
     bool bSaved = false;
     // "View Tierset..." is enabled at start and after a multi-image open.
     bool mnuMultiEnabled = true;

@@ -86,8 +86,8 @@ void FileCommands::ShowWarning(int text, std::string_view suffix) {
     m_world.Messages->ShowMessage(text, suffix, MessageIcon::kWarning);
 }
 
-void FileCommands::ShowOpenFailure(const Status& why) {
-    const std::string file = "\n\n" + m_editor.State().OpenPath;
+void FileCommands::ShowOpenFailure(const std::string& path, const Status& why) {
+    const std::string file = "\n\n" + path;
     switch (why.Code()) {
         case StatusCode::kEmpty:
             ShowWarning(kTextFileEmpty, file);
@@ -171,115 +171,103 @@ bool FileCommands::QuerySave() {
     return false;
 }
 
-void FileCommands::MnuOpen_Click() {
+OpenOutcome FileCommands::MnuOpen_Click() {
     const CommandScope scope(*this);
-    m_editor.MutableState().bOpenDirect = false;
-    OpenIcon();
+    return OpenIcon(std::nullopt);
 }
 
-void FileCommands::OpenDropped(const std::vector<std::string>& paths) {
-    if (paths.empty()) return;
+OpenOutcome FileCommands::OpenDropped(const std::vector<std::string>& paths) {
+    if (paths.empty()) return OpenOutcome::kNotOpened;
     const CommandScope scope(*this);
-    if (!AskBeforeReplacing()) return;
-    EditorState& s = m_editor.MutableState();
-    s.OpenPath = paths.front();
-    s.OpenTitle = FileNameOf(s.OpenPath);
-    s.bOpenDirect = true;
-    OpenIcon();
-    m_editor.MutableState().bOpenDirect = false;
+    if (!AskBeforeReplacing()) return OpenOutcome::kNotOpened;
+    return OpenIcon(paths.front());
 }
 
-void FileCommands::HandleCommandLine(std::string_view commandLine) {
-    if (commandLine.empty()) return;
+OpenOutcome FileCommands::HandleCommandLine(std::string_view commandLine) {
+    if (commandLine.empty()) return OpenOutcome::kNotOpened;
     const CommandScope scope(*this);
     const std::string path(commandLine);
     if (EndingOf(path) != ".ico" && EndingOf(path) != ".cur") {
         ShowWarning(kTextNotIcoFile);
-        return;
+        return OpenOutcome::kNotOpened;
     }
     if (!IsExistingFile(path)) {
         // Named, so that a mistyped or moved file can be told from one that does not open.
         ShowWarning(kTextNoIcons, "\n\n" + path);
-        return;
+        return OpenOutcome::kNotOpened;
     }
-    EditorState& s = m_editor.MutableState();
-    s.OpenPath = path;
-    s.bOpenDirect = true;
-    OpenIcon();
-    m_editor.MutableState().bOpenDirect = false;
+    return OpenIcon(path);
 }
 
-void FileCommands::MnuRecent_Click(int item) {
-    if (item < 1 || item > RecentMenu::kSlotCount) return;
+OpenOutcome FileCommands::MnuRecent_Click(int item) {
+    if (item < 1 || item > RecentMenu::kSlotCount) return OpenOutcome::kNotOpened;
     // The path is taken before the save question: a Save As there puts another file on top
     // and moves this one down.
     const std::string path = m_recent.Slot(item).Tag;
-    if (path.empty()) return;
+    if (path.empty()) return OpenOutcome::kNotOpened;
     const CommandScope scope(*this);
-    if (!AskBeforeReplacing()) return;
-    EditorState& s = m_editor.MutableState();
-    s.OpenPath = path;
-    s.OpenTitle = FileNameOf(s.OpenPath);
-    if (IsExistingFile(s.OpenPath)) {
-        s.bOpenDone = false;
-        s.bOpenDirect = true;
-        OpenIcon();
-        s.bOpenDirect = false;
-        if (s.bOpenDone) return;
+    if (!AskBeforeReplacing()) return OpenOutcome::kNotOpened;
+    if (IsExistingFile(path)) {
+        const OpenOutcome outcome = OpenIcon(path);
+        if (outcome != OpenOutcome::kNotOpened) return outcome;
     } else {
         ShowWarning(kTextRecentMissing);
     }
     RemoveRecentFile(m_recent, path);
+    return OpenOutcome::kNotOpened;
 }
 
-void FileCommands::OpenIcon() {
-    if (!AskBeforeReplacing()) return;
+OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
+    if (!AskBeforeReplacing()) return OpenOutcome::kNotOpened;
     EditorState& s = m_editor.MutableState();
     s.PicMainEnabled = false;
 
-    if (s.bOpenDirect) {
-        s.OpenTitle = FileNameOf(s.OpenPath);
+    std::string openPath, openTitle;
+    if (path) {
+        openPath = *path;
+        openTitle = FileNameOf(openPath);
     } else {
         const FileDialogResult chosen = ShowDialog(FileDialogMode::kOpenIcon);
         if (!chosen.Ok) {
             StartTmrEnable();
-            return;
+            return OpenOutcome::kNotOpened;
         }
         AcceptDialogPath(chosen);
-        s.OpenPath = chosen.Path;
-        s.OpenTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
+        openPath = chosen.Path;
+        openTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
     }
+    // "View Tierset..." lists the file last asked for.
+    s.OpenPath = openPath;
+    s.OpenTitle = openTitle;
 
     // The file is read once; every check below works on these bytes.
     std::vector<std::uint8_t> bytes;
-    if (const Status opened = ReadIconFile(s.OpenPath, bytes, IconKinds::kIconsAndCursors);
-        !opened) {
-        ShowOpenFailure(opened);
+    if (const Status opened = ReadIconFile(openPath, bytes, IconKinds::kIconsAndCursors); !opened) {
+        ShowOpenFailure(openPath, opened);
         StartTmrEnable();
-        return;
+        return OpenOutcome::kNotOpened;
     }
     const ByteView file(bytes);
     const std::int32_t count = GetIconCount(file);
     if (count == 0) {
         ShowWarning(kTextNoIcons);
         StartTmrEnable();
-        return;
+        return OpenOutcome::kNotOpened;
     }
-
     bool multi = false;
     if (count == 1) {
         s.mnuMultiEnabled = false;
         LoadedPicture loaded;
         if (!LoadSingleIcon(file, loaded, *m_world.Messages)) {
             StartTmrEnable();
-            return;
+            return OpenOutcome::kNotOpened;
         }
         const int index = SizeStep(loaded.Width());
         const bool sized =
             index >= 0 && m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen);
         if (!sized) {
             StartTmrEnable();
-            return;
+            return OpenOutcome::kNotOpened;
         }
         CopyPixels(s.PicMask, loaded.Mask);
         CopyPixels(s.PicImage, loaded.Image);
@@ -291,20 +279,20 @@ void FileCommands::OpenIcon() {
         if (!ListIconImages(file, count, list)) {
             ShowWarning(kTextNotAnIcon);
             StartTmrEnable();
-            return;
+            return OpenOutcome::kNotOpened;
         }
         // The file opens when one of its images can be edited; else the first says why.
         if (!list.AnyEditable()) {
             ShowWhyNotEditable(list, 0, *m_world.Messages);
             StartTmrEnable();
-            return;
+            return OpenOutcome::kNotOpened;
         }
         s.Codec.ChosenFormat = {};
-        if (!ChooseImage(file, list)) return;
+        if (!ChooseImage(file, list)) return OpenOutcome::kNothingPicked;
         if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
             ReleaseDecoded(s.Codec);
             StartTmrEnable();
-            return;
+            return OpenOutcome::kNotOpened;
         }
         TakeCursorHotSpot(file, s.Codec.LoadedFormat.Index);
         multi = true;
@@ -317,12 +305,12 @@ void FileCommands::OpenIcon() {
     }
     m_editor.ClearUndo();
     m_editor.PushUndo();
-    s.Caption = std::string(kEditorTitle) + " - " + s.OpenTitle;
-    s.CurFile = s.OpenPath;
-    s.CurTitle = s.OpenTitle;
+    s.Caption = std::string(kEditorTitle) + " - " + openTitle;
+    s.CurFile = openPath;
+    s.CurTitle = openTitle;
     AddRecentFile(m_recent, s.CurFile);
-    s.bOpenDone = true;
     StartTmrEnable();
+    return OpenOutcome::kOpened;
 }
 
 bool FileCommands::TakeDecodedImage() {
@@ -352,7 +340,6 @@ bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
     if (picked >= 0 && !preview.ConfirmOpen(picked)) picked = -1;
     s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
     if (s.Codec.ChosenFormat.Width != 0) return true;
-    s.bOpenDone = true;
     StartTmrEnable();
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ constexpr int kTmrEnableIntervalMs = 250;
 // The writers' depth for "the depth the image needs" (mnuCl index 4).
 constexpr int kNeededDepthIndex = 4;
 
+// What an open came to: the file was taken; the image chooser was closed with nothing picked
+// (the file is there, so a recent entry stays); or nothing was opened (cancelled, refused,
+// missing or unreadable).
+enum class OpenOutcome { kOpened, kNothingPicked, kNotOpened };
+
 // The editor's commands that read and write files: open (dialog, command line, drop, recent
 // list), choosing another image of a multi-image file, save, save as at a depth, export to BMP,
 // GIF and CUR, and the question asked before a changed document is replaced. They work on the
@@ -61,17 +67,17 @@ class FileCommands : public SaveQuestion {
     void SetCurrentFolder(std::filesystem::path folder) { m_currentFolder = std::move(folder); }
 
     // Open through the dialog (menu and toolbar).
-    void MnuOpen_Click();
+    OpenOutcome MnuOpen_Click();
     // Open the first of dropped files, with no extension test.
-    void OpenDropped(const std::vector<std::string>& paths);
+    OpenOutcome OpenDropped(const std::vector<std::string>& paths);
     // Open recent item 1 to 4; a file that is missing (text 133) or cannot be opened leaves the
     // list, a cancelled chooser keeps it.
-    void MnuRecent_Click(int item);
+    OpenOutcome MnuRecent_Click(int item);
     // "View Tierset...": choose another image of the open multi-image file.
     void mnuMulti_Click();
     // The command line at start: one path, opened when it ends in ".ico" in any case and exists
     // (else text 141 or 134). Taken whole.
-    void HandleCommandLine(std::string_view commandLine);
+    OpenOutcome HandleCommandLine(std::string_view commandLine);
 
     // Save: to the current file at the depth the image needs (in place in a multi-image file);
     // an untitled icon goes to Save As. Answers bSaved.
@@ -102,8 +108,8 @@ class FileCommands : public SaveQuestion {
     class Preview;
     class CommandScope;
 
-    // The open routine on OpenPath (bOpenDirect) or a dialog's choice.
-    void OpenIcon();
+    // The open routine on `path`, or on the open dialog's choice when there is none.
+    OpenOutcome OpenIcon(const std::optional<std::string>& path);
     bool AskBeforeReplacing();
     void StartTmrEnable();
     // Takes the image ChosenFormat names from the decoded surfaces (open step 5 on).
@@ -113,8 +119,8 @@ class FileCommands : public SaveQuestion {
     bool ChooseImage(ByteView file, const IconImageList& list);
     void FinishImage();
     void ShowWarning(int text, std::string_view suffix = {});
-    // An open that failed before its images were looked at: why, naming the file.
-    void ShowOpenFailure(const Status& why);
+    // An open of `path` that failed before its images were looked at: why, naming the file.
+    void ShowOpenFailure(const std::string& path, const Status& why);
     bool WriteIcon(int colorCount, const std::string& target);
     // Before a write of an image opened with soft edges: OK (true) lets them become hard,
     // Cancel (the default) writes nothing.

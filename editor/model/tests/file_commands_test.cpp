@@ -140,7 +140,7 @@ TEST_F(FileCommandsTest, OpenSingleImageKeepsWhiteInversePixels) {
     questions.thenAnswer = QuestionAnswer::kNo;
     dialog.Choose(path);
 
-    files.MnuOpen_Click();
+    const OpenOutcome outcome = files.MnuOpen_Click();
 
     EXPECT_EQ(Modes(dialog), std::vector<FileDialogMode>{FileDialogMode::kOpenIcon});
     EXPECT_EQ(questions.asked, std::vector<int>{198});
@@ -159,7 +159,7 @@ TEST_F(FileCommandsTest, OpenSingleImageKeepsWhiteInversePixels) {
     EXPECT_FALSE(S().bDirty);
     EXPECT_FALSE(S().bFromTierset);
     EXPECT_FALSE(S().mnuMultiEnabled);
-    EXPECT_TRUE(S().bOpenDone);
+    EXPECT_EQ(outcome, OpenOutcome::kOpened);
     EXPECT_EQ(editor.History().UndoCount(), 1u);
     EXPECT_NE(S().StatePanelText, kTextChanged);  // an open is no change
     EXPECT_EQ(recent.Slot(1).Tag, path.string());
@@ -390,13 +390,13 @@ TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
     questions.thenAnswer = QuestionAnswer::kNo;
     chooser.thenPick = -1;
 
-    files.MnuRecent_Click(1);
+    const OpenOutcome outcome = files.MnuRecent_Click(1);
 
     EXPECT_EQ(chooser.lists.size(), 1u);
     EXPECT_EQ(S().PicImage, before);
     EXPECT_EQ(S().CurFile, "");
     EXPECT_EQ(S().Caption, "Pixwright - Untitled");
-    EXPECT_TRUE(S().bOpenDone);
+    EXPECT_EQ(outcome, OpenOutcome::kNothingPicked);
     EXPECT_EQ(recent.Slot(1).Tag, path.string());
     EXPECT_TRUE(S().TmrEnableRunning);
     EXPECT_TRUE(messages.Messages().empty());
@@ -484,11 +484,11 @@ TEST_F(FileCommandsTest, CommandLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         messages.Clear();
-        files.HandleCommandLine(c.line);
+        EXPECT_EQ(files.HandleCommandLine(c.line),
+                  c.opened.empty() ? OpenOutcome::kNotOpened : OpenOutcome::kOpened);
         EXPECT_EQ(messages.Messages(), c.shown);
         EXPECT_EQ(S().CurFile, c.opened);
         EXPECT_EQ(S().IconSize(), c.opened.empty() ? 32 : 16);
-        EXPECT_FALSE(S().bOpenDirect);
     }
     EXPECT_TRUE(dialog.saveOptions.empty());
 }
