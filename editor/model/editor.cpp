@@ -158,7 +158,7 @@ void Editor::MouseDown(int button, double x, double y) {
         case ToolKind::kFill:
             FillTwoPlanes(s.PicMask, s.PicImage, st.x0 / s.CellSize, st.y0 / s.CellSize,
                           color == kTransparentColor, s.Pens.image);
-            DisplayResults();
+            ShowDrawnResults();
             break;
         case ToolKind::kShape: {
             SnapToCellCentre(st.x0, st.y0, s.CellSize);
@@ -341,7 +341,11 @@ void Editor::DisplayResults() {
     StretchPlanes(s.PicMainCopy, s.PicMask, s.PicImage);
     ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
     RebuildPreview(s.PicIcon, s.PicMask, s.PicImage);
-    if (PlanesChanged()) s.bDirty = true;
+}
+
+void Editor::ShowDrawnResults() {
+    DisplayResults();
+    if (PlanesChanged()) m_state.bDirty = true;
 }
 
 void Editor::MarkChanged() {

@@ -70,9 +70,12 @@ class Editor {
     void MouseMove(int buttons, double x, double y);
     void MouseUp(int button, double x, double y);
 
-    // The full redraw from the planes; marks the document changed when the planes differ from
-    // the last undo step (a command that changed nothing leaves the document as it was).
+    // The full redraw from the planes. Drawing changes nothing in the document.
     void DisplayResults();
+    // After a command drew into the planes: the redraw, and the document marked changed when
+    // the planes differ from the last undo step (a command that changed nothing leaves the
+    // document as it was).
+    void ShowDrawnResults();
     // A change that shows at once, before it is stored as a step (a moved selection).
     void MarkChanged();
     // The read-outs for the mouse at (x, y) with `buttons` held.

@@ -144,7 +144,7 @@ bool ApplyGradient(Editor& editor, const Surface& gradient, GradientTarget targe
         }
     }
     FillBox(s.PicMask, left, top, left + w - 1, top + h - 1, kBlack);
-    editor.DisplayResults();
+    editor.ShowDrawnResults();
     editor.ClearRedo();
     editor.PushUndo();
     if (target == GradientTarget::kSelection) {

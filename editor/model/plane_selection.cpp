@@ -113,7 +113,7 @@ void CommitPendingSelection(Editor& editor) {
     BitBlt(s.PicImage, x, y, w, h, s.PicSelImage, 0, 0, RasterOp::kSrcInvert);
     BitBlt(s.PicMask, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcAnd);
     ResetRectangle(s);
-    editor.DisplayResults();
+    editor.ShowDrawnResults();
     StoreStep(editor);
 }
 
@@ -129,7 +129,7 @@ void ClearSelection(Editor& editor, bool erase) {
     }
     s.bWasDrawn = false;
     ResetRectangle(s);
-    editor.DisplayResults();
+    editor.ShowDrawnResults();
     StoreStep(editor);
 }
 
@@ -160,7 +160,7 @@ void WriteBackSelection(Editor& editor) {
     const int h = s.PicSelMask.Height();
     BitBlt(s.PicMask, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcCopy);
     BitBlt(s.PicImage, x, y, w, h, s.PicSelImage, 0, 0, RasterOp::kSrcCopy);
-    editor.DisplayResults();
+    editor.ShowDrawnResults();
     ShowFrame(s);
 }
 

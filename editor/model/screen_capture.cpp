@@ -23,7 +23,7 @@ bool ApplyCapture(Editor& editor, const Surface& pixels) {
     EditorState& s = editor.MutableState();
     s.PicMask.Fill(kBlack);
     BitBlt(s.PicImage, 0, 0, n, n, pixels, 0, 0, RasterOp::kSrcCopy);
-    editor.DisplayResults();
+    editor.ShowDrawnResults();
     editor.ClearRedo();
     editor.PushUndo();
     return true;

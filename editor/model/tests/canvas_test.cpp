@@ -88,6 +88,20 @@ TEST_P(NewIconTest, CanvasShowsHatchedCellsAndTheDottedGrid) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// Drawing the document is no change to it: only a command that drew into the planes marks it.
+TEST(CanvasComposition, DrawingChangesNothingInTheDocument) {
+    Editor e;
+    ASSERT_TRUE(e.MnuIconSize_Click(0));
+    EditorState& s = e.MutableState();
+    s.PicMask.SetPixel(2, 2, kBlack);
+    s.PicImage.SetPixel(2, 2, kGreen);
+    e.DisplayResults();
+    EXPECT_FALSE(s.bDirty);
+    EXPECT_EQ(s.PicIcon.GetPixel(2, 2), kGreen);
+    e.ShowDrawnResults();
+    EXPECT_TRUE(s.bDirty);
+}
+
 TEST(CanvasComposition, OpaqueTransparentAndInversePixels) {
     Editor e;
     ASSERT_TRUE(e.MnuIconSize_Click(0));
@@ -95,7 +109,7 @@ TEST(CanvasComposition, OpaqueTransparentAndInversePixels) {
     SetPlanes(s, "R.\n");
     s.PicMask.SetPixel(1, 1, kWhite);  // inverse
     s.PicImage.SetPixel(1, 1, kGreen);
-    e.DisplayResults();
+    e.ShowDrawnResults();
     EXPECT_TRUE(s.bDirty);
     // Opaque: the colour fills the whole cell of the zoomed copy, under the grid on the canvas.
     EXPECT_EQ(s.PicMainCopy.GetPixel(0, 0), kRed);

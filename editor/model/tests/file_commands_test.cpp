@@ -110,7 +110,7 @@ struct FileCommandsTest : ::testing::Test, test::FileCommandsRig {
         EditorState& s = editor.MutableState();
         s.PicMask.SetPixel(x, y, kBlack);
         s.PicImage.SetPixel(x, y, c);
-        editor.DisplayResults();
+        editor.ShowDrawnResults();
         editor.PushUndo();
     }
     // One warning, text 138, followed by the system's reason after a blank line.
