@@ -287,14 +287,10 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
             StartTmrEnable();
             return OpenOutcome::kNotOpened;
         }
-        s.Codec.ChosenFormat = {};
-        if (!ChooseImage(file, list)) return OpenOutcome::kNothingPicked;
-        if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
-            ReleaseDecoded(s.Codec);
-            StartTmrEnable();
-            return OpenOutcome::kNotOpened;
+        if (const OpenOutcome picked = TakeListedImage(file, list);
+            picked != OpenOutcome::kOpened) {
+            return picked;
         }
-        TakeCursorHotSpot(file, s.Codec.LoadedFormat.Index);
         multi = true;
     }
 
@@ -310,6 +306,19 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
     s.CurTitle = openTitle;
     AddRecentFile(m_recent, s.CurFile);
     StartTmrEnable();
+    return OpenOutcome::kOpened;
+}
+
+OpenOutcome FileCommands::TakeListedImage(ByteView file, const IconImageList& list) {
+    EditorState& s = m_editor.MutableState();
+    s.Codec.ChosenFormat = {};
+    if (!ChooseImage(file, list)) return OpenOutcome::kNothingPicked;
+    if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
+        ReleaseDecoded(s.Codec);
+        StartTmrEnable();
+        return OpenOutcome::kNotOpened;
+    }
+    TakeCursorHotSpot(file, s.Codec.LoadedFormat.Index);
     return OpenOutcome::kOpened;
 }
 
@@ -368,14 +377,7 @@ void FileCommands::mnuMulti_Click() {
         return;
     }
     s.PicMainEnabled = false;
-    s.Codec.ChosenFormat = {};
-    if (!ChooseImage(file, list)) return;
-    if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
-        ReleaseDecoded(s.Codec);
-        StartTmrEnable();
-        return;
-    }
-    TakeCursorHotSpot(file, s.Codec.LoadedFormat.Index);
+    if (TakeListedImage(file, list) != OpenOutcome::kOpened) return;
     // The picked image belongs to the listed file, also after a new icon cleared the current
     // file: its saves go back into that file.
     s.CurFile = s.OpenPath;

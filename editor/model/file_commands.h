@@ -112,6 +112,9 @@ class FileCommands : public SaveQuestion {
     OpenOutcome OpenIcon(const std::optional<std::string>& path);
     bool AskBeforeReplacing();
     void StartTmrEnable();
+    // The chooser's pick of a multi-image file decoded into the planes, with its hot spot; the
+    // decoded surfaces are kept for the caller to release.
+    OpenOutcome TakeListedImage(ByteView file, const IconImageList& list);
     // Takes the image ChosenFormat names from the decoded surfaces (open step 5 on).
     bool TakeDecodedImage();
     // Lets the chooser pick an image of the list into ChosenFormat; false (and the open ends)
