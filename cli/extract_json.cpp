@@ -6,40 +6,38 @@ namespace glora {
 namespace {
 
 // A size or depth the output does not tell is null.
-void Number(std::ostream& out, const char* key, int value) {
-    out << ",\"" << key << "\":";
-    if (value > 0) {
-        out << value;
-    } else {
-        out << "null";
-    }
+void Number(std::string& line, const char* key, int value) {
+    line += ",\"";
+    line += key;
+    line += "\":";
+    line += value > 0 ? std::to_string(value) : "null";
 }
 
 }  // namespace
 
+// The line is made whole and written at once: one call on the stream a record.
 void JsonLinesEvents::Output(const ExtractedOutput& o) {
-    m_out << "{\"type\":\"output\"," << JsonPathMembers("source", o.source.native())
-          << ",\"index\":" << o.index << ",\"group\":";
+    std::string& line = m_line;
+    line = "{\"type\":\"output\",";
+    line += JsonPathMembers("source", o.source.native());
+    line += ",\"index\":" + std::to_string(o.index) + ",\"group\":";
     if (!o.groupName.empty()) {
-        m_out << JsonString(o.groupName);
+        line += JsonString(o.groupName);
     } else if (o.groupId >= 0) {
-        m_out << o.groupId;
+        line += std::to_string(o.groupId);
     } else {
-        m_out << "null";
+        line += "null";
     }
-    m_out << ",\"kind\":" << JsonString(o.kind);
-    Number(m_out, "width", o.width);
-    Number(m_out, "height", o.height);
-    Number(m_out, "bits", o.bits);
-    m_out << ',';
-    if (o.sameAs.empty()) {
-        m_out << JsonPathMembers("output", o.output.native());
-    } else {
-        m_out << "\"output\":null";
-    }
-    m_out << ",\"bytes\":" << o.bytes << ",\"sha256\":\"" << Sha256Hex(o.sha256) << '"';
-    if (!o.sameAs.empty()) m_out << ',' << JsonPathMembers("same_as", o.sameAs.native());
-    m_out << "}\n";
+    line += ",\"kind\":" + JsonString(o.kind);
+    Number(line, "width", o.width);
+    Number(line, "height", o.height);
+    Number(line, "bits", o.bits);
+    line += ',';
+    line += o.sameAs.empty() ? JsonPathMembers("output", o.output.native()) : "\"output\":null";
+    line += ",\"bytes\":" + std::to_string(o.bytes) + ",\"sha256\":\"" + Sha256Hex(o.sha256) + '"';
+    if (!o.sameAs.empty()) line += ',' + JsonPathMembers("same_as", o.sameAs.native());
+    line += "}\n";
+    m_out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 void JsonLinesEvents::Skipped(const std::filesystem::path& path, std::string_view reason) {

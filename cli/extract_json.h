@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "explorer/model/extract_events.h"
 #include "explorer/model/icon_search.h"
@@ -22,6 +23,7 @@ class JsonLinesEvents final : public ExtractEvents {
 
   private:
     std::ostream& m_out;
+    std::string m_line;  // kept: its buffer serves every line
 };
 
 }  // namespace glora

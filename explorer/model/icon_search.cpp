@@ -236,26 +236,28 @@ class IconSearch {
         ++m_progress.icons;
         m_progress.bytes += bytes.Size();
         ShowProgress();
-        const std::uint64_t size = bytes.Size();
+        // Told once written: the name is the one it was written under.
+        std::function<void()> written;
+        if (first || m_options.events != nullptr) {
+            written = [this, source = to.source, path = to.path, index, extension,
+                       size = bytes.Size(), digest, facts, first] {
+                const std::filesystem::path output =
+                    m_options.outDir / OutputName(source->stem, index, extension);
+                if (first) *first = output;
+                if (m_options.events == nullptr) return;
+                ExtractedOutput told = Told(path, index, size, digest, facts);
+                told.output = output;
+                m_options.events->Output(told);
+            };
+        }
         if (m_options.dryRun) {
             ++m_tally.iconsWritten;
             // The names a run into an empty folder would give.
             if (to.source->stem.empty()) to.source->stem = m_dryStems.Reserve(to.source->name);
+            if (written) Report(std::move(written));
         } else {
-            m_outputs.Add(to.source, index, extension, std::move(bytes));
+            m_outputs.Add(to.source, index, extension, std::move(bytes), std::move(written));
         }
-        if (!first && m_options.events == nullptr) return true;
-        // After the write: the name is the one it was written under.
-        Report([this, source = to.source, path = to.path, index, extension, size, digest, facts,
-                first] {
-            const std::filesystem::path output =
-                m_options.outDir / OutputName(source->stem, index, extension);
-            if (first) *first = output;
-            if (m_options.events == nullptr) return;
-            ExtractedOutput told = Told(path, index, size, digest, facts);
-            told.output = output;
-            m_options.events->Output(told);
-        });
         return true;
     }
 
