@@ -169,6 +169,40 @@ TEST_F(ExtractOutputsTest, JsonKeepsPathsThatAreNotUtf8) {
     EXPECT_THAT(r.out, HasSubstr(",\"reason\":\"allowance reached\"}\n{\"type\":\"summary\""));
 }
 
+// On the writer thread or not, the manifest and the counts read the same, duplicates naming
+// outputs written under "~2" because their names were taken.
+TEST_F(ExtractOutputsTest, TheWriterThreadChangesNoManifest) {
+    Source("a/face.ico", test::IconFileOf(test::kGreen));
+    Source("b/face.ico", test::IconFileOf(test::kGreen));
+    Source("b/prog.dll", test::ProgramFile());
+    Source("b/spin.ani", test::AnimatedCursorFile());
+    auto run = [&](OutputThread thread, const char* out) {
+        fs::create_directories(m_dir / out);
+        test::WriteAll(m_dir / out / "face.ico_0000.ico", {'k'});  // taken: the source moves on
+        ExtractOptions options;
+        options.recursive = true;
+        options.unique = true;
+        options.outputThread = thread;
+        options.outDir = m_dir / out;
+        std::ostringstream json, err;
+        JsonLinesEvents events(json);
+        options.events = &events;
+        const fs::path paths[] = {m_dir / "src" / "a", m_dir / "src" / "b"};
+        ExtractTally tally;
+        RunIconSearch(options, paths, err, tally);
+        events.Summary(tally);
+        std::string text = json.str();
+        for (std::size_t at; (at = text.find(out + std::string("/"))) != std::string::npos;) {
+            text.replace(at, 1, "X");
+        }
+        return text + err.str();
+    };
+    const std::string threaded = run(OutputThread::kAlways, "t");
+    EXPECT_EQ(threaded, run(OutputThread::kNever, "u"));
+    EXPECT_THAT(threaded, HasSubstr("\"same_as\":\"" + (m_dir / "X/face.ico~2_0000.ico").string()));
+    EXPECT_THAT(threaded, HasSubstr("\"icons_written\":3,\"icons_renamed\":1,\"icons_same\":5,"));
+}
+
 TEST(JsonTextTest, Base64AndPathMembers) {
     const struct {
         std::string in, out;
