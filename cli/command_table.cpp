@@ -39,7 +39,8 @@ std::span<const Command* const> CommandTable() {
     return table;
 }
 
-int RunGlora(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunGlora(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+             Terminals terminals) {
     if (args.empty()) {
         PrintOverview(err);
         return kExitUsage;
@@ -71,7 +72,7 @@ int RunGlora(std::span<const std::string_view> args, std::ostream& out, std::ost
         PrintCommandHelp(command, out);
         return kExitOk;
     }
-    CliOutput io{out, err};
+    CliOutput io{out, err, terminals};
     return command.run(rest, io);
 }
 

@@ -13,6 +13,8 @@ std::span<const Command* const> CommandTable();
 
 // The tool's whole front: picks the command named by args[0] and runs it, or answers --help.
 // Returns the exit code.
-int RunGlora(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// `terminals` says which of the streams are terminals (main() asks the system).
+int RunGlora(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+             Terminals terminals = {});
 
 }  // namespace glora

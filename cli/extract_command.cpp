@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
+#include "cli/extract_json.h"
 #include "cli/flag_args.h"
+#include "cli/progress_line.h"
 #include "common/terminal_text.h"
 #include "explorer/model/icon_search.h"
 
@@ -43,8 +46,8 @@ std::optional<std::vector<std::string>> ParseKinds(std::string_view list) {
 }
 
 int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
-    static constexpr std::array<std::string_view, 3> kFlags = {"--recursive", "--native",
-                                                               "--dry-run"};
+    static constexpr std::array<std::string_view, 6> kFlags = {
+        "--recursive", "--native", "--dry-run", "--unique", "--json", "--quiet"};
     static constexpr std::array<std::string_view, 3> kOptions = {"--kinds", "--size", "-o"};
     std::set<std::string, std::less<>> flags;
     const std::vector<std::string_view> rest = TakeFlags(args, kFlags, flags);
@@ -56,6 +59,7 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
     options.recursive = flags.contains("--recursive");
     options.native = flags.contains("--native");
     options.dryRun = flags.contains("--dry-run");
+    options.unique = flags.contains("--unique");
     if (auto v = parsed.Option("--kinds")) {
         auto kinds = ParseKinds(*v);
         if (!kinds) return Usage(io, "--kinds takes a list of ico,dll,ocx,cur,exe,ani,icl");
@@ -85,9 +89,24 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
     }
 
     std::vector<std::filesystem::path> paths(parsed.positional.begin(), parsed.positional.end());
+    JsonLinesEvents json(io.out);
+    if (flags.contains("--json")) options.events = &json;
     ExtractTally tally;
-    RunIconSearch(options, paths, io.err, tally);
-    io.out << SummaryLine(tally) << '\n';
+    {
+        ProgressLine progress("glora extract", true, io.err,
+                              io.terminals.err && !flags.contains("--quiet"),
+                              io.terminals.out ? &io.out : nullptr, io.terminals.columns,
+                              std::chrono::steady_clock::now);
+        if (progress.Active()) {
+            options.progress = [&progress](const ExtractProgress& p) { progress.Update(p); };
+        }
+        RunIconSearch(options, paths, io.err, tally);
+    }
+    if (options.events != nullptr) {
+        json.Summary(tally);
+    } else {
+        io.out << SummaryLine(tally) << '\n';
+    }
     return tally.hardFailure ? kExitFailure : kExitOk;
 }
 
@@ -98,7 +117,7 @@ const Command& ExtractCommand() {
         "extract",
         "extract every icon of icon, cursor, animated-cursor and program files",
         "glora extract [--recursive] [--kinds ico,dll,ocx,cur,exe,ani,icl] [--size 16|32|48] "
-        "[--native] [-o DIR] PATH...",
+        "[--native] [--unique] [--json] [--quiet] [-o DIR] PATH...",
         "Searches each folder PATH for files of the chosen kinds (by the last three letters of\n"
         "the name, any letter case; regular files only) and extracts their icons into DIR. A\n"
         "PATH that names a file is taken whatever its name. Files are told apart by content.\n"
@@ -116,6 +135,11 @@ const Command& ExtractCommand() {
         "Files that hold no icons or cannot be read are reported and skipped. The last line\n"
         "counts the files read, the icons written and the files skipped, with the reasons.\n"
         "A second source file of the same name gets \"~2\" after its name in the output.\n"
+        "What one file may write is bounded by its size (each output counts its bytes and a\n"
+        "4 KiB block); icons past that are reported as \"allowance reached\".\n"
+        "\n"
+        "On a terminal a progress line on the error stream tells the files and folders read,\n"
+        "the icons and bytes written and the files per second; it is cleared at the end.\n"
         "\n"
         "Options:\n"
         "  --recursive    also search every folder below each folder given\n"
@@ -123,7 +147,11 @@ const Command& ExtractCommand() {
         "  --size N       draw icons at 16, 32 (default) or 48 pixels\n"
         "  --native       write the stored groups instead of drawn icons\n"
         "  -o DIR         the output folder, made when missing (default: current folder)\n"
-        "  --dry-run      do all the work but write nothing (the summary still counts)\n",
+        "  --dry-run      do all the work but write nothing (the summary still counts)\n"
+        "  --unique       write outputs with the same bytes once; the summary counts the rest\n"
+        "  --json         JSON Lines on the standard output instead of the lines: an object per\n"
+        "                 output, per file or icons left out, and the counts (see the manual)\n"
+        "  --quiet        no progress line\n",
         RunExtract,
     };
     return command;

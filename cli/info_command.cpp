@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "cli/commands.h"
 #include "cli/flag_args.h"
 #include "cli/json_text.h"
+#include "cli/progress_line.h"
 #include "common/terminal_text.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_decoder.h"
@@ -284,7 +286,7 @@ void WriteJson(const FileReport& r, std::ostream& os) {
 }
 
 int RunInfo(std::span<const std::string_view> args, CliOutput& io) {
-    static constexpr std::array<std::string_view, 1> kFlags = {"--json"};
+    static constexpr std::array<std::string_view, 2> kFlags = {"--json", "--quiet"};
     std::set<std::string, std::less<>> flags;
     const std::vector<std::string_view> rest = TakeFlags(args, kFlags, flags);
     const ParsedArgs parsed = ParseArgs(rest, {});
@@ -296,8 +298,14 @@ int RunInfo(std::span<const std::string_view> args, CliOutput& io) {
     }
     const bool json = flags.contains("--json");
     bool anyFailed = false;
+    ProgressLine progress(
+        "glora info", false, io.err, io.terminals.err && !flags.contains("--quiet"),
+        io.terminals.out ? &io.out : nullptr, io.terminals.columns, std::chrono::steady_clock::now);
+    ExtractProgress done;
     if (json) io.out << "[\n";
     for (std::size_t i = 0; i < parsed.positional.size(); ++i) {
+        ++done.files;
+        progress.Update(done);
         const FileReport report = Inspect(std::string(parsed.positional[i]));
         if (!report.status) {
             anyFailed = true;
@@ -321,16 +329,18 @@ const Command& InfoCommand() {
     static const Command command{
         "info",
         "show what icon, cursor, animated-cursor and program files hold",
-        "glora info FILE... [--json]",
+        "glora info FILE... [--json] [--quiet]",
         "For each file, judged by its content: its kind; the images of an .ico or .cur file\n"
         "with size and depth (read from the image data), bytes and hot spot; the icon and\n"
         "cursor groups of a program or library with their resource ids or names and images;\n"
         "the frames, steps (frame and jiffies), rate and sequence of an animated cursor.\n"
         "A file that cannot be read gets one line on the error stream and the others go on;\n"
-        "the exit code is then 1.\n"
+        "the exit code is then 1. On a terminal a progress line on the error stream tells the\n"
+        "files read and the files per second; it is cleared at the end.\n"
         "\n"
         "Options:\n"
-        "  --json  one JSON array, an object per file (failures carry \"error\")\n",
+        "  --json   one JSON array, an object per file (failures carry \"error\")\n"
+        "  --quiet  no progress line\n",
         RunInfo,
     };
     return command;

@@ -2,6 +2,7 @@
 
 #include "common/terminal_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace glora {
@@ -40,6 +41,52 @@ std::string JsonString(std::string_view text) {
         ++i;
     }
     out += '"';
+    return out;
+}
+
+namespace {
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<std::uint8_t>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t n = Utf8SequenceLength(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Base64(std::string_view bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            v = (v << 8) | (k < n ? static_cast<std::uint8_t>(bytes[i + k]) : 0u);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            out += k <= n ? kDigits[(v >> (18 - 6 * k)) & 63] : '=';
+        }
+    }
+    return out;
+}
+
+std::string JsonPathMembers(std::string_view key, std::string_view path) {
+    std::string out = JsonString(key) + ':' + JsonString(path);
+    if (!IsUtf8(path)) {
+        out += ',';
+        out += JsonString(std::string(key) + "_b64");
+        out += ':';
+        out += JsonString(Base64(path));
+    }
     return out;
 }
 

@@ -23,7 +23,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang ccache
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libspng-dev zlib1g-dev
+    libspng-dev zlib1g-dev nettle-dev
     icoutils python3-pil xvfb xauth xclip poppler-utils
     desktop-file-utils man-db lintian dpkg-dev xz-utils
     python3-gi gir1.2-gdkpixbuf-2.0 file

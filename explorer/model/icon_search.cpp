@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <system_error>
+#include <unordered_map>
 
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
@@ -18,10 +19,13 @@
 #include "explorer/model/output_queue.h"
 #include "platform/icons/ani_file.h"
 #include "platform/icons/draw_icon.h"
+#include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/folder_walk.h"
 #include "platform/io/idle_processor.h"
+#include "platform/io/little_endian.h"
+#include "platform/io/sha256.h"
 
 namespace glora {
 namespace {
@@ -41,6 +45,52 @@ bool WritesOnAThread(const ExtractOptions& options) {
     }
     return AnotherProcessorIsIdle();
 }
+
+// What a manifest tells of an output besides its bytes.
+struct OutputFacts {
+    const char* kind = "icon";
+    int width = 0, height = 0, bits = 0;
+    int groupId = -1;
+    std::string groupName;
+};
+
+const OutputFacts kAnimatedCursorFacts{"animated cursor", 0, 0, 0, -1, {}};
+
+// A stored group: its kind, its name and its largest image (most pixels, then most bits).
+OutputFacts GroupFacts(const IconGroup& group) {
+    OutputFacts facts;
+    facts.kind = group.isCursor ? "cursor" : "icon";
+    facts.groupId = group.resourceId;
+    facts.groupName = group.resourceName;
+    for (const IconEntry& entry : group.entries) {
+        const IconEntryInfo info = PeekIconEntry(entry);
+        const auto pixels = [](int w, int h) { return static_cast<std::int64_t>(w) * h; };
+        const auto a = pixels(info.width, info.height);
+        const auto b = pixels(facts.width, facts.height);
+        if (a > b || (a == b && info.bitCount > facts.bits)) {
+            facts.width = info.width;
+            facts.height = info.height;
+            facts.bits = info.bitCount;
+        }
+    }
+    return facts;
+}
+
+// A drawn one-image icon: its depth is the bit count of its directory's only line.
+OutputFacts DrawnFacts(int size, std::span<const std::uint8_t> bytes) {
+    OutputFacts facts;
+    facts.width = facts.height = size;
+    if (bytes.size() >= 14) facts.bits = LoadLe16(bytes.data() + 12);
+    return facts;
+}
+
+struct DigestHash {
+    std::size_t operator()(const Sha256Digest& d) const {
+        std::size_t h = 0;
+        for (std::size_t i = 0; i < sizeof h; ++i) h = (h << 8) | d[i];
+        return h;
+    }
+};
 
 class IconSearch {
   public:
@@ -98,6 +148,8 @@ class IconSearch {
                 files.push_back(file);
             return WalkStep::kContinue;
         });
+        ++m_progress.folders;
+        ShowProgress();
         for (const std::filesystem::path& file : files) {
             if (m_stopped) return;
             ExtractFile(file);
@@ -116,8 +168,12 @@ class IconSearch {
 
     void Skip(const std::filesystem::path& path, const std::string& reason) {
         Report([this, path, reason] {
-            m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason)
-                  << '\n';
+            if (m_options.events != nullptr) {
+                m_options.events->Skipped(path, reason);
+            } else {
+                m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason)
+                      << '\n';
+            }
             ++m_tally.filesSkipped;
             ++m_tally.skipReasons[reason];
         });
@@ -126,8 +182,12 @@ class IconSearch {
     void IconFailed(const std::filesystem::path& path, std::size_t index,
                     const std::string& reason) {
         Report([this, path, index, reason] {
-            m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
-                  << TerminalText(reason) << '\n';
+            if (m_options.events != nullptr) {
+                m_options.events->IconsFailed(path, index, 1, reason);
+            } else {
+                m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
+                      << TerminalText(reason) << '\n';
+            }
             ++m_tally.iconsFailed;
         });
     }
@@ -136,13 +196,14 @@ class IconSearch {
     struct SourceOutputs {
         std::shared_ptr<OutputSource> source;
         std::uint64_t bytesLeft = 0;
+        std::filesystem::path path;
     };
 
     SourceOutputs OutputsFor(const std::filesystem::path& path, const ShellIconFile& file) {
         auto source = std::make_shared<OutputSource>();
         source->name = path.filename().string();
         source->serial = m_tally.filesRead;
-        return {std::move(source), FileAllowanceBytes(file.FileSize())};
+        return {std::move(source), FileAllowanceBytes(file.FileSize()), path};
     }
 
     // False when the output was not written: the search is stopped when the output folder
@@ -150,17 +211,88 @@ class IconSearch {
     // when their allowance is spent. A name already taken on disk is never replaced: the
     // source's outputs move on to the next free stem ("~2", as for two sources of one name).
     // The file may still be in flight on return; so may the search's reports, which follow it.
-    bool Write(SourceOutputs& to, std::size_t index, const char* extension, OutputBytes bytes) {
+    // Under `unique` an output whose bytes were made before is only counted (and told).
+    bool Write(SourceOutputs& to, std::size_t index, const char* extension, OutputBytes bytes,
+               const OutputFacts& facts) {
         // An output already failed: the search stops now rather than make more.
         if (m_outputs.Failed() && !Settle()) return false;
-        if (bytes.Size() > to.bytesLeft) return false;
-        to.bytesLeft -= bytes.Size();
+        const bool digested = m_options.unique || m_options.events != nullptr;
+        const Sha256Digest digest = digested ? Sha256Of(bytes.Pieces()) : Sha256Digest{};
+        std::shared_ptr<std::filesystem::path> first;
+        if (m_options.unique) {
+            const auto [seen, fresh] = m_written.try_emplace(digest);
+            if (!fresh) {
+                Duplicate(to, index, bytes.Size(), digest, facts, seen->second);
+                return true;
+            }
+            seen->second = first = std::make_shared<std::filesystem::path>();
+        }
+        const std::uint64_t cost = OutputCostBytes(bytes.Size());
+        if (cost > to.bytesLeft) {
+            if (first) m_written.erase(digest);  // a later copy of these bytes is written
+            return false;
+        }
+        to.bytesLeft -= cost;
+        ++m_progress.icons;
+        m_progress.bytes += bytes.Size();
+        ShowProgress();
+        // Told once written: the name is the one it was written under.
+        std::function<void()> written;
+        if (first || m_options.events != nullptr) {
+            written = [this, source = to.source, path = to.path, index, extension,
+                       size = bytes.Size(), digest, facts, first] {
+                const std::filesystem::path output =
+                    m_options.outDir / OutputName(source->stem, index, extension);
+                if (first) *first = output;
+                if (m_options.events == nullptr) return;
+                ExtractedOutput told = Told(path, index, size, digest, facts);
+                told.output = output;
+                m_options.events->Output(told);
+            };
+        }
         if (m_options.dryRun) {
             ++m_tally.iconsWritten;
+            // The names a run into an empty folder would give.
+            if (to.source->stem.empty()) to.source->stem = m_dryStems.Reserve(to.source->name);
+            if (written) Report(std::move(written));
         } else {
-            m_outputs.Add(to.source, index, extension, std::move(bytes));
+            m_outputs.Add(to.source, index, extension, std::move(bytes), std::move(written));
         }
         return true;
+    }
+
+    // An output under `unique` whose bytes `first` holds: nothing written, nothing spent.
+    void Duplicate(const SourceOutputs& to, std::size_t index, std::uint64_t size,
+                   const Sha256Digest& digest, const OutputFacts& facts,
+                   std::shared_ptr<std::filesystem::path> first) {
+        Report([this, path = to.path, index, size, digest, facts, first = std::move(first)] {
+            ++m_tally.iconsSame;
+            if (m_options.events == nullptr) return;
+            ExtractedOutput told = Told(path, index, size, digest, facts);
+            told.sameAs = *first;
+            m_options.events->Output(told);
+        });
+    }
+
+    static ExtractedOutput Told(const std::filesystem::path& path, std::size_t index,
+                                std::uint64_t size, const Sha256Digest& digest,
+                                const OutputFacts& facts) {
+        ExtractedOutput told;
+        told.source = path;
+        told.index = index;
+        told.groupId = facts.groupId;
+        told.groupName = facts.groupName;
+        told.kind = facts.kind;
+        told.width = facts.width;
+        told.height = facts.height;
+        told.bits = facts.bits;
+        told.bytes = size;
+        told.sha256 = digest;
+        return told;
+    }
+
+    void ShowProgress() {
+        if (m_options.progress) m_options.progress(m_progress);
     }
 
     // Waits for the outputs and reports in flight and counts the outputs. False when one could
@@ -181,9 +313,13 @@ class IconSearch {
     void AllowanceReached(const std::filesystem::path& path, std::size_t first, std::size_t end) {
         if (first >= end) return;
         Report([this, path, first, end] {
-            m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
-            if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
-            m_err << ": " << kAllowanceReached << '\n';
+            if (m_options.events != nullptr) {
+                m_options.events->IconsFailed(path, first, end - first, kAllowanceReached);
+            } else {
+                m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
+                if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
+                m_err << ": " << kAllowanceReached << '\n';
+            }
             m_tally.iconsFailed += end - first;
         });
     }
@@ -209,6 +345,8 @@ class IconSearch {
         // a failed output, for the files read ahead before the failure is seen.
         if (m_outputs.Failed() && !Settle()) return;
         ++m_tally.filesRead;
+        ++m_progress.files;
+        ShowProgress();
         if (!opened) {
             Skip(path, opened.reason);
             return;
@@ -277,7 +415,9 @@ class IconSearch {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
             }
-            if (!Write(outputs, index, ".ico", OutputBytes::Of(std::move(bytes)))) {
+            const OutputFacts facts =
+                m_options.events != nullptr ? DrawnFacts(size, bytes) : OutputFacts{};
+            if (!Write(outputs, index, ".ico", OutputBytes::Of(std::move(bytes)), facts)) {
                 // Only the allowance refuses an output before it is written.
                 if (!m_stopped) AllowanceReached(path, index, static_cast<std::size_t>(count));
                 return;
@@ -305,8 +445,10 @@ class IconSearch {
                 IconFailed(path, index, "group holds no readable images");
                 return true;
             }
+            const OutputFacts facts =
+                m_options.events != nullptr ? GroupFacts(group) : OutputFacts{};
             if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico",
-                       OutputBytes::Of(std::move(bytes)))) {
+                       OutputBytes::Of(std::move(bytes)), facts)) {
                 if (!m_stopped) AllowanceReached(path, index, count);
                 cut = true;
                 return false;
@@ -329,7 +471,8 @@ class IconSearch {
             writeGroups(all.iconGroups);
             writeGroups(all.cursorGroups);
             for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped && !cut; ++i) {
-                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i]))) {
+                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i]),
+                           kAnimatedCursorFacts)) {
                     if (!m_stopped) AllowanceReached(path, i, all.aniCursors.size());
                     cut = true;
                     break;
@@ -349,6 +492,11 @@ class IconSearch {
     OutputQueue m_outputs;
     CodecState m_state;
     bool m_stopped = false;
+    ExtractProgress m_progress;
+    OutputStems m_dryStems;  // the stems of a dry run, which the writer never reserves
+    // Under `unique`: the bytes of each output made, by digest, and where they were written
+    // (told once the write is done).
+    std::unordered_map<Sha256Digest, std::shared_ptr<std::filesystem::path>, DigestHash> m_written;
 };
 
 }  // namespace
@@ -363,6 +511,7 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
                    std::ostream& err, ExtractTally& tally) {
+    tally.unique = options.unique;
     IconSearch search(options, err, tally);
     for (const std::filesystem::path& path : paths) search.SearchPath(path);
     search.Finish();
@@ -377,6 +526,9 @@ std::string SummaryLine(const ExtractTally& tally) {
     if (tally.iconsRenamed > 0) {
         line +=
             " (" + std::to_string(tally.iconsRenamed) + " under a new name: the name was taken)";
+    }
+    if (tally.unique) {
+        line += ", " + count(tally.iconsSame, "icon", "icons") + " the same as one written";
     }
     if (tally.iconsFailed > 0) {
         line += ", " + count(tally.iconsFailed, "icon", "icons") + " failed";

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "explorer/model/extract_events.h"
 
 namespace glora {
 
@@ -26,6 +29,13 @@ struct ExtractOptions {
     bool dryRun = false;  // do all the work but write no file
     std::filesystem::path outDir = ".";
     OutputThread outputThread = OutputThread::kWhenIdle;
+    // Outputs whose bytes are those of an earlier output of the run are not written, and cost
+    // no allowance; the tally counts them.
+    bool unique = false;
+    // When set, told every output and every file or icon left out, instead of the lines.
+    ExtractEvents* events = nullptr;
+    // When set, called as files are read and outputs made (on the searching thread).
+    std::function<void(const ExtractProgress&)> progress;
 };
 
 struct ExtractTally {
@@ -33,6 +43,8 @@ struct ExtractTally {
     std::uint64_t iconsWritten = 0;  // output files written (or, dry, that would be)
     std::uint64_t iconsRenamed = 0;  // of those, written under another stem: the name was taken
     std::uint64_t iconsFailed = 0;   // icons inside a usable file that could not be extracted
+    std::uint64_t iconsSame = 0;     // with `unique`: not written, the same as an earlier one
+    bool unique = false;             // the run was asked for unique outputs
     std::uint64_t filesSkipped = 0;
     std::map<std::string, std::uint64_t> skipReasons;  // reason -> files
     bool hardFailure = false;  // a path given was missing, or an output could not be written
@@ -49,9 +61,10 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 // same name gets "~2", and so does a source whose output name is taken on disk: nothing that
 // exists is replaced) and the icon's index; natively, icon groups as .ico, cursor groups and
 // animated-cursor frames as .cur (or .ico when a frame is an icon), and a program's animated
-// cursors as .ani. The outputs of one file are bounded by FileAllowanceBytes of its size; icons
-// past that are reported as "allowance reached". Files that hold nothing, or cannot be read, get
-// one line on `err` and are counted in the tally; the search goes on.
+// cursors as .ani. The outputs of one file are bounded by FileAllowanceBytes of its size, each
+// output costing OutputCostBytes; icons past that are reported as "allowance reached". Files that
+// hold nothing, or cannot be read, get one line on `err` and are counted in the tally; the search
+// goes on.
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
                    std::ostream& err, ExtractTally& tally);
 

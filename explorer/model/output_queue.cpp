@@ -71,12 +71,12 @@ bool OutputQueue::HalfEmpty() const {
 }
 
 void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
-                      const char* extension, OutputBytes bytes) {
-    Queue(Output{std::move(source), index, extension, std::move(bytes), {}});
+                      const char* extension, OutputBytes bytes, std::function<void()> written) {
+    Queue(Output{std::move(source), index, extension, std::move(bytes), {}, std::move(written)});
 }
 
 void OutputQueue::AddNote(std::function<void()> note) {
-    Queue(Output{{}, 0, nullptr, {}, std::move(note)});
+    Queue(Output{{}, 0, nullptr, {}, std::move(note), {}});
 }
 
 void OutputQueue::Queue(Output output) {
@@ -176,6 +176,7 @@ void OutputQueue::WriteOne(Output& output) {
     }
     ++m_outcome.written;
     if (source.renamed) ++m_outcome.renamed;
+    if (output.written) output.written();
 }
 
 }  // namespace glora

@@ -68,8 +68,10 @@ class OutputQueue {
     OutputQueue(const OutputQueue&) = delete;
     OutputQueue& operator=(const OutputQueue&) = delete;
 
+    // `written`, when set, runs right after the output is written (as a note would, but as part
+    // of the output: the stem it was written under is its source's).
     void Add(std::shared_ptr<OutputSource> source, std::size_t index, const char* extension,
-             OutputBytes bytes);
+             OutputBytes bytes, std::function<void()> written = {});
     // Something to do in turn with the outputs (a line to show, a count): after every output
     // added before it, and not at all when one of them failed. It runs on either thread, never
     // beside another output or note.
@@ -97,6 +99,7 @@ class OutputQueue {
         const char* extension = nullptr;
         OutputBytes bytes;
         std::function<void()> note;  // set for a note, which writes nothing
+        std::function<void()> written;
     };
     void Queue(Output output);
     // The writer thread: waits for a batch of outputs (or a caller waiting for them) and writes

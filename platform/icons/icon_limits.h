@@ -43,6 +43,13 @@ constexpr std::uint64_t ReadAllowanceBytes(std::uint64_t fileSize) {
 constexpr std::uint64_t FileAllowanceBytes(std::uint64_t fileSize) {
     return 16 * fileSize + (16ull << 20);
 }
+// What one output file costs against FileAllowanceBytes: its bytes plus a block of the disk, the
+// least any file takes, so a flood of small outputs (groups aliasing one tiny image) is paid for
+// as the disk pays for it.
+constexpr std::uint64_t kOutputFileBlockBytes = 4096;
+constexpr std::uint64_t OutputCostBytes(std::uint64_t bytes) {
+    return bytes + kOutputFileBlockBytes;
+}
 // What keeping one entry costs besides its payload (the entry, its buffer, the allocator's
 // share), so that a flood of entries naming one tiny image is paid for too.
 constexpr std::uint64_t kEntryCostBytes = 128;
