@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/icons/icon_limits.h"
@@ -62,6 +63,32 @@ int SideFromByte(std::uint8_t v) {
     return v == 0 ? 256 : v;
 }
 
+// The stretch of the file a set of resources lies in. When they lie close together (the span at
+// most twice their bytes plus kSlackBytes) it is read at once: the group directories usually lie
+// among the images, and one read of the span, copied from, costs less than reading the
+// directories apart and then the payloads. Scattered resources (a library whose resources are
+// mostly bitmaps and other data) are read in batches straight into place instead.
+class ResourceSpan {
+  public:
+    void Add(const ResourceRef* ref) {
+        if (ref == nullptr || ref->size == 0) return;
+        m_first = std::min(m_first, ref->fileOffset);
+        m_end = std::max(m_end, ref->fileOffset + ref->size);
+        m_bytes += ref->size;
+    }
+    void Prefetch(const ByteSource& bytes) const {
+        if (m_end <= m_first) return;
+        const std::uint64_t span = m_end - m_first;
+        if (span <= 2 * m_bytes + kSlackBytes) bytes.Prefetch(m_first, span);
+    }
+
+  private:
+    static constexpr std::uint64_t kSlackBytes = 64u << 10;
+    std::uint64_t m_first = UINT64_MAX;
+    std::uint64_t m_end = 0;
+    std::uint64_t m_bytes = 0;
+};
+
 // Payload reads gathered over one or more groups, done as one batch (ByteSource::ReadBatch) so
 // that each payload is copied once, from the file straight into the entry that keeps it, and
 // neighbouring payloads cost one system call together. Hot spots get stable places of their own.
@@ -80,12 +107,49 @@ class PayloadReads {
     std::vector<BatchRead> m_reads;
 };
 
+// The first bytes of every image of a 16-bit program, which tell whether it is a DIB or PNG,
+// read in one batch before the groups are planned, instead of page by page as each is judged.
+class ImageHeads {
+  public:
+    struct Head {
+        std::array<std::uint8_t, 8> bytes{};
+        std::size_t size = 0;
+        bool ok = false;
+    };
+    ImageHeads(const ByteSource& bytes, const ResourceIndex& index) {
+        if (!index.requireDibImages) return;
+        std::vector<BatchRead> reads;
+        std::vector<Head*> heads;  // of each read (the map's elements stay where they are)
+        for (const auto* refs : {&index.icons, &index.cursors}) {
+            // A cursor image's payload starts after its hot spot.
+            const std::uint64_t skip = refs == &index.cursors ? 4 : 0;
+            for (const ResourceRef& ref : *refs) {
+                if (ref.size < skip) continue;
+                Head& head = m_heads[&ref];
+                head.size = static_cast<std::size_t>(std::min<std::uint64_t>(ref.size - skip, 8));
+                reads.push_back({ref.fileOffset + skip, head.size, head.bytes.data(), false});
+                heads.push_back(&head);
+            }
+        }
+        bytes.ReadBatch(reads);
+        for (std::size_t i = 0; i < reads.size(); ++i) heads[i]->ok = reads[i].ok;
+    }
+    const Head* Of(const ResourceRef* image) const {
+        auto it = m_heads.find(image);
+        return it == m_heads.end() ? nullptr : &it->second;
+    }
+
+  private:
+    std::unordered_map<const ResourceRef*, Head> m_heads;
+};
+
 // Chooses the entries of one group (see LoadResourceGroup) and adds their payload reads; the
 // entries are complete once the reads have run and FinishGroup has dropped those that failed.
 // `directory`, when not null, holds the group's directory bytes already read (at most its size).
 Status PlanGroup(const ByteSource& bytes, const ResourceIndex& index, const ResourceRef& group,
                  bool isCursor, ReadAllowance& allowance, IconGroup& out, bool onePerImage,
-                 PayloadReads& reads, const std::vector<std::uint8_t>* directory = nullptr) {
+                 PayloadReads& reads, const std::vector<std::uint8_t>* directory = nullptr,
+                 const ImageHeads* heads = nullptr, bool prefetchImages = false) {
     out = IconGroup{};
     out.isCursor = isCursor;
     out.resourceId = group.id;
@@ -120,13 +184,22 @@ Status PlanGroup(const ByteSource& bytes, const ResourceIndex& index, const Reso
         table = read.data();
     }
 
+    std::vector<const ResourceRef*> images(static_cast<std::size_t>(count));
     std::unordered_set<const ResourceRef*> seen;
+    ResourceSpan span;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        const int nId = LoadLe16(table + i * kGroupEntryBytes + 12) & index.imageIdMask;
+        images[i] = isCursor ? index.FindCursor(nId) : index.FindIcon(nId);
+        if (onePerImage && images[i] != nullptr && !seen.insert(images[i]).second)
+            images[i] = nullptr;
+        span.Add(images[i]);
+    }
+    if (prefetchImages) span.Prefetch(bytes);
+
     std::uint64_t groupBytes = 0;
     for (std::uint64_t i = 0; i < count; ++i) {
         const ByteView e(table + i * kGroupEntryBytes, kGroupEntryBytes);
-        const int nId = *e.U16(12) & index.imageIdMask;
-        const ResourceRef* image = isCursor ? index.FindCursor(nId) : index.FindIcon(nId);
-        if (onePerImage && image != nullptr && !seen.insert(image).second) continue;
+        const ResourceRef* image = images[i];
         if (image == nullptr || image->size == 0) continue;  // a missing image is skipped
         // Copy no more than a group may hold; what was gathered so far stands.
         if (image->size > kMaxGroupBytes - groupBytes) break;
@@ -141,10 +214,15 @@ Status PlanGroup(const ByteSource& bytes, const ResourceIndex& index, const Reso
         const std::size_t payloadSize = static_cast<std::size_t>(image->size - skip);
         if (index.requireDibImages) {
             // Judged by its first bytes, read ahead of the payload.
-            std::uint8_t head[8];
-            const std::size_t headSize = std::min(payloadSize, sizeof head);
-            if (!bytes.ReadAt(payloadAt, headSize, head)) continue;
-            if (!LooksLikeIconImage(ByteView(head, headSize))) continue;
+            const ImageHeads::Head* known = heads != nullptr ? heads->Of(image) : nullptr;
+            ImageHeads::Head head;
+            if (known != nullptr) {
+                head = *known;
+            } else {
+                head.size = std::min(payloadSize, head.bytes.size());
+                head.ok = bytes.ReadAt(payloadAt, head.size, head.bytes.data());
+            }
+            if (!head.ok || !LooksLikeIconImage(ByteView(head.bytes.data(), head.size))) continue;
         }
 
         IconEntry entry;
@@ -221,7 +299,9 @@ class GroupDirectories {
                 keys.push_back(it->first);
             }
         }
-        bytes.ReadBatch(reads);
+        // Only the padding between directories stored together is read past: directories lying
+        // among the images are read apart, so that no image's bytes are read twice.
+        bytes.ReadBatch(reads, kDirectoryGap);
         // One that could not be read is read again as its group is planned, which then says why.
         for (std::size_t i = 0; i < reads.size(); ++i)
             if (!reads[i].ok) m_bytes.erase(keys[i]);
@@ -235,6 +315,7 @@ class GroupDirectories {
   private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;  // offset, size
     static constexpr std::uint64_t kMaxBatchedBytes = 4u << 20;
+    static constexpr std::size_t kDirectoryGap = 4096;
     std::map<Key, std::vector<std::uint8_t>> m_bytes;
 };
 
@@ -248,7 +329,8 @@ Status LoadResourceGroup(const ByteSource& bytes, const ResourceIndex& index,
                          const ResourceRef& group, bool isCursor, ReadAllowance& allowance,
                          IconGroup& out, bool onePerImage) {
     PayloadReads reads;
-    if (Status st = PlanGroup(bytes, index, group, isCursor, allowance, out, onePerImage, reads);
+    if (Status st = PlanGroup(bytes, index, group, isCursor, allowance, out, onePerImage, reads,
+                              nullptr, nullptr, /*prefetchImages=*/true);
         !st)
         return st;
     reads.Run(bytes);
@@ -260,14 +342,21 @@ void LoadAllResourceGroups(const ByteSource& bytes, const ResourceIndex& index, 
                            ReadAllowance& allowance) {
     out = ProgramIcons{};
     // Every group's entries are chosen first, then all payloads read in one batch.
+    ResourceSpan span;
+    for (const auto* list : {&index.iconGroups, &index.cursorGroups, &index.icons, &index.cursors,
+                             &index.aniCursors}) {
+        for (const ResourceRef& ref : *list) span.Add(&ref);
+    }
+    span.Prefetch(bytes);
     const GroupDirectories directories(bytes, index);
+    const ImageHeads heads(bytes, index);
     PayloadReads reads;
     auto plan = [&](const std::vector<ResourceRef>& refs, bool isCursor,
                     std::vector<IconGroup>& groups) {
         groups.resize(refs.size());
         for (std::size_t i = 0; i < refs.size(); ++i)
             PlanGroup(bytes, index, refs[i], isCursor, allowance, groups[i], false, reads,
-                      directories.Of(refs[i]));
+                      directories.Of(refs[i]), &heads);
     };
     plan(index.iconGroups, false, out.iconGroups);
     plan(index.cursorGroups, true, out.cursorGroups);

@@ -13,7 +13,7 @@ const std::uint8_t* ByteSource::Peek(std::uint64_t, std::size_t) const {
 
 void ByteSource::Prefetch(std::uint64_t, std::uint64_t) const {}
 
-void ByteSource::ReadBatch(std::span<BatchRead> reads) const {
+void ByteSource::ReadBatch(std::span<BatchRead> reads, std::size_t) const {
     for (BatchRead& r : reads) r.ok = ReadAt(r.offset, r.n, r.out);
 }
 
@@ -85,7 +85,7 @@ void FileByteSource::Prefetch(std::uint64_t offset, std::uint64_t n) const {
     m_windowSize = n;
 }
 
-void FileByteSource::ReadBatch(std::span<BatchRead> reads) const {
+void FileByteSource::ReadBatch(std::span<BatchRead> reads, std::size_t maxGap) const {
     const std::uint64_t size = m_file.Size();
     // In file order; reads inside the window, past the end or empty are done one by one.
     std::vector<BatchRead*> order;
@@ -108,7 +108,7 @@ void FileByteSource::ReadBatch(std::span<BatchRead> reads) const {
         std::size_t last = first;
         for (; last < order.size(); ++last) {
             const BatchRead& r = *order[last];
-            if (r.offset < end || r.offset - end > kMaxBatchGap) break;
+            if (r.offset < end || r.offset - end > std::min(maxGap, kMaxBatchGap)) break;
             if (r.offset > end) pieces.push_back({gap, static_cast<std::size_t>(r.offset - end)});
             pieces.push_back({r.out, r.n});
             end = r.offset + r.n;

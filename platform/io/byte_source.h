@@ -40,8 +40,10 @@ class ByteSource {
     virtual void Prefetch(std::uint64_t offset, std::uint64_t n) const;
 
     // Every read of the batch, as ReadAt would do each. A file reads neighbouring ones together,
-    // straight into their places: one system call for a run of them, no copy in between.
-    virtual void ReadBatch(std::span<BatchRead> reads) const;
+    // straight into their places: one system call for a run of them, no copy in between; reads
+    // at most `maxGap` bytes apart count as neighbours (the bytes between are read and dropped).
+    static constexpr std::size_t kMaxBatchGap = 4096;
+    virtual void ReadBatch(std::span<BatchRead> reads, std::size_t maxGap = kMaxBatchGap) const;
 
     // Up to n bytes at offset, clipped to the end.
     std::vector<std::uint8_t> ReadClipped(std::uint64_t offset, std::uint64_t n) const;
@@ -76,7 +78,7 @@ class FileByteSource final : public ByteSource {
     std::uint64_t Size() const override { return m_file.Size(); }
     bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
     const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const override;
-    void ReadBatch(std::span<BatchRead> reads) const override;
+    void ReadBatch(std::span<BatchRead> reads, std::size_t maxGap = kMaxBatchGap) const override;
     // Replaces the window; a span larger than kMaxWindowBytes, or one that cannot be read, is
     // not held and its bytes are read as before.
     void Prefetch(std::uint64_t offset, std::uint64_t n) const override;
@@ -86,9 +88,6 @@ class FileByteSource final : public ByteSource {
   private:
     static constexpr std::size_t kPageSize = 4096;
     static constexpr std::size_t kMaxPages = 1024;
-    // Reads of a batch at most this far apart are read by one call, the bytes between them
-    // into a scratch buffer.
-    static constexpr std::size_t kMaxBatchGap = 4096;
 
     std::unique_ptr<RandomAccessFile> m_owned;
     const RandomAccessFile& m_file;
