@@ -9,7 +9,8 @@ at least 20 times faster for every image.
 
 The floor column is Pillow's time over the least work any decoder of the image must do
 (bench_icon_decode's Floor/: writing its 32-bit pixels, or for a PNG inflating its image data
-alone): the best ratio any decoder could reach on this machine.
+alone with zlib into a reused buffer): the best ratio any decoder could reach on this machine.
+"over floor" is glora's time over that floor; aim for PNG images: at most 1.3 times the inflate.
     /usr/bin/python3 bench/bench_decode.py --bench build/platform/icons/bench_icon_decode
 """
 
@@ -105,9 +106,11 @@ def main():
         unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
         ours[b["name"]] = b["cpu_time"] * unit
 
-    print("%-16s %12s %12s %8s %10s %8s   %s" % ("image", "Pillow us", "glora us", "ratio",
-                                                "floor us", "floor", "drawn at 16 / 32 / 48 us"))
+    print("%-16s %12s %12s %8s %10s %8s %10s   %s" % (
+        "image", "Pillow us", "glora us", "ratio", "floor us", "floor", "over floor",
+        "drawn at 16 / 32 / 48 us"))
     worst = None
+    worst_png = None
     for name, theirs in sorted(pillow.items()):
         mine = ours.get("Decode/" + name)
         if mine is None:
@@ -119,11 +122,17 @@ def main():
         floor = ours.get("Floor/" + name)
         floor_us = "%10.2f" % (floor * 1e6) if floor else "%10s" % "-"
         floor_ratio = "%7.0fx" % (theirs / floor) if floor else "%8s" % "-"
-        print("%-16s %12.2f %12.2f %7.1fx %s %s   %s" % (name, theirs * 1e6, mine * 1e6, ratio,
-                                                     floor_us, floor_ratio, drawn))
+        over = "%9.2fx" % (mine / floor) if floor else "%10s" % "-"
+        if floor and name.startswith("png"):
+            worst_png = max(worst_png or 0, mine / floor)
+        print("%-16s %12.2f %12.2f %7.1fx %s %s %s   %s" % (name, theirs * 1e6, mine * 1e6, ratio,
+                                                        floor_us, floor_ratio, over, drawn))
     if worst is not None:
         print("aim: every image at least 20x Pillow: %s (lowest %.1fx)" %
               ("met" if worst >= 20 else "NOT met", worst))
+    if worst_png is not None:
+        print("aim: PNG images at most 1.3x the inflate floor: %s (highest %.2fx)" %
+              ("met" if worst_png <= 1.3 else "NOT met", worst_png))
     return 0
 
 

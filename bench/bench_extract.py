@@ -23,8 +23,15 @@ this script costs the same for every command and belongs to neither side, so it 
             or unnamed and then linked, as glora does). With the files each glora run writes
             and reading its inputs (cat), they give the best ratio any tool writing the same
             files could reach against wrestool and the pipeline in this run.
+5. I/O floor: one small C process (io_floor.py, compiled here) that reads the same input files
+            whole and creates output files of the same sizes as glora wrote; native and drawn
+            extraction are each given as a ratio over it (both sides one process start, so raw).
+            Over the corpus's programs, a tree of ten copies of them (--recursive) and a large
+            library built here (large_library.py: about 10 MB, mostly bitmaps and raw data, a
+            few icon groups). Aim: each at most 1.3 times its floor. The peak memory (max RSS) of
+            each glora run is shown beside it. --floor-only runs this part alone.
     /usr/bin/python3 bench/bench_extract.py --glora build/cli/glora [--corpus ../shared/corpus]
-                     [--floor-bench build/cli/extract_floor_bench]
+                     [--floor-bench build/cli/extract_floor_bench] [--floor-only]
 """
 
 import argparse
@@ -36,6 +43,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+from io_floor import build_floor, output_sizes, peak_memory, write_list
+from large_library import write_large_library
 
 KINDS = ("ico", "dll", "ocx", "cur", "exe", "ani", "icl")
 
@@ -142,10 +152,13 @@ def main():
     ap.add_argument("--corpus", default=os.path.join(here, "..", "..", "shared", "corpus"))
     ap.add_argument("--runs", type=int, default=15)
     ap.add_argument("--floor-bench", help="extract_floor_bench (default: beside glora)")
+    ap.add_argument("--floor-only", action="store_true", help="only the I/O floor runs (5.)")
     args = ap.parse_args()
     if not os.path.isdir(args.corpus):
         print("corpus not found at %s" % args.corpus)
         return 1
+    if args.floor_only:
+        return floor_runs(os.path.abspath(args.glora), args.corpus, args.runs)
     for tool in ("wrestool", "icotool", "cat"):
         if shutil.which(tool) is None:
             print("%s not found (icoutils is needed)" % tool)
@@ -232,6 +245,67 @@ def main():
         # The tree's cat runs under sh: two process starts.
         "drawn": (icoutils, cat - 2 * spawn, "wrestool | icotool", 10),
     })
+    return floor_runs(glora, args.corpus, args.runs)
+
+
+def run_timed(cmd):
+    """Wall time of one run of cmd."""
+    start = time.perf_counter()
+    subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return time.perf_counter() - start
+
+
+def floor_runs(glora, corpus, runs):
+    """Section 5: native and drawn extraction over the I/O floor, with peak memory."""
+    programs = sorted(glob.glob(os.path.join(corpus, "pe", "*")) +
+                      glob.glob(os.path.join(corpus, "ne", "*")))
+    with tempfile.TemporaryDirectory() as work:
+        floor = build_floor(work)
+        if floor is None:
+            print("I/O floor: no C compiler found")
+            return 1
+        tree = os.path.join(work, "tree")
+        for n in range(10):
+            copies(programs, 1, os.path.join(tree, "copy%02d" % n))
+        library = os.path.join(work, "large.dll")
+        library_size = write_large_library(library)
+        cases = [("programs", programs, []), ("tree x10", [tree], ["--recursive"]),
+                 ("large lib", [library], [])]
+        print("I/O floor (io_floor: read the inputs whole, create files of the same sizes); "
+              "best of %d; peak memory is glora's max RSS" % runs)
+        print("  programs: %d files; tree: 10 copies in folders; large library: %.1f MB" %
+              (len(programs), library_size / 1e6))
+        worst = 0.0
+        for label, inputs, flags in cases:
+            read = search_files(inputs[0]) if flags else inputs
+            for mode, extra in (("native", ["--native"]), ("drawn", [])):
+                best, rss, best_floor, sizes = None, 0, None, []
+                for i in range(runs):
+                    out = os.path.join(work, "out")
+                    os.makedirs(out)
+                    cmd = [glora, "extract"] + extra + flags + ["-o", out] + inputs
+                    elapsed = run_timed(cmd)
+                    sizes = output_sizes(out)
+                    shutil.rmtree(out)
+                    best = elapsed if best is None else min(best, elapsed)
+                    if i == 0:
+                        os.makedirs(out)
+                        rss = peak_memory(floor, cmd)
+                        shutil.rmtree(out)
+                    listing = os.path.join(work, "list")
+                    write_list(listing, read, sizes)
+                    os.makedirs(out)
+                    elapsed = run_timed([floor, listing, out])
+                    shutil.rmtree(out)
+                    best_floor = elapsed if best_floor is None else min(best_floor, elapsed)
+                ratio = best / best_floor
+                worst = max(worst, ratio)
+                print("  %-9s %-6s glora %7.1f ms  floor %7.1f ms  ratio %4.2fx  (%d files, "
+                      "%.1f MB written; max RSS %.1f MB)" %
+                      (label, mode, best * 1e3, best_floor * 1e3, ratio, len(sizes),
+                       sum(sizes) / 1e6, rss / 1024))
+        print("aim: native and drawn each at most 1.3x the floor: %s (highest %.2fx)" %
+              ("met" if worst <= 1.3 else "NOT met", worst))
     return 0
 
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/icons/icon_limits.h"
+#include "platform/icons/png_plain_rgba.h"
 #include "platform/io/little_endian.h"
 #include "platform/raster/row_loop.h"
 
@@ -70,11 +71,10 @@ GLORA_ROW_LOOP void SplitRgba(Color* color, std::uint8_t* alpha, std::size_t n) 
     }
 }
 
-Status DecodePngInto(ByteView bytes, DecodedImage& out) {
+// Any PNG through the general decoder.
+Status DecodeAnyPng(ByteView bytes, DecodedImage& out) {
     int w = 0, h = 0;
     if (Status s = ReadPngSize(bytes, w, h); !s) return s;
-    if (w > kMaxIconSide || h > kMaxIconSide)
-        return Status::Error("PNG image larger than 256 x 256");
 
     // The zlib stream's own checksum is not computed: every chunk's CRC, the image data's
     // included, is still checked, and it covers the same bytes.
@@ -107,6 +107,21 @@ Status DecodePngInto(ByteView bytes, DecodedImage& out) {
         return SpngError("PNG image data", err);
     SplitRgba(color, out.alpha.data(), pixels);
     return Status::Ok();
+}
+
+Status DecodePngInto(ByteView bytes, DecodedImage& out) {
+    int w = 0, h = 0;
+    if (Status s = ReadPngSize(bytes, w, h); !s) return s;
+    if (w > kMaxIconSide || h > kMaxIconSide)
+        return Status::Error("PNG image larger than 256 x 256");
+    // The common icon PNG is decoded without the general decoder's per-row work.
+    PrepareDecodedImage(out, w, h, 32, true);
+    Color* color = out.color.Row(0);
+    if (DecodePlainRgbaPng(bytes, w, h, reinterpret_cast<std::uint8_t*>(color))) {
+        SplitRgba(color, out.alpha.data(), static_cast<std::size_t>(w) * h);
+        return Status::Ok();
+    }
+    return DecodeAnyPng(bytes, out);
 }
 
 }  // namespace

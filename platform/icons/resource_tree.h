@@ -88,6 +88,6 @@ void LoadAllResourceGroups(const ByteSource& bytes, const ResourceIndex& index, 
 void LoadAllResourceGroups(const ByteSource& bytes, const ResourceIndex& index, ProgramIcons& out);
 
 // True when a payload starts like an icon image: a PNG signature or a BITMAPINFOHEADER size.
-bool LooksLikeIconImage(const std::vector<std::uint8_t>& payload);
+bool LooksLikeIconImage(ByteView payload);
 
 }  // namespace glora

@@ -13,6 +13,10 @@ const std::uint8_t* ByteSource::Peek(std::uint64_t, std::size_t) const {
 
 void ByteSource::Prefetch(std::uint64_t, std::uint64_t) const {}
 
+void ByteSource::ReadBatch(std::span<BatchRead> reads, std::size_t) const {
+    for (BatchRead& r : reads) r.ok = ReadAt(r.offset, r.n, r.out);
+}
+
 std::vector<std::uint8_t> ByteSource::ReadClipped(std::uint64_t offset, std::uint64_t n) const {
     const std::uint64_t size = Size();
     if (offset >= size) return {};
@@ -79,6 +83,45 @@ void FileByteSource::Prefetch(std::uint64_t offset, std::uint64_t n) const {
     m_window = std::move(window);
     m_windowOffset = offset;
     m_windowSize = n;
+}
+
+void FileByteSource::ReadBatch(std::span<BatchRead> reads, std::size_t maxGap) const {
+    const std::uint64_t size = m_file.Size();
+    // In file order; reads inside the window, past the end or empty are done one by one.
+    std::vector<BatchRead*> order;
+    order.reserve(reads.size());
+    for (BatchRead& r : reads) {
+        r.ok = false;
+        if (r.offset > size || r.n > size - r.offset || r.n == 0 || Peek(r.offset, r.n) != nullptr)
+            r.ok = ReadAt(r.offset, r.n, r.out);
+        else
+            order.push_back(&r);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const BatchRead* a, const BatchRead* b) { return a->offset < b->offset; });
+    std::uint8_t gap[kMaxBatchGap];
+    std::vector<RandomAccessFile::Piece> pieces;
+    for (std::size_t first = 0; first < order.size();) {
+        // A run: each read starts at or after the end of the one before, at most a gap later.
+        pieces.clear();
+        std::uint64_t end = order[first]->offset;
+        std::size_t last = first;
+        for (; last < order.size(); ++last) {
+            const BatchRead& r = *order[last];
+            if (r.offset < end || r.offset - end > std::min(maxGap, kMaxBatchGap)) break;
+            if (r.offset > end) pieces.push_back({gap, static_cast<std::size_t>(r.offset - end)});
+            pieces.push_back({r.out, r.n});
+            end = r.offset + r.n;
+        }
+        if (m_file.ReadVectored(order[first]->offset, pieces)) {
+            for (std::size_t i = first; i < last; ++i) order[i]->ok = true;
+        } else {
+            // Which of them failed is told by reading each alone.
+            for (std::size_t i = first; i < last; ++i)
+                order[i]->ok = m_file.ReadAt(order[i]->offset, order[i]->n, order[i]->out);
+        }
+        first = last;
+    }
 }
 
 bool FileByteSource::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const {

@@ -13,6 +13,15 @@
 
 namespace glora {
 
+// One read of a batch (ByteSource::ReadBatch): n bytes at offset into out; `ok` tells whether
+// every one of them was there.
+struct BatchRead {
+    std::uint64_t offset = 0;
+    std::size_t n = 0;
+    std::uint8_t* out = nullptr;
+    bool ok = false;
+};
+
 // Where a reader takes an outside file's bytes from: a file read piecewise (only the bytes the
 // headers point at) or bytes already in memory (tests, fuzzers, small files). Every read is
 // bounded by Size(); the name of each read says what it does with bytes that are not there.
@@ -29,6 +38,12 @@ class ByteSource {
     // Says that the bytes of [offset, offset + n) are about to be read piecewise, so a file may
     // read them at once. Only a hint: nothing changes what the reads return.
     virtual void Prefetch(std::uint64_t offset, std::uint64_t n) const;
+
+    // Every read of the batch, as ReadAt would do each. A file reads neighbouring ones together,
+    // straight into their places: one system call for a run of them, no copy in between; reads
+    // at most `maxGap` bytes apart count as neighbours (the bytes between are read and dropped).
+    static constexpr std::size_t kMaxBatchGap = 4096;
+    virtual void ReadBatch(std::span<BatchRead> reads, std::size_t maxGap = kMaxBatchGap) const;
 
     // Up to n bytes at offset, clipped to the end.
     std::vector<std::uint8_t> ReadClipped(std::uint64_t offset, std::uint64_t n) const;
@@ -63,6 +78,7 @@ class FileByteSource final : public ByteSource {
     std::uint64_t Size() const override { return m_file.Size(); }
     bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const override;
     const std::uint8_t* Peek(std::uint64_t offset, std::size_t n) const override;
+    void ReadBatch(std::span<BatchRead> reads, std::size_t maxGap = kMaxBatchGap) const override;
     // Replaces the window; a span larger than kMaxWindowBytes, or one that cannot be read, is
     // not held and its bytes are read as before.
     void Prefetch(std::uint64_t offset, std::uint64_t n) const override;

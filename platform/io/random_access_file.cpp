@@ -1,8 +1,11 @@
 #include "platform/io/random_access_file.h"
 
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <limits>
 
 #include "platform/io/open_regular_file.h"
@@ -37,6 +40,45 @@ bool RandomAccessFile::ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t*
             return false;
         }
         done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool RandomAccessFile::ReadVectored(std::uint64_t offset, std::span<const Piece> pieces) const {
+    std::uint64_t total = 0;
+    for (const Piece& p : pieces) total += p.size;
+    if (offset > m_size || total > m_size - offset) return false;
+    if (offset + total > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return false;
+    constexpr std::size_t kBatch = IOV_MAX < 1024 ? IOV_MAX : 1024;
+    iovec vec[kBatch];
+    std::size_t next = 0;     // the first piece not wholly read
+    std::size_t partial = 0;  // bytes of pieces[next] already read
+    std::uint64_t at = offset;
+    while (next < pieces.size()) {
+        std::size_t n = 0;
+        for (std::size_t i = next; i < pieces.size() && n < kBatch; ++i, ++n) {
+            const std::size_t skip = i == next ? partial : 0;
+            vec[n].iov_base = pieces[i].out + skip;
+            vec[n].iov_len = pieces[i].size - skip;
+        }
+        const ssize_t got = ::preadv(m_fd, vec, static_cast<int>(n), static_cast<off_t>(at));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        std::size_t left = static_cast<std::size_t>(got);
+        if (left == 0 && pieces[next].size > partial) {
+            m_shrank = true;  // shorter than when it was opened
+            return false;
+        }
+        at += left;
+        while (next < pieces.size() && left >= pieces[next].size - partial) {
+            left -= pieces[next].size - partial;
+            partial = 0;
+            ++next;
+        }
+        partial += left;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/io/status.h"
@@ -25,6 +26,14 @@ class RandomAccessFile {
     std::uint64_t Size() const { return m_size; }
     // Reads exactly n bytes at offset; false when any of them lies past the end or reading fails.
     bool ReadAt(std::uint64_t offset, std::size_t n, std::uint8_t* out) const;
+    // One destination of a vectored read.
+    struct Piece {
+        std::uint8_t* out = nullptr;
+        std::size_t size = 0;
+    };
+    // Reads the file's bytes from offset on into the pieces in turn, with as few system calls as
+    // the kernel allows (one for a short list); false when any byte is missing or reading fails.
+    bool ReadVectored(std::uint64_t offset, std::span<const Piece> pieces) const;
     // Up to n bytes at offset, clipped to the file (empty past the end).
     std::vector<std::uint8_t> ReadRange(std::uint64_t offset, std::size_t n) const;
     // True once a read found the file shorter than when it was opened (something truncated it
