@@ -6,6 +6,7 @@
 
 #include "platform/icons/ani_file.h"
 #include "platform/icons/icon_file.h"
+#include "platform/icons/image_scaler.h"
 #include "platform/icons/loaded_icon.h"
 
 namespace glora {

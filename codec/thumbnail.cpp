@@ -6,6 +6,7 @@
 #include "codec/cursor_to_xcursor.h"
 #include "codec/png_writer.h"
 #include "platform/icons/icon_decoder.h"
+#include "platform/icons/image_scaler.h"
 #include "platform/icons/loaded_icon.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/file_bytes.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/icons/image_scaler.h"
 #include "platform/raster/bit_words.h"
 #include "platform/raster/row_loop.h"
 

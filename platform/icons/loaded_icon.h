@@ -46,8 +46,4 @@ Status LoadIconFromGroup(const IconGroup& group, int cx, int cy, LoadedIcon& out
 Status LoadXcursorImage(const XcursorImage& image, int cx, int cy, PixelBudget& budget,
                         LoadedIcon& out);
 
-// Scales a decoded image to width x height: area averaging when shrinking, nearest pixel when
-// growing. Alpha and mask follow the colour plane.
-DecodedImage ScaleDecodedImage(const DecodedImage& image, int width, int height);
-
 }  // namespace glora
