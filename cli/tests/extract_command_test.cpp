@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/tests/extract_tree.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "explorer/model/group_file.h"
 #include "explorer/model/icon_search.h"
@@ -30,24 +31,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-class ExtractTest : public ::testing::Test {
+class ExtractTest : public test::ExtractTree {
   protected:
-    fs::path Source(const std::string& relative, const test::Bytes& bytes) {
-        const fs::path path = m_dir / "src" / relative;
-        fs::create_directories(path.parent_path());
-        test::WriteAll(path, bytes);
-        return path;
-    }
-    std::string Src() const { return (m_dir / "src").string(); }
-    std::string Out() const { return (m_dir / "out").string(); }
-
-    std::vector<std::string> OutputNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_dir / "out"))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     IconGroup ReadOutput(const std::string& name) const {
         const test::Bytes bytes = test::ReadAll(m_dir / "out" / name);
         IconGroup group;
@@ -62,8 +47,6 @@ class ExtractTest : public ::testing::Test {
         EXPECT_TRUE(DecodeIconEntry(group.entries[0], image)) << name;
         return {image.width, image.color.GetPixel(image.width / 2, image.height / 2)};
     }
-
-    test::TempDir m_dir;
 };
 
 TEST_F(ExtractTest, DrawsEveryIconAndEveryAnimationStepAtTheChosenSize) {

@@ -7,6 +7,7 @@
 
 #include "cli/extract_json.h"
 #include "cli/json_text.h"
+#include "cli/tests/extract_tree.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/io/sha256.h"
@@ -21,24 +22,8 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class ExtractOutputsTest : public ::testing::Test {
+class ExtractOutputsTest : public test::ExtractTree {
   protected:
-    fs::path Source(const std::string& relative, const test::Bytes& bytes) {
-        const fs::path path = m_dir / "src" / relative;
-        fs::create_directories(path.parent_path());
-        test::WriteAll(path, bytes);
-        return path;
-    }
-    std::string Src() const { return (m_dir / "src").string(); }
-    std::string Out() const { return (m_dir / "out").string(); }
-    std::vector<std::string> OutputNames() const {
-        std::vector<std::string> names;
-        if (!fs::is_directory(m_dir / "out")) return names;
-        for (const auto& e : fs::directory_iterator(m_dir / "out"))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     static std::vector<std::string> Lines(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream in(text);
@@ -50,8 +35,6 @@ class ExtractOutputsTest : public ::testing::Test {
         const std::span<const std::uint8_t> pieces[] = {bytes};
         return Sha256Hex(Sha256Of(pieces));
     }
-
-    test::TempDir m_dir;
 };
 
 // A program of 264 KiB whose 32 767 icon groups all name one small image. Drawn, every
