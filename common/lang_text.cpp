@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "common/settings.h"
 #include "common/text_encoding.h"
@@ -129,6 +130,11 @@ std::string LanguageLocale(const LanguageState& state) {
 std::string LangText(const LanguageState& state, int number) {
     if (!state.Cache) return LangTextFromFile(state.FilePath(), number);
     return state.Cache->Text(state.FilePath(), number);
+}
+
+void TakeLangText(const LanguageState& state, int number, std::string& word) {
+    std::string text = LangText(state, number);
+    if (!text.empty()) word = std::move(text);
 }
 
 }  // namespace glora

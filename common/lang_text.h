@@ -51,6 +51,8 @@ struct LanguageState {
 // missing folder, file or key gives the empty text. The file is read once and again when it
 // changes, so a switch or an edited file shows at the next call.
 std::string LangText(const LanguageState& state, int number);
+// Text `number` put in `word` when the language file has it; else `word` keeps its default.
+void TakeLangText(const LanguageState& state, int number, std::string& word);
 
 // The locale of the current language file ("ru"), for the texts the toolkit draws itself: key
 // "locale" of its section "language", else known from its name ("russian.lng" is "ru"); empty

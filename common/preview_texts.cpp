@@ -37,16 +37,12 @@ std::array<std::string, 3> PreviewLines(const std::optional<PreviewFacts>& facts
 
 PreviewWords PreviewWordsOf(const LanguageState& language) {
     PreviewWords words;
-    auto take = [&language](std::string& word, int number) {
-        std::string text = LangText(language, number);
-        if (!text.empty()) word = std::move(text);
-    };
-    take(words.Size, kTextPreviewSize);
-    take(words.Height, kTextPreviewHeight);
-    take(words.Width, kTextPreviewWidth);
-    take(words.Pixels, kTextPreviewPixels);
-    take(words.Kb, kTextPreviewKb);
-    take(words.NotAvailable, kTextPreviewNotAvailable);
+    TakeLangText(language, kTextPreviewSize, words.Size);
+    TakeLangText(language, kTextPreviewHeight, words.Height);
+    TakeLangText(language, kTextPreviewWidth, words.Width);
+    TakeLangText(language, kTextPreviewPixels, words.Pixels);
+    TakeLangText(language, kTextPreviewKb, words.Kb);
+    TakeLangText(language, kTextPreviewNotAvailable, words.NotAvailable);
     return words;
 }
 

@@ -41,15 +41,11 @@ Color ColorOf(const QColor& c) {
 // The list's words in the current language; a word the file lacks stays English.
 ImageLineWords LineWordsOf(const LanguageState& language) {
     ImageLineWords words;
-    auto take = [&language](std::string& word, int number) {
-        std::string text = LangText(language, number);
-        if (!text.empty()) word = std::move(text);
-    };
-    take(words.Monochrome, kTextMonochrome);
-    take(words.Colors16, kTextColors16);
-    take(words.Colors256, kTextColors256);
-    take(words.TrueColor, kTextTrueColor);
-    take(words.Unreadable, kTextUnreadableImage);
+    TakeLangText(language, kTextMonochrome, words.Monochrome);
+    TakeLangText(language, kTextColors16, words.Colors16);
+    TakeLangText(language, kTextColors256, words.Colors256);
+    TakeLangText(language, kTextTrueColor, words.TrueColor);
+    TakeLangText(language, kTextUnreadableImage, words.Unreadable);
     return words;
 }
 

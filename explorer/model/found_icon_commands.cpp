@@ -1,7 +1,6 @@
 #include "explorer/model/found_icon_commands.h"
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <optional>
 #include <system_error>
