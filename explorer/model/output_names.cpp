@@ -23,11 +23,14 @@ std::string SafeFileStem(std::string_view name) {
     return stem;
 }
 
+std::string NumberedStem(std::string_view stem, int n) {
+    return std::string(stem) + '~' + std::to_string(n);
+}
+
 std::string OutputStems::Reserve(std::string_view sourceName) {
     std::string stem = SafeFileStem(sourceName);
     const int uses = ++m_uses[stem];
-    if (uses > 1) stem += '~' + std::to_string(uses);
-    return stem;
+    return uses > 1 ? NumberedStem(stem, uses) : stem;
 }
 
 }  // namespace glora

@@ -12,6 +12,9 @@ namespace glora {
 // length. Bytes other than letters, digits and "._-+" become '_'.
 std::string SafeFileStem(std::string_view name);
 
+// The n-th stem of a name taken more than once: "shell32.dll~2" for n = 2.
+std::string NumberedStem(std::string_view stem, int n);
+
 // Hands out the stems of a run's output files so that two sources of the same name (found in
 // different folders) never write over each other's icons: the second "shell32.dll" becomes
 // "shell32.dll~2", and so on.

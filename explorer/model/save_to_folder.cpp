@@ -45,10 +45,10 @@ std::vector<PlannedFile> Plan(const FolderSaveRequest& request) {
 }
 
 // "stem~2", "~3" ...: the first that neither the folder nor this run holds.
-std::string NumberedStem(const std::filesystem::path& folder, const PlannedFile& file,
-                         const std::set<std::string>& planned) {
+std::string FreeNumberedStem(const std::filesystem::path& folder, const PlannedFile& file,
+                             const std::set<std::string>& planned) {
     for (int n = 2;; ++n) {
-        std::string stem = file.stem + '~' + std::to_string(n);
+        std::string stem = NumberedStem(file.stem, n);
         if (planned.count(stem + file.ending) == 0 && !NameTaken(folder / (stem + file.ending))) {
             return stem;
         }
@@ -96,7 +96,7 @@ int SaveIconsToFolder(const FolderSaveRequest& request, FoundIconCommands& comma
         std::string stem = file.stem;
         if (file.taken && taken == TakenNames::kSkip) continue;
         if (file.taken && taken == TakenNames::kKeepBoth) {
-            stem = NumberedStem(request.folder, file, planned);
+            stem = FreeNumberedStem(request.folder, file, planned);
             planned.insert(stem + file.ending);
         }
         const std::filesystem::path path = request.folder / (stem + file.ending);
