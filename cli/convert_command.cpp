@@ -22,6 +22,7 @@
 #include "codec/xcursor.h"
 #include "codec/xcursor_to_cursor.h"
 #include "common/terminal_text.h"
+#include "platform/io/ascii_case.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 
@@ -33,9 +34,7 @@ enum class OutputKind { kNone, kIcon, kCursor, kGif, kBitmap, kAni, kPng };
 // By the last four characters of the path in lower case, as the editor's export decides.
 OutputKind KindOf(std::string_view path) {
     if (path.size() < 4) return OutputKind::kNone;
-    std::string ending(path.substr(path.size() - 4));
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string ending = AsciiLowerCase(path.substr(path.size() - 4));
     if (ending == ".ico") return OutputKind::kIcon;
     if (ending == ".cur") return OutputKind::kCursor;
     if (ending == ".gif") return OutputKind::kGif;

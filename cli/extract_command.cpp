@@ -15,6 +15,7 @@
 #include "cli/progress_line.h"
 #include "common/terminal_text.h"
 #include "explorer/model/icon_search.h"
+#include "platform/io/ascii_case.h"
 
 namespace glora {
 namespace {
@@ -30,9 +31,7 @@ std::optional<std::vector<std::string>> ParseKinds(std::string_view list) {
     std::vector<std::string> kinds;
     while (true) {
         const auto comma = list.find(',');
-        std::string word(list.substr(0, comma));
-        std::transform(word.begin(), word.end(), word.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::string word = AsciiLowerCase(list.substr(0, comma));
         if (!word.empty() && word.front() == '.') word.erase(0, 1);
         if (std::find(std::begin(kSearchKinds), std::end(kSearchKinds), word) ==
             std::end(kSearchKinds)) {

@@ -65,7 +65,8 @@ int RunPack(std::span<const std::string_view> args, CliOutput& io) {
         for (int index = 0; index < *count; ++index) {
             const std::string source = Source(path, index, *count);
             PackImage image;
-            if (auto refusal = png ? ReadPackPngFile(file, image) : ReadPackImage(file, index, image)) {
+            if (auto refusal =
+                    png ? ReadPackPngFile(file, image) : ReadPackImage(file, index, image)) {
                 return fail(source + ": " + CliText(refusal->TextNumber) + " " + refusal->Reason);
             }
             const std::array<int, 3> key{image.Width, image.Height, image.BitCount};

@@ -1,15 +1,13 @@
 #include "common/save_endings.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/io/ascii_case.h"
 
 namespace glora {
 
 std::string LowerEnding(const std::filesystem::path& name) {
-    std::string ending = name.extension().string();
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ending;
+    return AsciiLowerCase(name.extension().string());
 }
 
 bool IsWrittenEnding(const std::filesystem::path& name, const std::vector<std::string>& endings) {

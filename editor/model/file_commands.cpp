@@ -14,6 +14,7 @@
 #include "common/lang_text.h"
 #include "common/linux_cursor_dialog.h"
 #include "editor/model/editor.h"
+#include "platform/io/ascii_case.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
 
@@ -22,17 +23,9 @@ namespace {
 
 constexpr int kSaveAsDepths[] = {kColorCountMono, kColorCount16, kColorCount256, kColorCountTrue};
 
-std::string LowerAscii(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 // The last four characters in lower case (".ico", ".bmp" ...).
 std::string EndingOf(std::string_view path) {
-    return LowerAscii(path.size() >= 4 ? path.substr(path.size() - 4) : path);
+    return AsciiLowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
 }
 
 // Copies the pixels into `dst`, which keeps its own kind (the mask stays monochrome).

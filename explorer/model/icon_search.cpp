@@ -22,6 +22,7 @@
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
+#include "platform/io/ascii_case.h"
 #include "platform/io/folder_walk.h"
 #include "platform/io/idle_processor.h"
 #include "platform/io/little_endian.h"
@@ -503,9 +504,7 @@ class IconSearch {
 
 bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> kinds) {
     if (fileName.size() < 3) return false;
-    std::string last(fileName.substr(fileName.size() - 3));
-    std::transform(last.begin(), last.end(), last.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string last = AsciiLowerCase(fileName.substr(fileName.size() - 3));
     return std::find(kinds.begin(), kinds.end(), last) != kinds.end();
 }
 

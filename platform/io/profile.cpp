@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/io/ascii_case.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 
@@ -24,17 +25,6 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
-}
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
 }
 
 // One line of the text: [begin, end) is its content, [end, next) its line ending.
@@ -104,7 +94,8 @@ std::size_t ContentStart(std::string_view text) {
 // Index of the first section header named `section`, or lines.size().
 std::size_t FindSection(const std::vector<Line>& lines, std::string_view section) {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].kind == Line::Kind::Section && EqualNoCase(lines[i].name, section)) return i;
+        if (lines[i].kind == Line::Kind::Section && SameIgnoringAsciiCase(lines[i].name, section))
+            return i;
     return lines.size();
 }
 
@@ -113,7 +104,7 @@ std::size_t FindSection(const std::vector<Line>& lines, std::string_view section
 std::size_t FindKey(const std::vector<Line>& lines, std::size_t header, std::string_view key) {
     std::size_t i = header + 1;
     for (; i < lines.size() && lines[i].kind != Line::Kind::Section; ++i)
-        if (lines[i].kind == Line::Kind::Key && EqualNoCase(lines[i].name, key)) return i;
+        if (lines[i].kind == Line::Kind::Key && SameIgnoringAsciiCase(lines[i].name, key)) return i;
     return i;
 }
 
@@ -225,8 +216,9 @@ std::string RemoveProfileValue(std::string_view text, std::string_view section,
     out.reserve(text.size());
     bool inSection = false;
     for (const Line& line : SplitLines(text, start)) {
-        if (line.kind == Line::Kind::Section) inSection = EqualNoCase(line.name, section);
-        const bool drop = inSection && line.kind == Line::Kind::Key && EqualNoCase(line.name, key);
+        if (line.kind == Line::Kind::Section) inSection = SameIgnoringAsciiCase(line.name, section);
+        const bool drop =
+            inSection && line.kind == Line::Kind::Key && SameIgnoringAsciiCase(line.name, key);
         if (!drop) out.append(text.substr(line.begin, line.next - line.begin));
     }
     return out;
