@@ -12,14 +12,14 @@ EditMenuState EditCommands::MenuState() const {
     EditMenuState m;
     m.undo = m_editor.CanUndo();
     m.redo = m_editor.CanRedo();
-    const bool selection = m_editor.State().HasSelection();
+    const bool selection = m_editor.Session().HasSelection();
     m.cut = m.copy = m.clearSelection = m.hideSelection = selection;
     m.paste = m.pasteOpaque = m_clipboard.HasPicture();
     return m;
 }
 
 void EditCommands::Cut() {
-    const EditorState& s = m_editor.State();
+    const ToolSession& s = m_editor.Session();
     if (!s.HasSelection()) return;
     glora::ClearSelection(m_editor, s.bDrawnSel);
     // The selection planes still hold the pixels.
@@ -27,7 +27,7 @@ void EditCommands::Cut() {
 }
 
 void EditCommands::Copy() {
-    const EditorState& s = m_editor.State();
+    const ToolSession& s = m_editor.Session();
     if (!s.HasSelection()) return;
     m_clipboard.WritePicture(s.PicSelMask, s.PicSelImage);
 }
@@ -35,7 +35,7 @@ void EditCommands::Copy() {
 void EditCommands::Paste(bool opaque) {
     std::optional<ClipboardPicture> picture = m_clipboard.ReadPicture();
     if (!picture || picture->image.IsEmpty()) return;
-    const int n = m_editor.State().IconSize();
+    const int n = m_editor.Document().IconSize();
     int w = picture->Width();
     int h = picture->Height();
     if (w > n || h > n) {
@@ -48,13 +48,13 @@ void EditCommands::Paste(bool opaque) {
         }
     }
     m_editor.CommitSelection();
-    EditorState& s = m_editor.MutableState();
+    ToolSession& s = m_editor.EditSession();
     BuildPasteSelection(*picture, w, h, opaque, s.PicSelMask, s.PicSelImage);
     PlacePastedSelection(m_editor);
 }
 
 void EditCommands::ClearSelection() {
-    const EditorState& s = m_editor.State();
+    const ToolSession& s = m_editor.Session();
     if (!s.HasSelection()) return;
     glora::ClearSelection(m_editor, s.bDrawnSel);
 }
@@ -72,11 +72,11 @@ void EditCommands::Nudge(int cellsRight, int cellsDown) {
 }
 
 void EditCommands::DropFloating() {
-    if (m_editor.State().bFloatingSel) glora::ClearSelection(m_editor, false);
+    if (m_editor.Session().bFloatingSel) glora::ClearSelection(m_editor, false);
 }
 
 void EditCommands::CommitFloating() {
-    if (m_editor.State().bFloatingSel) m_editor.CommitSelection();
+    if (m_editor.Session().bFloatingSel) m_editor.CommitSelection();
 }
 
 }  // namespace glora

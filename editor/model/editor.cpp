@@ -6,11 +6,14 @@
 #include <cmath>
 #include <utility>
 
+#include "codec/image_format.h"
 #include "common/coordinates.h"
 #include "editor/model/canvas.h"
 #include "editor/model/plane_ink.h"
 #include "editor/model/save_question.h"
 #include "editor/model/two_plane_fill.h"
+#include "platform/raster/blit.h"
+#include "platform/raster/composite.h"
 #include "platform/raster/shapes.h"
 
 namespace glora {
@@ -33,8 +36,6 @@ constexpr int kCellSizes[3] = {30, 15, 10};
 }  // namespace
 
 Editor::Editor() {
-    m_state.PicMain = Surface(kCanvasSurfaceSize, kCanvasSurfaceSize, kSystemWindowColor);
-    m_state.PicMainCopy = Surface(kCanvasSurfaceSize, kCanvasSurfaceSize, kWhite);
     MnuIconSize_Click(1);
 }
 
@@ -55,33 +56,33 @@ void Editor::PressStartSwatch() {
 bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     if (sizeIndex < 0 || sizeIndex > 2) return false;
     CommitSelection();
-    if (m_state.bDirty && m_saveQuestion != nullptr && !m_saveQuestion->QuerySave()) return false;
-    EditorState& s = m_state;
+    if (m_document.bDirty && m_saveQuestion != nullptr && !m_saveQuestion->QuerySave())
+        return false;
     const bool forOpen = sizing == Sizing::kForOpen;
-    if (!forOpen) s.Caption = std::string(kEditorTitle) + " - Untitled";
-    s.CurFile.clear();
-    s.CurTitle.clear();
-    s.CurTool = kToolPencil;
-    s.LastDrawTool = kToolPencil;
-    s.Pointer = kPointerPencil;
-    s.bFromTierset = false;
-    s.bSoftEdges = false;
-    s.bCursorFile = false;
-    s.Stroke = {};
-    s.Band = {};
+    if (!forOpen) m_document.Caption = std::string(kEditorTitle) + " - Untitled";
+    m_document.CurFile.clear();
+    m_document.CurTitle.clear();
+    m_session.CurTool = kToolPencil;
+    m_session.LastDrawTool = kToolPencil;
+    m_session.Pointer = kPointerPencil;
+    m_document.bFromTierset = false;
+    m_document.bSoftEdges = false;
+    m_document.bCursorFile = false;
+    m_session.Stroke = {};
+    m_session.Band = {};
 
     const int n = kIconSizes[sizeIndex];
-    s.CellSize = kCellSizes[sizeIndex];
-    s.MaxCoord = n - 1;
-    s.PicIcon = Surface(n, n, kPreviewBack);
-    s.PicMask = Surface(n, n, kWhite, /*monochrome=*/true);
-    s.PicImage = Surface(n, n, kBlack);
-    s.Pens = SurfacePens{};
+    m_view.CellSize = kCellSizes[sizeIndex];
+    m_view.MaxCoord = n - 1;
+    m_view.PicIcon = Surface(n, n, kPreviewBack);
+    m_document.PicMask = Surface(n, n, kWhite, /*monochrome=*/true);
+    m_document.PicImage = Surface(n, n, kBlack);
+    m_session.Pens = SurfacePens{};
 
-    DrawCellBackground(s.PicMainCopy, s.CellSize, s.Pens.canvas);
-    ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
+    DrawCellBackground(m_view.PicMainCopy, m_view.CellSize, m_session.Pens.canvas);
+    ShowCanvas(m_view.PicMain, m_view.PicMainCopy, m_view.CellSize);
     ResetToolColors();
-    s.bDirty = false;
+    m_document.bDirty = false;
     if (!forOpen) {
         ClearUndo();
         PushUndo();
@@ -89,31 +90,59 @@ bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     return true;
 }
 
+void Editor::SetDocumentFile(DocumentFile file) {
+    m_document.CurFile = std::move(file.CurFile);
+    m_document.CurTitle = std::move(file.CurTitle);
+    m_document.Caption = std::move(file.Caption);
+}
+
+void Editor::MarkSaved() {
+    m_document.bDirty = false;
+    m_statePanelText = kTextSaved;
+}
+
+bool Editor::TakeOpenedPlanes(const Surface& mask, const Surface& image) {
+    const int index = SizeStep(image.Width());
+    if (index < 0 || mask.Width() != image.Width() || mask.Height() != image.Height()) return false;
+    if (!MnuIconSize_Click(index, Sizing::kForOpen)) return false;
+    // The planes keep their own kinds: the mask stays monochrome.
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            m_document.PicMask.SetPixel(x, y, mask.GetPixel(x, y));
+            m_document.PicImage.SetPixel(x, y, image.GetPixel(x, y));
+        }
+    }
+    DisplayResults();
+    // Opening is not a change.
+    m_document.bDirty = false;
+    return true;
+}
+
 void Editor::ResetToolColors() {
-    m_state.SetToolColor(kLeftButton, 0, ColorBox::Plain(kBlack));
-    m_state.SetToolColor(kRightButton, 0xFFFFFF, ColorBox::Plain(kWhite));
+    m_session.SetToolColor(kLeftButton, 0, ColorBox::Plain(kBlack));
+    m_session.SetToolColor(kRightButton, 0xFFFFFF, ColorBox::Plain(kWhite));
 }
 
 void Editor::SelectTool(int tool) {
     if (!IsValidTool(tool)) return;
-    EditorState& s = m_state;
-    if (s.CurTool != kToolSelection && s.CurTool != kToolEraser && s.CurTool != kToolPicker) {
-        s.LastDrawTool = s.CurTool;
+    if (m_session.CurTool != kToolSelection && m_session.CurTool != kToolEraser &&
+        m_session.CurTool != kToolPicker) {
+        m_session.LastDrawTool = m_session.CurTool;
     }
-    s.CurTool = tool;
+    m_session.CurTool = tool;
     CommitSelection();
-    s.Pointer = kToolTable[static_cast<std::size_t>(tool)].pointer;
+    m_session.Pointer = kToolTable[static_cast<std::size_t>(tool)].pointer;
 }
 
 void Editor::ChooseShape(int row) {
     if (row < 0 || row > 5) return;
-    m_state.CurTool = kToolBox + row;
-    m_state.Pointer = kPointerFrame;
+    m_session.CurTool = kToolBox + row;
+    m_session.Pointer = kPointerFrame;
 }
 
 void Editor::SetDrawColors(std::int32_t v) {
-    SurfacePens& p = m_state.Pens;
-    if (v == kTransparentColor || m_state.CurTool == kToolEraser) {
+    SurfacePens& p = m_session.Pens;
+    if (v == kTransparentColor || m_session.CurTool == kToolEraser) {
         p.icon = kSystemButtonFace;
         p.mask = kWhite;
         p.image = kBlack;
@@ -125,20 +154,19 @@ void Editor::SetDrawColors(std::int32_t v) {
 }
 
 bool Editor::TakeEditMenuRequest() {
-    const bool requested = m_state.EditMenuRequested;
-    m_state.EditMenuRequested = false;
+    const bool requested = m_session.EditMenuRequested;
+    m_session.EditMenuRequested = false;
     return requested;
 }
 
 void Editor::MouseDown(int button, double x, double y) {
     if (!IsDrawingButton(button)) return;
-    EditorState& s = m_state;
-    const int tool = s.CurTool;
+    const int tool = m_session.CurTool;
     const ToolParts& parts = kToolTable[static_cast<std::size_t>(tool)];
     if (parts.clearsRedo) ClearRedo();
-    const std::int32_t color = s.ToolColor[static_cast<std::size_t>(button - 1)];
+    const std::int32_t color = m_session.ToolColor[static_cast<std::size_t>(button - 1)];
     SetDrawColors(color);
-    StrokeState& st = s.Stroke;
+    StrokeState& st = m_session.Stroke;
     st.x0 = RoundPoint(x);
     st.y0 = RoundPoint(y);
     // The pointer is at the press point, as a move just before the press would have said.
@@ -156,38 +184,38 @@ void Editor::MouseDown(int button, double x, double y) {
             MouseMove(button, x, y);
             break;
         case ToolKind::kFill:
-            FillTwoPlanes(s.PicMask, s.PicImage, st.x0 / s.CellSize, st.y0 / s.CellSize,
-                          color == kTransparentColor, s.Pens.image);
+            FillTwoPlanes(m_document.PicMask, m_document.PicImage, st.x0 / m_view.CellSize,
+                          st.y0 / m_view.CellSize, color == kTransparentColor,
+                          m_session.Pens.image);
             ShowDrawnResults();
             break;
         case ToolKind::kShape: {
-            SnapToCellCentre(st.x0, st.y0, s.CellSize);
+            SnapToCellCentre(st.x0, st.y0, m_view.CellSize);
             st.xe = st.x0;
             st.ye = st.y0;
             const RubberBandShape band = parts.shape == ShapeKind::kLine ? RubberBandShape::kLine
                                          : parts.shape == ShapeKind::kBox
                                              ? RubberBandShape::kBox
                                              : RubberBandShape::kEllipse;
-            s.Band = {band, st.x0, st.y0, st.xe, st.ye};
+            m_session.Band = {band, st.x0, st.y0, st.xe, st.ye};
             break;
         }
     }
 }
 
 void Editor::MouseMove(int buttons, double x, double y) {
-    EditorState& s = m_state;
-    StrokeState& st = s.Stroke;
+    StrokeState& st = m_session.Stroke;
     const int previousX = st.x1;
     const int previousY = st.y1;
     st.x1 = RoundPoint(x);
     st.y1 = RoundPoint(y);
-    s.MarkerX = st.x1;
-    s.MarkerY = st.y1;
+    m_session.MarkerX = st.x1;
+    m_session.MarkerY = st.y1;
     ShowCoordinates(st.x1, st.y1, buttons);
-    if (s.CurTool == kToolSelection) {
-        const bool inside =
-            st.x1 >= s.SelLeft && st.x1 <= s.SelRight && st.y1 >= s.SelTop && st.y1 <= s.SelBottom;
-        s.Pointer = inside ? kPointerMove : kPointerFrame;
+    if (m_session.CurTool == kToolSelection) {
+        const bool inside = st.x1 >= m_session.SelLeft && st.x1 <= m_session.SelRight &&
+                            st.y1 >= m_session.SelTop && st.y1 <= m_session.SelBottom;
+        m_session.Pointer = inside ? kPointerMove : kPointerFrame;
     }
     if ((buttons & (kLeftButton | kRightButton)) == 0 || st.tool < 0) return;
     const ToolParts& parts = kToolTable[static_cast<std::size_t>(st.tool)];
@@ -202,11 +230,11 @@ void Editor::MouseMove(int buttons, double x, double y) {
             PickCell(st.x1, st.y1, st.button);
             break;
         case ToolKind::kShape:
-            SnapToCellCentre(st.x1, st.y1, s.CellSize);
+            SnapToCellCentre(st.x1, st.y1, m_view.CellSize);
             st.xe = st.x1;
             st.ye = st.y1;
-            s.Band.x1 = st.xe;
-            s.Band.y1 = st.ye;
+            m_session.Band.x1 = st.xe;
+            m_session.Band.y1 = st.ye;
             break;
         case ToolKind::kFill:
             break;
@@ -215,8 +243,7 @@ void Editor::MouseMove(int buttons, double x, double y) {
 
 void Editor::MouseUp(int button, double, double) {
     if (!IsDrawingButton(button)) return;
-    EditorState& s = m_state;
-    StrokeState& st = s.Stroke;
+    StrokeState& st = m_session.Stroke;
     // A release without a press on the canvas belongs to no stroke.
     if (st.tool < 0) return;
     const int tool = st.tool;
@@ -226,10 +253,10 @@ void Editor::MouseUp(int button, double, double) {
             m_selection->MouseUp(*this, button);
             break;
         case ToolKind::kCell:
-            if (PlanesChanged()) s.bDirty = true;
+            if (PlanesChanged()) m_document.bDirty = true;
             break;
         case ToolKind::kPicker:
-            SelectTool(s.LastDrawTool);
+            SelectTool(m_session.LastDrawTool);
             break;
         case ToolKind::kShape:
             FinishShape(button);
@@ -238,61 +265,59 @@ void Editor::MouseUp(int button, double, double) {
             break;
     }
     if (parts.storesUndo) PushUndo();
-    s.lblStr.clear();
+    m_session.lblStr.clear();
     st.tool = -1;
     st.button = kNoButton;
 }
 
 void Editor::FinishShape(int button) {
-    EditorState& s = m_state;
-    StrokeState& st = s.Stroke;
+    StrokeState& st = m_session.Stroke;
     const ToolParts& parts = kToolTable[static_cast<std::size_t>(st.tool)];
-    s.Band = {};
+    m_session.Band = {};
     if (parts.shape == ShapeKind::kEllipse) {
         if (st.x0 > st.x1) std::swap(st.x0, st.x1);
         if (st.y0 > st.y1) std::swap(st.y0, st.y1);
     }
-    const int cs = s.CellSize;
-    const std::int32_t own = s.ToolColor[static_cast<std::size_t>(button - 1)];
-    const std::int32_t other = s.ToolColor[button == kLeftButton ? 1u : 0u];
-    DrawShapeOnPlanes(parts, s.PicMask, s.PicImage, st.x0 / cs, st.y0 / cs, st.x1 / cs, st.y1 / cs,
-                      own, other);
-    RebuildPreview(s.PicIcon, s.PicMask, s.PicImage);
-    DrawCellBackground(s.PicMainCopy, cs, s.Pens.canvas);
-    StretchPlanes(s.PicMainCopy, s.PicMask, s.PicImage);
-    ShowCanvas(s.PicMain, s.PicMainCopy, cs);
-    if (PlanesChanged()) s.bDirty = true;
+    const int cs = m_view.CellSize;
+    const std::int32_t own = m_session.ToolColor[static_cast<std::size_t>(button - 1)];
+    const std::int32_t other = m_session.ToolColor[button == kLeftButton ? 1u : 0u];
+    DrawShapeOnPlanes(parts, m_document.PicMask, m_document.PicImage, st.x0 / cs, st.y0 / cs,
+                      st.x1 / cs, st.y1 / cs, own, other);
+    RebuildPreview(m_view.PicIcon, m_document.PicMask, m_document.PicImage);
+    DrawCellBackground(m_view.PicMainCopy, cs, m_session.Pens.canvas);
+    StretchPlanes(m_view.PicMainCopy, m_document.PicMask, m_document.PicImage);
+    ShowCanvas(m_view.PicMain, m_view.PicMainCopy, cs);
+    if (PlanesChanged()) m_document.bDirty = true;
 }
 
 void Editor::PaintCell(int x, int y) {
     if (x < 1 || x > kCanvasExtent - 1 || y < 1 || y > kCanvasExtent - 1) return;
-    EditorState& s = m_state;
-    const int cs = s.CellSize;
+    const int cs = m_view.CellSize;
     const int cx = x / cs;
     const int cy = y / cs;
     int sx = x;
     int sy = y;
     SnapToCell(sx, sy, cs);
-    const bool transparent = s.Pens.mask == kWhite;
-    for (Surface* canvas : {&s.PicMain, &s.PicMainCopy}) {
+    const bool transparent = m_session.Pens.mask == kWhite;
+    for (Surface* canvas : {&m_view.PicMain, &m_view.PicMainCopy}) {
         if (transparent) {
             // The cell then looks exactly like an empty cell of DrawCellBackground.
-            const Color back = canvas == &s.PicMain ? kSystemWindowColor : kWhite;
-            CopyHatch(*canvas, sx + 1, sy + 1, cs - 1, cs - 1, s.Pens.canvas, back);
+            const Color back = canvas == &m_view.PicMain ? kSystemWindowColor : kWhite;
+            CopyHatch(*canvas, sx + 1, sy + 1, cs - 1, cs - 1, m_session.Pens.canvas, back);
             DrawBox(*canvas, sx + 1, sy + 1, sx + cs - 1, sy + cs - 1, kWhite);
         } else {
-            FillBox(*canvas, sx + 1, sy + 1, sx + cs - 1, sy + cs - 1, s.Pens.canvas);
+            FillBox(*canvas, sx + 1, sy + 1, sx + cs - 1, sy + cs - 1, m_session.Pens.canvas);
         }
     }
-    s.PicIcon.SetPixel(cx, cy, s.Pens.icon);
-    s.PicMask.SetPixel(cx, cy, s.Pens.mask);
-    s.PicImage.SetPixel(cx, cy, s.Pens.image);
+    m_view.PicIcon.SetPixel(cx, cy, m_session.Pens.icon);
+    m_document.PicMask.SetPixel(cx, cy, m_session.Pens.mask);
+    m_document.PicImage.SetPixel(cx, cy, m_session.Pens.image);
 }
 
 void Editor::PaintCellsAlong(int x0, int y0, int x1, int y1) {
     // A fast drag reports positions several cells apart; the cells between are joined by a
     // line so the stroke stays continuous.
-    const int cs = m_state.CellSize;
+    const int cs = m_view.CellSize;
     auto cellOf = [cs](int v) { return v >= 0 ? v / cs : -((-v + cs - 1) / cs); };
     int cx = cellOf(x0), cy = cellOf(y0);
     const int ex = cellOf(x1), ey = cellOf(y1);
@@ -321,75 +346,100 @@ void Editor::PaintCellsAlong(int x0, int y0, int x1, int y1) {
 
 void Editor::PickCell(int x, int y, int button) {
     if (x < 1 || x > kCanvasExtent - 1 || y < 1 || y > kCanvasExtent - 1) return;
-    EditorState& s = m_state;
-    const int cx = x / s.CellSize;
-    const int cy = y / s.CellSize;
-    const Color m = s.PicMask.GetPixel(cx, cy);
-    const Color q = s.PicImage.GetPixel(cx, cy);
+    const int cx = x / m_view.CellSize;
+    const int cy = y / m_view.CellSize;
+    const Color m = m_document.PicMask.GetPixel(cx, cy);
+    const Color q = m_document.PicImage.GetPixel(cx, cy);
     if (m == kInvalidColor || q == kInvalidColor) return;
     if (m == kWhite && q == kBlack) {
-        s.SetToolColor(button, kTransparentColor, ColorBox::Transparent(23, 12));
+        m_session.SetToolColor(button, kTransparentColor, ColorBox::Transparent(23, 12));
     } else {
         // An inverse pixel gives its colour as an opaque colour.
-        s.SetToolColor(button, static_cast<std::int32_t>(q), ColorBox::Plain(q));
+        m_session.SetToolColor(button, static_cast<std::int32_t>(q), ColorBox::Plain(q));
     }
 }
 
 void Editor::DisplayResults() {
-    EditorState& s = m_state;
-    DrawCellBackground(s.PicMainCopy, s.CellSize, s.Pens.canvas);
-    StretchPlanes(s.PicMainCopy, s.PicMask, s.PicImage);
-    ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
-    RebuildPreview(s.PicIcon, s.PicMask, s.PicImage);
+    DrawCellBackground(m_view.PicMainCopy, m_view.CellSize, m_session.Pens.canvas);
+    StretchPlanes(m_view.PicMainCopy, m_document.PicMask, m_document.PicImage);
+    ShowCanvas(m_view.PicMain, m_view.PicMainCopy, m_view.CellSize);
+    RebuildPreview(m_view.PicIcon, m_document.PicMask, m_document.PicImage);
+}
+
+void Editor::RedrawCanvasCopy() {
+    DrawCellBackground(m_view.PicMainCopy, m_view.CellSize, m_session.Pens.canvas);
+    StretchPlanes(m_view.PicMainCopy, m_document.PicMask, m_document.PicImage);
+    RebuildPreview(m_view.PicIcon, m_document.PicMask, m_document.PicImage);
+}
+
+void Editor::ShowCanvasCopy() {
+    ShowCanvas(m_view.PicMain, m_view.PicMainCopy, m_view.CellSize);
+}
+
+void Editor::ComposeFloating() {
+    const ToolSession& s = m_session;
+    const int cs = m_view.CellSize;
+    m_view.PicMain = m_view.PicMainCopy;
+    const int w = s.PicSelMask.Width();
+    const int h = s.PicSelMask.Height();
+    StretchBlt(m_view.PicMain, s.SelLeft, s.SelTop, w * cs, h * cs, s.PicSelMask, 0, 0, w, h,
+               RasterOp::kSrcAnd);
+    StretchBlt(m_view.PicMain, s.SelLeft, s.SelTop, w * cs, h * cs, s.PicSelImage, 0, 0, w, h,
+               RasterOp::kSrcInvert);
+    DrawGrid(m_view.PicMain, cs);
+    RebuildPreview(m_view.PicIcon, m_document.PicMask, m_document.PicImage);
+    DrawComposite(m_view.PicIcon, s.SelLeft / cs, s.SelTop / cs, s.PicSelMask, s.PicSelImage);
 }
 
 void Editor::ShowDrawnResults() {
     DisplayResults();
-    if (PlanesChanged()) m_state.bDirty = true;
+    if (PlanesChanged()) m_document.bDirty = true;
 }
 
 void Editor::MarkChanged() {
-    m_state.bDirty = true;
-    m_state.StatePanelText = kTextChanged;
+    m_document.bDirty = true;
+    m_statePanelText = kTextChanged;
 }
 
 bool Editor::PlanesChanged() const {
     const PlaneSnapshot* last = m_history.Last();
-    return last == nullptr || last->mask != m_state.PicMask || last->image != m_state.PicImage;
+    return last == nullptr || last->mask != m_document.PicMask ||
+           last->image != m_document.PicImage;
 }
 
 void Editor::ShowCoordinates(int x, int y, int buttons) {
-    EditorState& s = m_state;
-    s.lblCoord = CoordinateText(x, y, s.CellSize, s.MaxCoord);
-    if ((buttons & (kLeftButton | kRightButton)) == 0 || s.bMovingSel) return;
-    if (s.CurTool == kToolSelection) {
-        s.lblStr = DragSizeText(s.Stroke.x0, s.Stroke.y0, x, y, s.CellSize, s.MaxCoord, false);
-    } else if (s.CurTool > kToolFill) {
-        s.lblStr = DragSizeText(s.Stroke.x0, s.Stroke.y0, x, y, s.CellSize, s.MaxCoord, true);
+    m_session.lblCoord = CoordinateText(x, y, m_view.CellSize, m_view.MaxCoord);
+    if ((buttons & (kLeftButton | kRightButton)) == 0 || m_session.bMovingSel) return;
+    if (m_session.CurTool == kToolSelection) {
+        m_session.lblStr = DragSizeText(m_session.Stroke.x0, m_session.Stroke.y0, x, y,
+                                        m_view.CellSize, m_view.MaxCoord, false);
+    } else if (m_session.CurTool > kToolFill) {
+        m_session.lblStr = DragSizeText(m_session.Stroke.x0, m_session.Stroke.y0, x, y,
+                                        m_view.CellSize, m_view.MaxCoord, true);
     }
 }
 
 void Editor::ComposeCanvas(Surface& out) const {
-    out = m_state.PicMain;
-    DrawRubberBand(out, m_state.Band);
+    out = m_view.PicMain;
+    DrawRubberBand(out, m_session.Band);
 }
 
 void Editor::PushUndo() {
-    m_history.Push(m_state.PicMask, m_state.PicImage);
+    m_history.Push(m_document.PicMask, m_document.PicImage);
     // A snapshot of an unchanged document (a new icon, an open) is no change to report.
-    m_state.StatePanelText = m_state.bDirty ? kTextChanged : 0;
+    m_statePanelText = m_document.bDirty ? kTextChanged : 0;
 }
 
 void Editor::RestoreSnapshot(const PlaneSnapshot& snapshot) {
     // A snapshot of another size cannot stand for these planes; it is passed over.
-    if (snapshot.mask.Width() != m_state.PicMask.Width() ||
-        snapshot.mask.Height() != m_state.PicMask.Height() ||
-        snapshot.image.Width() != m_state.PicImage.Width() ||
-        snapshot.image.Height() != m_state.PicImage.Height()) {
+    if (snapshot.mask.Width() != m_document.PicMask.Width() ||
+        snapshot.mask.Height() != m_document.PicMask.Height() ||
+        snapshot.image.Width() != m_document.PicImage.Width() ||
+        snapshot.image.Height() != m_document.PicImage.Height()) {
         return;
     }
-    m_state.PicMask = snapshot.mask;
-    m_state.PicImage = snapshot.image;
+    m_document.PicMask = snapshot.mask;
+    m_document.PicImage = snapshot.image;
 }
 
 void Editor::UndoStep() {
@@ -397,7 +447,7 @@ void Editor::UndoStep() {
     if (snapshot == nullptr) return;
     RestoreSnapshot(*snapshot);
     DisplayResults();
-    m_state.bDirty = true;
+    m_document.bDirty = true;
 }
 
 void Editor::RedoStep() {
@@ -405,7 +455,7 @@ void Editor::RedoStep() {
     if (snapshot == nullptr) return;
     RestoreSnapshot(*snapshot);
     DisplayResults();
-    m_state.bDirty = true;
+    m_document.bDirty = true;
 }
 
 void Editor::ClearRedo() {

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "editor/model/editor_state.h"
+#include "editor/model/editor_view.h"
+#include "editor/model/icon_document.h"
 #include "editor/model/palette_panel.h"
 #include "editor/model/selection_handler.h"
+#include "editor/model/tool_session.h"
 #include "editor/model/undo_history.h"
 #include "platform/io/status.h"
 
@@ -14,12 +16,13 @@ namespace glora {
 
 class SaveQuestion;
 
-// Language text shown in the state panel after every stored change.
+// Language texts of the state panel: after a write, and after every stored change.
+constexpr int kTextSaved = 129;
 constexpr int kTextChanged = 130;
 
 // The editor's document, canvas, tools, undo and palette, driven by plain calls: the window turns
 // its mouse events into MouseDown / MouseMove / MouseUp in canvas pixels, its menu and button
-// commands into the methods below, and draws what State() holds.
+// commands into the methods below, and draws what Document(), Session() and View() hold.
 class Editor {
   public:
     // A new untitled 32 x 32 icon with the default palette.
@@ -27,10 +30,37 @@ class Editor {
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    const EditorState& State() const { return m_state; }
-    // For the model's own commands that change the document themselves (selection, effects,
-    // files) and for tests. Widgets only read State() and call the editor's commands.
-    EditorState& MutableState() { return m_state; }
+    // The document, what the user is doing with it, and how it is shown. The window and the
+    // commands read these; they change only through the calls below.
+    const IconDocument& Document() const { return m_document; }
+    const ToolSession& Session() const { return m_session; }
+    const EditorView& View() const { return m_view; }
+    // Language text number shown in the state panel of the status bar; 0 = "Saved" as at start.
+    int StatePanelText() const { return m_statePanelText; }
+
+    // The planes of the image being edited, for a command that draws into them; the command then
+    // shows its result (ShowDrawnResults), which marks the document changed when it is.
+    IconPlanes& Planes() { return m_document; }
+    // The tool session, for the selection tool and the commands that move or fill a selection.
+    ToolSession& EditSession() { return m_session; }
+    // Sets button b's colour (1 left, 2 right) and what its colour box shows.
+    void SetToolColor(int button, std::int32_t value, const ColorBox& box) {
+        m_session.SetToolColor(button, value, box);
+    }
+
+    // The document's identity after an open or a save, and its marks.
+    void SetDocumentFile(DocumentFile file);
+    void SetFromTierset(bool fromTierset) { m_document.bFromTierset = fromTierset; }
+    void SetSoftEdges(bool softEdges) { m_document.bSoftEdges = softEdges; }
+    void SetCursorFile(bool cursor) { m_document.bCursorFile = cursor; }
+    // The document was written: unchanged since, and the state panel says "Saved".
+    void MarkSaved();
+    // The user gave the edits up (No to the save question): the document counts as unchanged.
+    void DiscardChanges() { m_document.bDirty = false; }
+    // An opened image becomes the document: planes of its size (16, 32 or 48) with its pixels,
+    // the canvas drawn, nothing changed. False when its size is not one the editor edits.
+    bool TakeOpenedPlanes(const Surface& mask, const Surface& image);
+
     const UndoHistory& History() const { return m_history; }
     PalettePanel& Palette() { return m_palette; }
     const PalettePanel& Palette() const { return m_palette; }
@@ -72,6 +102,12 @@ class Editor {
 
     // The full redraw from the planes. Drawing changes nothing in the document.
     void DisplayResults();
+    // Parts of the redraw for the selection: the zoomed picture and the preview from the planes
+    // (the canvas itself left as it is), the canvas from that picture, and the canvas and preview
+    // with the floating selection over the planes.
+    void RedrawCanvasCopy();
+    void ShowCanvasCopy();
+    void ComposeFloating();
     // After a command drew into the planes: the redraw, and the document marked changed when
     // the planes differ from the last undo step (a command that changed nothing leaves the
     // document as it was).
@@ -98,8 +134,8 @@ class Editor {
     void CommitSelection();
 
     // Palette panel presses that set a button colour.
-    void PressSwatch(int swatch, int button) { m_palette.PressSwatch(swatch, button, m_state); }
-    void PickGrey(int button, int y) { m_palette.PickGrey(button, y, m_state); }
+    void PressSwatch(int swatch, int button) { m_palette.PressSwatch(swatch, button, m_session); }
+    void PickGrey(int button, int y) { m_palette.PickGrey(button, y, m_session); }
 
   private:
     // True when the planes differ from the last undo step, or there is none.
@@ -112,7 +148,10 @@ class Editor {
     void RestoreSnapshot(const PlaneSnapshot& snapshot);
     void ResetToolColors();
 
-    EditorState m_state;
+    IconDocument m_document;
+    ToolSession m_session;
+    EditorView m_view;
+    int m_statePanelText = 0;
     UndoHistory m_history;
     PalettePanel m_palette;
     std::unique_ptr<SelectionHandler> m_builtInSelection = MakePlaneSelection();

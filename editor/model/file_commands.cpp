@@ -28,13 +28,6 @@ std::string EndingOf(std::string_view path) {
     return AsciiLowerCase(path.size() >= 4 ? path.substr(path.size() - 4) : path);
 }
 
-// Copies the pixels into `dst`, which keeps its own kind (the mask stays monochrome).
-void CopyPixels(Surface& dst, const Surface& src) {
-    for (int y = 0; y < dst.Height(); ++y) {
-        for (int x = 0; x < dst.Width(); ++x) dst.SetPixel(x, y, src.GetPixel(x, y));
-    }
-}
-
 bool IsExistingFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::exists(path, ec) &&
@@ -95,13 +88,12 @@ void FileCommands::ShowOpenFailure(const std::string& path, const Status& why) {
 }
 
 void FileCommands::StartTmrEnable() {
-    m_editor.MutableState().TmrEnableRunning = true;
+    m_state.TmrEnableRunning = true;
 }
 
 void FileCommands::TmrEnable_Timer() {
-    EditorState& s = m_editor.MutableState();
-    s.PicMainEnabled = true;
-    s.TmrEnableRunning = false;
+    m_state.PicMainEnabled = true;
+    m_state.TmrEnableRunning = false;
 }
 
 class FileCommands::CommandScope {
@@ -121,7 +113,7 @@ class FileCommands::CommandScope {
 
 bool FileCommands::AskBeforeReplacing() {
     m_editor.CommitSelection();
-    return !m_editor.State().bDirty || QuerySave();
+    return !m_editor.Document().bDirty || QuerySave();
 }
 
 FileDialogResult FileCommands::ShowDialog(FileDialogMode mode) {
@@ -136,18 +128,19 @@ void FileCommands::AcceptDialogPath(const FileDialogResult& result) {
 
 bool FileCommands::QuerySave() {
     if (m_discardAgreed) return true;
-    const EditorState& s = m_editor.State();
+    const IconDocument& document = m_editor.Document();
     std::string untitled =
         m_world.Language != nullptr ? LangText(*m_world.Language, kTextUntitled) : std::string();
     if (untitled.empty()) untitled = "Untitled";
-    const std::string suffix = " " + (s.CurFile.empty() ? untitled + ".ico?" : s.CurTitle + "?");
+    const std::string suffix =
+        " " + (document.CurFile.empty() ? untitled + ".ico?" : document.CurTitle + "?");
     const QuestionAnswer answer =
         m_world.Questions != nullptr
             ? m_world.Questions->AskYesNoCancel(kTextSaveChangesQuestion, suffix)
             : QuestionAnswer::kCancel;
     switch (answer) {
         case QuestionAnswer::kYes:
-            if (s.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
+            if (document.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
             return MnuSave_Click();
         case QuestionAnswer::kNo:
             // Within a file command the edits stay marked until it really replaces them; asked
@@ -155,7 +148,7 @@ bool FileCommands::QuerySave() {
             if (m_commandDepth > 0) {
                 m_discardAgreed = true;
             } else {
-                m_editor.MutableState().bDirty = false;
+                m_editor.DiscardChanges();
             }
             return true;
         case QuestionAnswer::kCancel:
@@ -212,8 +205,7 @@ OpenOutcome FileCommands::MnuRecent_Click(int item) {
 
 OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
     if (!AskBeforeReplacing()) return OpenOutcome::kNotOpened;
-    EditorState& s = m_editor.MutableState();
-    s.PicMainEnabled = false;
+    m_state.PicMainEnabled = false;
 
     std::string openPath, openTitle;
     if (path) {
@@ -230,8 +222,8 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
         openTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
     }
     // "View Tierset..." lists the file last asked for.
-    s.OpenPath = openPath;
-    s.OpenTitle = openTitle;
+    m_state.OpenPath = openPath;
+    m_state.OpenTitle = openTitle;
 
     // The file is read once; every check below works on these bytes.
     std::vector<std::uint8_t> bytes;
@@ -249,25 +241,20 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
     }
     bool multi = false;
     if (count == 1) {
-        s.mnuMultiEnabled = false;
+        m_state.mnuMultiEnabled = false;
         LoadedPicture loaded;
         if (!LoadSingleIcon(file, loaded, *m_world.Messages)) {
             StartTmrEnable();
             return OpenOutcome::kNotOpened;
         }
-        const int index = SizeStep(loaded.Width());
-        const bool sized =
-            index >= 0 && m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen);
-        if (!sized) {
+        if (!m_editor.TakeOpenedPlanes(loaded.Mask, loaded.Image)) {
             StartTmrEnable();
             return OpenOutcome::kNotOpened;
         }
-        CopyPixels(s.PicMask, loaded.Mask);
-        CopyPixels(s.PicImage, loaded.Image);
-        s.bSoftEdges = loaded.Alpha.HasSoftEdges();
+        m_editor.SetSoftEdges(loaded.Alpha.HasSoftEdges());
         TakeCursorHotSpot(file, 0);
     } else {
-        s.mnuMultiEnabled = true;
+        m_state.mnuMultiEnabled = true;
         IconImageList list;
         if (!ListIconImages(file, count, list)) {
             ShowWarning(kTextNotAnIcon);
@@ -287,68 +274,52 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
         multi = true;
     }
 
-    FinishImage();
     if (multi) {
-        s.bFromTierset = true;
-        ReleaseDecoded(s.Codec);
+        m_editor.SetFromTierset(true);
+        ReleaseDecoded(m_state.Codec);
     }
     m_editor.ClearUndo();
     m_editor.PushUndo();
-    s.Caption = std::string(kEditorTitle) + " - " + openTitle;
-    s.CurFile = openPath;
-    s.CurTitle = openTitle;
-    AddRecentFile(m_recent, s.CurFile);
+    m_editor.SetDocumentFile({openPath, openTitle, std::string(kEditorTitle) + " - " + openTitle});
+    AddRecentFile(m_recent, openPath);
     StartTmrEnable();
     return OpenOutcome::kOpened;
 }
 
 OpenOutcome FileCommands::TakeListedImage(ByteView file, const IconImageList& list) {
-    EditorState& s = m_editor.MutableState();
-    s.Codec.ChosenFormat = {};
+    m_state.Codec.ChosenFormat = {};
     if (!ChooseImage(file, list)) return OpenOutcome::kNothingPicked;
-    if (!DecodeIconImage(s.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
-        ReleaseDecoded(s.Codec);
+    if (!DecodeIconImage(m_state.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
+        ReleaseDecoded(m_state.Codec);
         StartTmrEnable();
         return OpenOutcome::kNotOpened;
     }
-    TakeCursorHotSpot(file, s.Codec.LoadedFormat.Index);
+    TakeCursorHotSpot(file, m_state.Codec.LoadedFormat.Index);
     return OpenOutcome::kOpened;
 }
 
 bool FileCommands::TakeDecodedImage() {
-    EditorState& s = m_editor.MutableState();
-    s.Codec.LoadedFormat = s.Codec.ChosenFormat;
-    const int index = SizeStep(s.Codec.LoadedFormat.Width);
-    if (index < 0 || !s.Codec.DecodedMask || !s.Codec.DecodedColor) return false;
-    if (!m_editor.MnuIconSize_Click(index, Editor::Sizing::kForOpen)) return false;
-    CopyPixels(s.PicMask, *s.Codec.DecodedMask);
-    CopyPixels(s.PicImage, *s.Codec.DecodedColor);
-    s.bSoftEdges = s.Codec.DecodedAlpha.HasSoftEdges();
+    CodecState& codec = m_state.Codec;
+    codec.LoadedFormat = codec.ChosenFormat;
+    if (!codec.DecodedMask || !codec.DecodedColor) return false;
+    if (!m_editor.TakeOpenedPlanes(*codec.DecodedMask, *codec.DecodedColor)) return false;
+    m_editor.SetSoftEdges(codec.DecodedAlpha.HasSoftEdges());
     return true;
 }
 
-void FileCommands::FinishImage() {
-    EditorState& s = m_editor.MutableState();
-    m_editor.DisplayResults();
-    // Opening is not a change.
-    s.bDirty = false;
-}
-
 bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
-    EditorState& s = m_editor.MutableState();
-    Preview preview(s.Codec, file, list, *m_world.Messages);
+    Preview preview(m_state.Codec, file, list, *m_world.Messages);
     int picked = m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
     // A chooser lets only an editable image through; one that did not ask is answered here.
     if (picked >= 0 && !preview.ConfirmOpen(picked)) picked = -1;
-    s.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
-    if (s.Codec.ChosenFormat.Width != 0) return true;
+    m_state.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
+    if (m_state.Codec.ChosenFormat.Width != 0) return true;
     StartTmrEnable();
     return false;
 }
 
 void FileCommands::mnuMulti_Click() {
     const CommandScope scope(*this);
-    EditorState& s = m_editor.MutableState();
     // Asked before the file is read: a save here rewrites the file the list is read from, and
     // the image it replaces must be the one being edited, not the next choice.
     if (!AskBeforeReplacing()) {
@@ -356,7 +327,7 @@ void FileCommands::mnuMulti_Click() {
         return;
     }
     std::vector<std::uint8_t> bytes;
-    const bool read = static_cast<bool>(ReadFileBytes(s.OpenPath, bytes, kMaxIconFileBytes));
+    const bool read = static_cast<bool>(ReadFileBytes(m_state.OpenPath, bytes, kMaxIconFileBytes));
     const ByteView file(bytes);
     const std::int32_t count = read ? GetIconCount(file) : 0;
     if (count <= 1) {
@@ -365,33 +336,32 @@ void FileCommands::mnuMulti_Click() {
     }
     IconImageList list;
     if (!ListIconImages(file, count, list) || !list.AnyEditable()) {
-        ShowWarning(kTextNoIcons, ": " + s.OpenTitle);
+        ShowWarning(kTextNoIcons, ": " + m_state.OpenTitle);
         StartTmrEnable();
         return;
     }
-    s.PicMainEnabled = false;
+    m_state.PicMainEnabled = false;
     if (TakeListedImage(file, list) != OpenOutcome::kOpened) return;
     // The picked image belongs to the listed file, also after a new icon cleared the current
     // file: its saves go back into that file.
-    s.CurFile = s.OpenPath;
-    s.CurTitle = s.OpenTitle.empty() ? FileNameOf(s.OpenPath) : s.OpenTitle;
-    s.Caption = "Pixwright - " + s.CurTitle;
-    FinishImage();
-    s.bFromTierset = true;
-    ReleaseDecoded(s.Codec);
+    const std::string title =
+        m_state.OpenTitle.empty() ? FileNameOf(m_state.OpenPath) : m_state.OpenTitle;
+    m_editor.SetDocumentFile({m_state.OpenPath, title, "Pixwright - " + title});
+    m_editor.SetFromTierset(true);
+    ReleaseDecoded(m_state.Codec);
     m_editor.ClearUndo();
     m_editor.PushUndo();
     StartTmrEnable();
 }
 
 void FileCommands::TakeCursorHotSpot(ByteView file, int index) {
-    EditorState& s = m_editor.MutableState();
     const auto hotSpot = CursorHotSpot(file, index);
-    s.bCursorFile = hotSpot.has_value();
+    m_editor.SetCursorFile(hotSpot.has_value());
     if (!hotSpot) return;
     // Kept inside the image, as the hot-spot window and the cursor writer take it.
-    s.Codec.HotSpotX = static_cast<std::int16_t>(std::min((*hotSpot)[0], s.MaxCoord));
-    s.Codec.HotSpotY = static_cast<std::int16_t>(std::min((*hotSpot)[1], s.MaxCoord));
+    const int last = m_editor.Document().IconSize() - 1;
+    m_state.Codec.HotSpotX = static_cast<std::int16_t>(std::min((*hotSpot)[0], last));
+    m_state.Codec.HotSpotY = static_cast<std::int16_t>(std::min((*hotSpot)[1], last));
 }
 
 void FileCommands::ExportLinuxCursor() {
@@ -401,56 +371,58 @@ void FileCommands::ExportLinuxCursor() {
     AcceptDialogPath(chosen);
     m_editor.CommitSelection();
     if (!ChooseCursorHotSpot()) return;
-    EditorState& s = m_editor.MutableState();
-    const std::vector<std::uint8_t> cursor =
-        EncodeCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage));
+    const IconDocument& document = m_editor.Document();
+    const std::vector<std::uint8_t> cursor = EncodeCursorFile(
+        m_state.Codec, document.PicMask, document.PicImage, NeededColorCount(document.PicImage));
     ExportXcursorFile(ByteView(cursor), chosen.Path, *m_world.Messages);
 }
 
 bool FileCommands::ChooseCursorHotSpot() {
-    EditorState& s = m_editor.MutableState();
-    std::int16_t x = s.Codec.HotSpotX;
-    std::int16_t y = s.Codec.HotSpotY;
+    const IconDocument& document = m_editor.Document();
+    std::int16_t x = m_state.Codec.HotSpotX;
+    std::int16_t y = m_state.Codec.HotSpotY;
     if (m_world.HotSpot == nullptr ||
-        !m_world.HotSpot->ChooseHotSpot(s.PicMask, s.PicImage, s.MaxCoord, x, y) ||
+        !m_world.HotSpot->ChooseHotSpot(document.PicMask, document.PicImage,
+                                        document.IconSize() - 1, x, y) ||
         !AcceptHardEdges()) {
         return false;
     }
-    s.Codec.HotSpotX = x;
-    s.Codec.HotSpotY = y;
+    m_state.Codec.HotSpotX = x;
+    m_state.Codec.HotSpotY = y;
     return true;
 }
 
 bool FileCommands::AcceptHardEdges() {
-    if (!m_editor.State().bSoftEdges) return true;
+    if (!m_editor.Document().bSoftEdges) return true;
     return m_world.Questions != nullptr &&
            m_world.Questions->AskOkCancel(kTextSoftEdgesLost, "") == QuestionAnswer::kYes;
 }
 
 bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
-    EditorState& s = m_editor.MutableState();
+    const IconDocument& document = m_editor.Document();
     if (!AcceptHardEdges()) {
-        s.bSaved = false;
+        m_state.bSaved = false;
         return false;
     }
     bool written;
     Status failure;
-    if (s.bFromTierset) {
-        written = ReplaceIconImage(s.Codec, s.PicMask, s.PicImage, colorCount, s.CurFile, target,
-                                   *m_world.Messages, &failure);
+    if (document.bFromTierset) {
+        written = ReplaceIconImage(m_state.Codec, document.PicMask, document.PicImage, colorCount,
+                                   document.CurFile, target, *m_world.Messages, &failure);
         if (written) {
             // The rewritten file holds the edited image first, so the next in-place save must
             // replace entry 0, not the position the image had before.
-            s.Codec.LoadedFormat.Index = 0;
-            s.Codec.LoadedFormat.BitCount = BitCountForColorCount(colorCount);
+            m_state.Codec.LoadedFormat.Index = 0;
+            m_state.Codec.LoadedFormat.BitCount = BitCountForColorCount(colorCount);
         }
     } else {
         // A cursor stays a cursor, and a name ending in .cur is written as one.
-        const std::string& path = target.empty() ? s.CurFile : target;
-        const bool cursor = target.empty() ? s.bCursorFile : EndingOf(target) == ".cur";
-        written = cursor
-                      ? SaveCursorFile(s.Codec, s.PicMask, s.PicImage, colorCount, path, &failure)
-                      : SaveIconFile(s.Codec, s.PicMask, s.PicImage, colorCount, path, &failure);
+        const std::string& path = target.empty() ? document.CurFile : target;
+        const bool cursor = target.empty() ? document.bCursorFile : EndingOf(target) == ".cur";
+        written = cursor ? SaveCursorFile(m_state.Codec, document.PicMask, document.PicImage,
+                                          colorCount, path, &failure)
+                         : SaveIconFile(m_state.Codec, document.PicMask, document.PicImage,
+                                        colorCount, path, &failure);
         // The system's reason after the text; the in-place rewrite has shown its own.
         if (!written && failure.code != StatusCode::kReadOnly)
             ShowWarning(kTextWriteFailed, "\n\n" + failure.reason);
@@ -458,56 +430,53 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
     if (!written) {
         if (failure.code == StatusCode::kReadOnly) {
             ShowWarning(kTextReadOnly);
-        } else if (s.bFromTierset) {
+        } else if (document.bFromTierset) {
             ShowWarning(kTextWriteFailed);
         }
-        s.bSaved = false;
+        m_state.bSaved = false;
     } else {
         // The file now holds the planes as they are.
-        s.bSoftEdges = false;
+        m_editor.SetSoftEdges(false);
     }
     return written;
 }
 
 bool FileCommands::MnuSave_Click() {
-    EditorState& s = m_editor.MutableState();
-    if (s.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
+    const IconDocument& document = m_editor.Document();
+    if (document.CurFile.empty()) return mnuCl_Click(kNeededDepthIndex);
     m_editor.CommitSelection();
-    if (!WriteIcon(NeededColorCount(s.PicImage), {})) return false;
-    s.bDirty = false;
-    s.bSaved = true;
-    s.StatePanelText = kTextSaved;
+    if (!WriteIcon(NeededColorCount(document.PicImage), {})) return false;
+    m_editor.MarkSaved();
+    m_state.bSaved = true;
     return true;
 }
 
 bool FileCommands::mnuCl_Click(int index) {
     if (index >= 0 && index < 4) return SaveAs(kSaveAsDepths[index]);
-    if (index == kNeededDepthIndex) return SaveAs(NeededColorCount(m_editor.State().PicImage));
+    if (index == kNeededDepthIndex) return SaveAs(NeededColorCount(m_editor.Document().PicImage));
     return false;
 }
 
 bool FileCommands::SaveAs(int colorCount) {
-    EditorState& s = m_editor.MutableState();
+    const IconDocument& document = m_editor.Document();
     const FileDialogResult chosen = ShowDialog(FileDialogMode::kSaveIcon);
     if (!chosen.Ok || chosen.Path.empty()) {
-        s.bSaved = false;
+        m_state.bSaved = false;
         return false;
     }
     AcceptDialogPath(chosen);
     m_editor.CommitSelection();
     if (!WriteIcon(colorCount, chosen.Path)) return false;
-    if (!s.bFromTierset) s.bCursorFile = EndingOf(chosen.Path) == ".cur";
-    s.CurFile = chosen.Path;
-    s.CurTitle = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
-    s.Caption = std::string(kEditorTitle) + " - " + s.CurTitle;
+    if (!document.bFromTierset) m_editor.SetCursorFile(EndingOf(chosen.Path) == ".cur");
+    const std::string title = chosen.Title.empty() ? FileNameOf(chosen.Path) : chosen.Title;
+    m_editor.SetDocumentFile({chosen.Path, title, std::string(kEditorTitle) + " - " + title});
     // "View Tierset..." lists the file the document now belongs to: entry positions of the old
     // file would name other images in the rewritten one.
-    s.OpenPath = s.CurFile;
-    s.OpenTitle = s.CurTitle;
-    AddRecentFile(m_recent, s.CurFile);
-    s.bSaved = true;
-    s.bDirty = false;
-    s.StatePanelText = kTextSaved;
+    m_state.OpenPath = chosen.Path;
+    m_state.OpenTitle = title;
+    AddRecentFile(m_recent, chosen.Path);
+    m_state.bSaved = true;
+    m_editor.MarkSaved();
     return true;
 }
 
@@ -516,19 +485,20 @@ void FileCommands::MnuSaveAsBitmap_Click() {
     if (!chosen.Ok || chosen.Path.empty()) return;
     AcceptDialogPath(chosen);
     m_editor.CommitSelection();
-    EditorState& s = m_editor.MutableState();
+    const IconDocument& document = m_editor.Document();
     const std::string ending = EndingOf(chosen.Path);
     if (ending == ".bmp") {
-        if (!ExportBitmapFile(s.PicMask, s.PicImage, chosen.Path)) ShowWarning(kTextWriteFailed);
+        if (!ExportBitmapFile(document.PicMask, document.PicImage, chosen.Path))
+            ShowWarning(kTextWriteFailed);
     } else if (ending == ".cur") {
         if (!ChooseCursorHotSpot()) return;
         Status failure;
-        if (!SaveCursorFile(s.Codec, s.PicMask, s.PicImage, NeededColorCount(s.PicImage),
-                            chosen.Path, &failure)) {
+        if (!SaveCursorFile(m_state.Codec, document.PicMask, document.PicImage,
+                            NeededColorCount(document.PicImage), chosen.Path, &failure)) {
             ShowWarning(failure.code == StatusCode::kReadOnly ? kTextReadOnly : kTextWriteFailed);
         }
     } else if (ending == ".gif") {
-        if (!ExportGifFile(m_gif, s.PicMask, s.PicImage, chosen.Path)) {
+        if (!ExportGifFile(m_gif, document.PicMask, document.PicImage, chosen.Path)) {
             m_world.Messages->ShowPlainMessage("Cannot export file", MessageIcon::kStop);
         }
     } else {

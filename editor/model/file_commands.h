@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/codec_state.h"
 #include "codec/gif_writer.h"
 #include "codec/message_sink.h"
 #include "common/recent_list.h"
+#include "editor/model/editor.h"
 #include "editor/model/file_dialogs.h"
 #include "editor/model/save_question.h"
 #include "platform/io/byte_view.h"
@@ -19,10 +21,7 @@ namespace glora {
 
 struct LanguageState;
 
-class Editor;
-
 // Language texts of the file commands.
-constexpr int kTextSaved = 129;
 constexpr int kTextNotAnIcon = kTextNotIconOrCursor;
 constexpr int kTextRecentMissing = 133;
 constexpr int kTextWriteFailed = 138;
@@ -41,6 +40,23 @@ constexpr int kNeededDepthIndex = 4;
 // (the file is there, so a recent entry stays); or nothing was opened (cancelled, refused,
 // missing or unreadable).
 enum class OpenOutcome { kOpened, kNothingPicked, kNotOpened };
+
+// What the file commands keep between commands, and what the window shows of it.
+struct FileCommandState {
+    // The file "View Tierset..." lists and its file-name part (the file last opened or saved
+    // as), and the result of the last save command.
+    std::string OpenPath;
+    std::string OpenTitle;
+    bool bSaved = false;
+    // "View Tierset..." is enabled at start and after a multi-image open.
+    bool mnuMultiEnabled = true;
+    // The canvas is disabled across an open so that the click closing a dialog does not paint;
+    // TmrEnableRunning asks the window to run the 250 ms timer whose tick enables it again.
+    bool PicMainEnabled = true;
+    bool TmrEnableRunning = false;
+    // The codec's state for this program: ChosenFormat, LoadedFormat, the hot spot, palettes.
+    CodecState Codec;
+};
 
 // The editor's commands that read and write files: open (dialog, command line, drop, recent
 // list), choosing another image of a multi-image file, save, save as at a depth, export to BMP,
@@ -61,6 +77,8 @@ class FileCommands : public SaveQuestion {
 
     // The caller makes these commands the editor's save question (Editor::SetSaveQuestion).
     FileCommands(Editor& editor, RecentMenu& recent, World world);
+
+    const FileCommandState& State() const { return m_state; }
 
     // The folder the file dialogs start in; a confirmed dialog moves it to the chosen file's.
     const std::filesystem::path& CurrentFolder() const { return m_currentFolder; }
@@ -120,7 +138,6 @@ class FileCommands : public SaveQuestion {
     // Lets the chooser pick an image of the list into ChosenFormat; false (and the open ends)
     // when nothing was picked.
     bool ChooseImage(ByteView file, const IconImageList& list);
-    void FinishImage();
     void ShowWarning(int text, std::string_view suffix = {});
     // An open of `path` that failed before its images were looked at: why, naming the file.
     void ShowOpenFailure(const std::string& path, const Status& why);
@@ -138,6 +155,7 @@ class FileCommands : public SaveQuestion {
     void AcceptDialogPath(const FileDialogResult& result);
 
     Editor& m_editor;
+    FileCommandState m_state;
     RecentMenu& m_recent;
     World m_world;
     NullMessageSink m_silent;

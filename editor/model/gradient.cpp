@@ -121,34 +121,35 @@ Surface RenderRadialGradient(int w, int h, float cx, float cy, Color start, Colo
 }
 
 bool ApplyGradient(Editor& editor, const Surface& gradient, GradientTarget target) {
-    const EditorState& state = editor.State();
+    const ToolSession& session = editor.Session();
     int left = 0;
     int top = 0;
-    int w = state.IconSize();
-    int h = state.IconSize();
+    int w = editor.Document().IconSize();
+    int h = w;
     if (target == GradientTarget::kSelection) {
-        if (!state.bDrawnSel) return false;
-        left = state.SelLeft / state.CellSize;
-        top = state.SelTop / state.CellSize;
-        w = SelectionCellsWide(state);
-        h = SelectionCellsHigh(state);
+        if (!session.bDrawnSel) return false;
+        left = session.SelLeft / editor.View().CellSize;
+        top = session.SelTop / editor.View().CellSize;
+        w = SelectionCellsWide(editor);
+        h = SelectionCellsHigh(editor);
     } else {
         editor.CommitSelection();
     }
     if (gradient.Width() != w || gradient.Height() != h) return false;
-    EditorState& s = editor.MutableState();
+    IconPlanes& planes = editor.Planes();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (s.PicMask.GetPixel(left + x, top + y) != kWhite) continue;
-            s.PicImage.SetPixel(left + x, top + y, gradient.GetPixel(x, y));
+            if (planes.PicMask.GetPixel(left + x, top + y) != kWhite) continue;
+            planes.PicImage.SetPixel(left + x, top + y, gradient.GetPixel(x, y));
         }
     }
-    FillBox(s.PicMask, left, top, left + w - 1, top + h - 1, kBlack);
+    FillBox(planes.PicMask, left, top, left + w - 1, top + h - 1, kBlack);
     editor.ShowDrawnResults();
     editor.ClearRedo();
     editor.PushUndo();
     if (target == GradientTarget::kSelection) {
-        CopySelection(s);
+        CopySelection(editor);
+        ToolSession& s = editor.EditSession();
         s.Band = {RubberBandShape::kFrame, s.SelLeft, s.SelTop, s.SelRight, s.SelBottom};
     }
     return true;

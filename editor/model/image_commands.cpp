@@ -14,16 +14,17 @@ void ImageCommands::EndWholeImage() {
     m_editor.DisplayResults();
     // A command of the Image or Colors menu that ran is a change, even where its pixels come out
     // as they were (a blank icon turned).
-    m_editor.MutableState().bDirty = true;
+    m_editor.MarkChanged();
     m_editor.ClearRedo();
     m_editor.PushUndo();
 }
 
 template <typename Rule>
 void ImageCommands::OnOperand(Rule rule, bool liftDrawn) {
-    EditorState& s = m_editor.MutableState();
+    ToolSession& s = m_editor.EditSession();
     if (!s.HasSelection()) {
-        rule(s.PicMask, s.PicImage, /*selection=*/false);
+        IconPlanes& planes = m_editor.Planes();
+        rule(planes.PicMask, planes.PicImage, /*selection=*/false);
         EndWholeImage();
         return;
     }
@@ -39,7 +40,7 @@ void ImageCommands::OnOperand(Rule rule, bool liftDrawn) {
 }
 
 std::array<bool, 4> ImageCommands::ReflectEnabled() const {
-    const EditorState& s = m_editor.State();
+    const ToolSession& s = m_editor.Session();
     std::array<bool, 4> enabled{true, true, true, true};
     if (!s.HasSelection()) return enabled;
     const int w = s.PicSelMask.Width();
@@ -58,7 +59,8 @@ bool ImageCommands::IsEnabled(int imageIndex) const {
 }
 
 void ImageCommands::ImageAction(int index) {
-    EditorState& s = m_editor.MutableState();
+    ToolSession& s = m_editor.EditSession();
+    IconPlanes& planes = m_editor.Planes();
     switch (index) {
         case kFlipHorizontal:
         case kFlipVertical:
@@ -70,15 +72,15 @@ void ImageCommands::ImageAction(int index) {
         case kRotateRight: {
             const bool right = index == kRotateRight;
             if (!s.HasSelection()) {
-                RotatePlanes(s.PicMask, s.PicImage, right);
+                RotatePlanes(planes.PicMask, planes.PicImage, right);
                 EndWholeImage();
                 break;
             }
             if (s.bDrawnSel) LiftSelection(m_editor);
             RotatePlanes(s.PicSelMask, s.PicSelImage, right);
             // The rectangle keeps its top-left corner and swaps its sides.
-            s.SelRight = s.SelLeft + s.PicSelMask.Width() * s.CellSize;
-            s.SelBottom = s.SelTop + s.PicSelMask.Height() * s.CellSize;
+            s.SelRight = s.SelLeft + s.PicSelMask.Width() * m_editor.View().CellSize;
+            s.SelBottom = s.SelTop + s.PicSelMask.Height() * m_editor.View().CellSize;
             ShowFloatingSelection(m_editor);
             break;
         }
@@ -93,13 +95,14 @@ void ImageCommands::ImageAction(int index) {
             break;
         case kReplaceColor:
             m_editor.CommitSelection();
-            if (ReplaceColorInPlanes(s.PicMask, s.PicImage, s.ToolColor[0], s.ToolColor[1])) {
+            if (ReplaceColorInPlanes(planes.PicMask, planes.PicImage, s.ToolColor[0],
+                                     s.ToolColor[1])) {
                 EndWholeImage();
             }
             break;
         case kShaderEffect:
             m_editor.CommitSelection();
-            ShadePlanes(s.PicMask, s.PicImage);
+            ShadePlanes(planes.PicMask, planes.PicImage);
             EndWholeImage();
             break;
         case kAddText:
@@ -107,7 +110,7 @@ void ImageCommands::ImageAction(int index) {
             break;
         case kButtonize:
             m_editor.CommitSelection();
-            ButtonizePlanes(s.PicMask, s.PicImage);
+            ButtonizePlanes(planes.PicMask, planes.PicImage);
             EndWholeImage();
             break;
         default:
@@ -139,9 +142,9 @@ void ImageCommands::ColorAction(int index) {
 void ImageCommands::AddText() {
     m_editor.CommitSelection();
     if (m_dialogs.text == nullptr) return;
-    std::optional<TextPlanes> planes = m_dialogs.text->ChooseText(m_editor.State().IconSize());
+    std::optional<TextPlanes> planes = m_dialogs.text->ChooseText(m_editor.Document().IconSize());
     if (!planes || planes->mask.IsEmpty()) return;
-    EditorState& s = m_editor.MutableState();
+    ToolSession& s = m_editor.EditSession();
     s.PicSelMask = std::move(planes->mask);
     s.PicSelImage = std::move(planes->image);
     PlacePastedSelection(m_editor);
@@ -150,22 +153,21 @@ void ImageCommands::AddText() {
 void ImageCommands::AdjustColors() {
     m_editor.CommitSelection();
     if (m_dialogs.adjust == nullptr) return;
-    EditorState& s = m_editor.MutableState();
-    ColorAdjuster adjuster(s.PicMask, s.PicImage);
-    if (!m_dialogs.adjust->AdjustColors(adjuster, s.PicIcon)) return;
-    adjuster.ApplyTo(s.PicImage);
+    IconPlanes& planes = m_editor.Planes();
+    ColorAdjuster adjuster(planes.PicMask, planes.PicImage);
+    if (!m_dialogs.adjust->AdjustColors(adjuster, m_editor.View().PicIcon)) return;
+    adjuster.ApplyTo(planes.PicImage);
     EndWholeImage();
 }
 
 void ImageCommands::Gradient() {
     if (m_dialogs.gradient == nullptr) return;
-    const EditorState& s = m_editor.State();
     GradientRequest request;
-    request.iconSize = s.IconSize();
-    request.selectionAvailable = s.bDrawnSel;
-    if (s.bDrawnSel) {
-        request.selectionWidth = SelectionCellsWide(s);
-        request.selectionHeight = SelectionCellsHigh(s);
+    request.iconSize = m_editor.Document().IconSize();
+    request.selectionAvailable = m_editor.Session().bDrawnSel;
+    if (request.selectionAvailable) {
+        request.selectionWidth = SelectionCellsWide(m_editor);
+        request.selectionHeight = SelectionCellsHigh(m_editor);
     }
     std::optional<GradientChoice> choice = m_dialogs.gradient->ChooseGradient(request);
     if (!choice) return;
@@ -175,13 +177,13 @@ void ImageCommands::Gradient() {
 void ImageCommands::ScreenCapture() {
     m_editor.CommitSelection();
     if (m_dialogs.grabber == nullptr) return;
-    std::optional<Surface> pixels = m_dialogs.grabber->GrabSquare(m_editor.State().IconSize());
+    std::optional<Surface> pixels = m_dialogs.grabber->GrabSquare(m_editor.Document().IconSize());
     if (pixels) ApplyCapture(m_editor, *pixels);
 }
 
 Surface ImageCommands::PrintPicture() const {
-    const EditorState& s = m_editor.State();
-    return CompositeOverWhite(s.PicMask, s.PicImage);
+    const IconDocument& document = m_editor.Document();
+    return CompositeOverWhite(document.PicMask, document.PicImage);
 }
 
 }  // namespace glora

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/model/canvas.h"
-#include "editor/model/editor_state.h"
+#include "editor/model/tool_session.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
@@ -112,7 +112,7 @@ PaletteFileResult PalettePanel::LoadPaletteBytes(ByteView bytes) {
     return ParsePaletteFile(bytes, m_swatches);
 }
 
-void PalettePanel::PressSwatch(int i, int button, EditorState& state) {
+void PalettePanel::PressSwatch(int i, int button, ToolSession& state) {
     if (i < 0 || i > kTransparentSwatch) return;
     m_selSwatch = i;
     // Bring the swatch's column to the panel's left edge, and collapse.
@@ -171,7 +171,7 @@ int PalettePanel::KeyNeighbour(int i, Arrow arrow) {
     return kGreyRampKey;
 }
 
-void PalettePanel::PickGrey(int button, int y, EditorState& state) {
+void PalettePanel::PickGrey(int button, int y, ToolSession& state) {
     if (button != 1 && button != 2) return;
     const int line = std::clamp(y, 0, kGreyRampHeight - 1);
     const auto g = static_cast<std::uint8_t>(GreyLevel(line));

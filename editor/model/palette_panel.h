@@ -8,7 +8,7 @@
 
 namespace glora {
 
-struct EditorState;
+struct ToolSession;
 
 // The swatch that paints transparent; it is not stored in "pal.idx".
 constexpr int kTransparentSwatch = 63;
@@ -58,7 +58,7 @@ class PalettePanel {
 
     // A press of button 1 (left) or 2 (right) on swatch i (0 to 63); any other button only
     // presses and scrolls.
-    void PressSwatch(int i, int button, EditorState& state);
+    void PressSwatch(int i, int button, ToolSession& state);
     // Scrolls the collapsed panel to the column of swatch i without pressing it, so that a
     // swatch reached from the keyboard shows. The transparent swatch shows over every column.
     void ShowSwatch(int i);
@@ -74,7 +74,7 @@ class PalettePanel {
     int GreyKeyLine() const { return m_greyKeyLine; }
     // The grey ramp under button 1 or 2 at row y of the ramp (kept inside it); every pixel of a
     // ramp line has the line's grey. Pressing and dragging both pick.
-    void PickGrey(int button, int y, EditorState& state);
+    void PickGrey(int button, int y, ToolSession& state);
     // The expand button: expand showing all columns, or collapse.
     void ToggleExpand();
     // The palette editor button collapses the panel; the window then shows the editor.

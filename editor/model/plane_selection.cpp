@@ -13,40 +13,24 @@ namespace glora {
 
 namespace {
 
-void ShowFrame(EditorState& s) {
+void ShowFrame(ToolSession& s) {
     s.Band = {RubberBandShape::kFrame, s.SelLeft, s.SelTop, s.SelRight, s.SelBottom};
 }
 
-void ResetRectangle(EditorState& s) {
+void ResetRectangle(ToolSession& s) {
     s.SelLeft = s.SelTop = s.SelRight = s.SelBottom = -1;
 }
 
 // Removes the frame and the selection's state; remembers whether it was a drawn one.
-void EraseSelectionFrame(EditorState& s) {
+void EraseSelectionFrame(ToolSession& s) {
     s.Band = {};
     s.bWasDrawn = s.bDrawnSel;
     s.bDrawnSel = false;
     s.bFloatingSel = false;
 }
 
-void RebuildCanvasCopy(EditorState& s) {
-    DrawCellBackground(s.PicMainCopy, s.CellSize, s.Pens.canvas);
-    StretchPlanes(s.PicMainCopy, s.PicMask, s.PicImage);
-}
-
-// The canvas and preview: the image planes with the selection planes over them at the rectangle.
-void ComposeFloating(EditorState& s) {
-    const int cs = s.CellSize;
-    s.PicMain = s.PicMainCopy;
-    const int w = s.PicSelMask.Width();
-    const int h = s.PicSelMask.Height();
-    StretchBlt(s.PicMain, s.SelLeft, s.SelTop, w * cs, h * cs, s.PicSelMask, 0, 0, w, h,
-               RasterOp::kSrcAnd);
-    StretchBlt(s.PicMain, s.SelLeft, s.SelTop, w * cs, h * cs, s.PicSelImage, 0, 0, w, h,
-               RasterOp::kSrcInvert);
-    DrawGrid(s.PicMain, cs);
-    RebuildPreview(s.PicIcon, s.PicMask, s.PicImage);
-    DrawComposite(s.PicIcon, s.SelLeft / cs, s.SelTop / cs, s.PicSelMask, s.PicSelImage);
+bool SelectionContains(const ToolSession& s, int x, int y) {
+    return x >= s.SelLeft && x <= s.SelRight && y >= s.SelTop && y <= s.SelBottom;
 }
 
 void StoreStep(Editor& editor) {
@@ -56,75 +40,79 @@ void StoreStep(Editor& editor) {
 
 }  // namespace
 
-int SelectionCellsWide(const EditorState& s) {
-    return (s.SelRight - s.SelLeft) / s.CellSize;
+int SelectionCellsWide(const Editor& editor) {
+    const ToolSession& s = editor.Session();
+    return (s.SelRight - s.SelLeft) / editor.View().CellSize;
 }
 
-int SelectionCellsHigh(const EditorState& s) {
-    return (s.SelBottom - s.SelTop) / s.CellSize;
+int SelectionCellsHigh(const Editor& editor) {
+    const ToolSession& s = editor.Session();
+    return (s.SelBottom - s.SelTop) / editor.View().CellSize;
 }
 
-bool SelectionContains(const EditorState& s, int x, int y) {
-    return x >= s.SelLeft && x <= s.SelRight && y >= s.SelTop && y <= s.SelBottom;
-}
-
-void CopySelection(EditorState& s) {
-    const int w = SelectionCellsWide(s);
-    const int h = SelectionCellsHigh(s);
+void CopySelection(Editor& editor) {
+    ToolSession& s = editor.EditSession();
+    const IconPlanes& planes = editor.Document();
+    const int cs = editor.View().CellSize;
+    const int w = SelectionCellsWide(editor);
+    const int h = SelectionCellsHigh(editor);
     s.PicSelImage = Surface(w, h, kBlack);
     s.PicSelMask = Surface(w, h, kWhite, /*monochrome=*/true);
-    const int x = s.SelLeft / s.CellSize;
-    const int y = s.SelTop / s.CellSize;
-    BitBlt(s.PicSelImage, 0, 0, w, h, s.PicImage, x, y, RasterOp::kSrcCopy);
-    BitBlt(s.PicSelMask, 0, 0, w, h, s.PicMask, x, y, RasterOp::kSrcCopy);
+    const int x = s.SelLeft / cs;
+    const int y = s.SelTop / cs;
+    BitBlt(s.PicSelImage, 0, 0, w, h, planes.PicImage, x, y, RasterOp::kSrcCopy);
+    BitBlt(s.PicSelMask, 0, 0, w, h, planes.PicMask, x, y, RasterOp::kSrcCopy);
 }
 
 void LiftSelection(Editor& editor) {
-    EditorState& s = editor.MutableState();
-    const int cs = s.CellSize;
+    IconPlanes& planes = editor.Planes();
+    ToolSession& s = editor.EditSession();
+    const int cs = editor.View().CellSize;
     const int x0 = s.SelLeft / cs;
     const int y0 = s.SelTop / cs;
     const int x1 = s.SelRight / cs - 1;
     const int y1 = s.SelBottom / cs - 1;
-    FillBox(s.PicImage, x0, y0, x1, y1, kBlack);
-    FillBox(s.PicMask, x0, y0, x1, y1, kWhite);
-    FillBox(s.PicIcon, x0, y0, x1, y1, kSystemButtonFace);
-    RebuildCanvasCopy(s);
+    FillBox(planes.PicImage, x0, y0, x1, y1, kBlack);
+    FillBox(planes.PicMask, x0, y0, x1, y1, kWhite);
+    // The preview shows the hole too: its back is the colour an emptied cell shows.
+    editor.RedrawCanvasCopy();
     s.bDrawnSel = false;
     s.bFloatingSel = true;
 }
 
 void CommitPendingSelection(Editor& editor) {
-    EditorState& s = editor.MutableState();
+    IconPlanes& planes = editor.Planes();
+    ToolSession& s = editor.EditSession();
     if (!s.HasSelection()) return;
     EraseSelectionFrame(s);
     if (s.bWasDrawn) {
         // A drawn selection still matches the image below it: deselecting changes no pixel.
         s.bWasDrawn = false;
         ResetRectangle(s);
-        ShowCanvas(s.PicMain, s.PicMainCopy, s.CellSize);
+        editor.ShowCanvasCopy();
         return;
     }
-    const int x = s.SelLeft / s.CellSize;
-    const int y = s.SelTop / s.CellSize;
+    const int x = s.SelLeft / editor.View().CellSize;
+    const int y = s.SelTop / editor.View().CellSize;
     const int w = s.PicSelMask.Width();
     const int h = s.PicSelMask.Height();
-    BitBlt(s.PicImage, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcAnd);
-    BitBlt(s.PicImage, x, y, w, h, s.PicSelImage, 0, 0, RasterOp::kSrcInvert);
-    BitBlt(s.PicMask, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcAnd);
+    BitBlt(planes.PicImage, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcAnd);
+    BitBlt(planes.PicImage, x, y, w, h, s.PicSelImage, 0, 0, RasterOp::kSrcInvert);
+    BitBlt(planes.PicMask, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcAnd);
     ResetRectangle(s);
     editor.ShowDrawnResults();
     StoreStep(editor);
 }
 
 void ClearSelection(Editor& editor, bool erase) {
-    EditorState& s = editor.MutableState();
+    IconPlanes& planes = editor.Planes();
+    ToolSession& s = editor.EditSession();
     EraseSelectionFrame(s);
     if (erase) {
-        const int cs = s.CellSize;
-        FillBox(s.PicMask, s.SelLeft / cs, s.SelTop / cs, s.SelRight / cs - 1, s.SelBottom / cs - 1,
-                kWhite);
-        FillBox(s.PicImage, s.SelLeft / cs, s.SelTop / cs, s.SelRight / cs - 1,
+        const int cs = editor.View().CellSize;
+        FillBox(planes.PicMask, s.SelLeft / cs, s.SelTop / cs, s.SelRight / cs - 1,
+                s.SelBottom / cs - 1, kWhite);
+        FillBox(planes.PicImage, s.SelLeft / cs, s.SelTop / cs, s.SelRight / cs - 1,
                 s.SelBottom / cs - 1, kBlack);
     }
     s.bWasDrawn = false;
@@ -135,52 +123,53 @@ void ClearSelection(Editor& editor, bool erase) {
 
 void SelectAll(Editor& editor) {
     editor.CommitSelection();
-    EditorState& s = editor.MutableState();
+    ToolSession& s = editor.EditSession();
     s.CurTool = kToolSelection;
     s.SelLeft = s.SelTop = 0;
     s.SelRight = s.SelBottom = kCanvasExtent;
-    CopySelection(s);
+    CopySelection(editor);
     s.bDrawnSel = true;
     ShowFrame(s);
 }
 
 void ShowFloatingSelection(Editor& editor) {
-    EditorState& s = editor.MutableState();
-    RebuildCanvasCopy(s);
-    ComposeFloating(s);
+    ToolSession& s = editor.EditSession();
+    editor.RedrawCanvasCopy();
+    editor.ComposeFloating();
     ShowFrame(s);
     editor.MarkChanged();
 }
 
 void WriteBackSelection(Editor& editor) {
-    EditorState& s = editor.MutableState();
-    const int x = s.SelLeft / s.CellSize;
-    const int y = s.SelTop / s.CellSize;
+    IconPlanes& planes = editor.Planes();
+    ToolSession& s = editor.EditSession();
+    const int x = s.SelLeft / editor.View().CellSize;
+    const int y = s.SelTop / editor.View().CellSize;
     const int w = s.PicSelMask.Width();
     const int h = s.PicSelMask.Height();
-    BitBlt(s.PicMask, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcCopy);
-    BitBlt(s.PicImage, x, y, w, h, s.PicSelImage, 0, 0, RasterOp::kSrcCopy);
+    BitBlt(planes.PicMask, x, y, w, h, s.PicSelMask, 0, 0, RasterOp::kSrcCopy);
+    BitBlt(planes.PicImage, x, y, w, h, s.PicSelImage, 0, 0, RasterOp::kSrcCopy);
     editor.ShowDrawnResults();
     ShowFrame(s);
 }
 
 void PlacePastedSelection(Editor& editor) {
     editor.SelectTool(kToolSelection);
-    EditorState& s = editor.MutableState();
+    ToolSession& s = editor.EditSession();
     s.SelLeft = s.SelTop = 0;
-    s.SelRight = s.PicSelMask.Width() * s.CellSize;
-    s.SelBottom = s.PicSelMask.Height() * s.CellSize;
+    s.SelRight = s.PicSelMask.Width() * editor.View().CellSize;
+    s.SelBottom = s.PicSelMask.Height() * editor.View().CellSize;
     s.bDrawnSel = false;
     s.bFloatingSel = true;
     ShowFloatingSelection(editor);
 }
 
 void NudgeSelection(Editor& editor, int cellsRight, int cellsDown) {
-    EditorState& s = editor.MutableState();
+    ToolSession& s = editor.EditSession();
     if (!s.HasSelection() || s.bMovingSel) return;
     if (s.bDrawnSel) LiftSelection(editor);
-    const int dx = cellsRight * s.CellSize;
-    const int dy = cellsDown * s.CellSize;
+    const int dx = cellsRight * editor.View().CellSize;
+    const int dy = cellsDown * editor.View().CellSize;
     s.SelLeft += dx;
     s.SelRight += dx;
     s.SelTop += dy;
@@ -189,10 +178,10 @@ void NudgeSelection(Editor& editor, int cellsRight, int cellsDown) {
 }
 
 void PlaneSelection::MouseDown(Editor& editor, int, int, int) {
-    EditorState& s = editor.MutableState();
+    ToolSession& s = editor.EditSession();
     int x0 = s.Stroke.x0;
     int y0 = s.Stroke.y0;
-    SnapToCell(x0, y0, s.CellSize);
+    SnapToCell(x0, y0, editor.View().CellSize);
     if (s.HasSelection() && SelectionContains(s, s.Stroke.x0, s.Stroke.y0)) {
         if (s.bDrawnSel) LiftSelection(editor);
         s.GrabLeft = x0 - s.SelLeft;
@@ -210,8 +199,8 @@ void PlaneSelection::MouseDown(Editor& editor, int, int, int) {
 }
 
 void PlaneSelection::MouseMove(Editor& editor, int, int x, int y) {
-    EditorState& s = editor.MutableState();
-    SnapToCell(x, y, s.CellSize);
+    ToolSession& s = editor.EditSession();
+    SnapToCell(x, y, editor.View().CellSize);
     if (s.bMovingSel) {
         // Lifted but not moved, put down in place, it changes nothing.
         if (x - s.GrabLeft == s.SelLeft && y - s.GrabTop == s.SelTop) return;
@@ -220,7 +209,7 @@ void PlaneSelection::MouseMove(Editor& editor, int, int x, int y) {
         s.SelTop = y - s.GrabTop;
         s.SelRight = x + s.GrabRight;
         s.SelBottom = y + s.GrabBottom;
-        ComposeFloating(s);
+        editor.ComposeFloating();
         editor.MarkChanged();
         return;
     }
@@ -231,7 +220,7 @@ void PlaneSelection::MouseMove(Editor& editor, int, int x, int y) {
 }
 
 void PlaneSelection::MouseUp(Editor& editor, int button) {
-    EditorState& s = editor.MutableState();
+    ToolSession& s = editor.EditSession();
     if (s.bMovingSel) {
         s.bMovingSel = false;
         ShowFrame(s);
@@ -248,7 +237,7 @@ void PlaneSelection::MouseUp(Editor& editor, int button) {
     if (s.SelLeft > s.SelRight) std::swap(s.SelLeft, s.SelRight);
     if (s.SelTop > s.SelBottom) std::swap(s.SelTop, s.SelBottom);
     if (s.SelRight > s.SelLeft && s.SelBottom > s.SelTop) {
-        CopySelection(s);
+        CopySelection(editor);
         s.bDrawnSel = true;
         ShowFrame(s);
     } else {

@@ -5,7 +5,6 @@
 namespace glora {
 
 class Editor;
-struct EditorState;
 
 // The selection tool: a drag draws a frame of whole cells and selects what it holds (a drawn
 // selection, its pixels still in the image); a drag inside a selection lifts it out of the image
@@ -22,13 +21,11 @@ class PlaneSelection : public SelectionHandler {
 // the rectangle SelLeft .. SelBottom in canvas pixels (multiples of CellSize).
 
 // Width and height of the rectangle in icon pixels.
-int SelectionCellsWide(const EditorState& s);
-int SelectionCellsHigh(const EditorState& s);
-// True when canvas point (x, y) lies inside the rectangle, borders included.
-bool SelectionContains(const EditorState& s, int x, int y);
+int SelectionCellsWide(const Editor& editor);
+int SelectionCellsHigh(const Editor& editor);
 
 // Sizes the selection planes to the rectangle and copies that area of the image planes into them.
-void CopySelection(EditorState& s);
+void CopySelection(Editor& editor);
 // Empties a drawn selection's area of the image; the selection becomes floating.
 void LiftSelection(Editor& editor);
 // Puts a floating selection over the image (transparent pixels leave the image visible) and

@@ -17,12 +17,12 @@ std::pair<int, int> CaptureOrigin(double x, double y) {
 }
 
 bool ApplyCapture(Editor& editor, const Surface& pixels) {
-    const int n = editor.State().IconSize();
+    const int n = editor.Document().IconSize();
     if (pixels.Width() != n || pixels.Height() != n) return false;
     editor.CommitSelection();
-    EditorState& s = editor.MutableState();
-    s.PicMask.Fill(kBlack);
-    BitBlt(s.PicImage, 0, 0, n, n, pixels, 0, 0, RasterOp::kSrcCopy);
+    IconPlanes& planes = editor.Planes();
+    planes.PicMask.Fill(kBlack);
+    BitBlt(planes.PicImage, 0, 0, n, n, pixels, 0, 0, RasterOp::kSrcCopy);
     editor.ShowDrawnResults();
     editor.ClearRedo();
     editor.PushUndo();

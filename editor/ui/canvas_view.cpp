@@ -59,7 +59,7 @@ void CanvasView::SetPointerCursors(const std::array<QCursor, 6>& cursors) {
 void CanvasView::Refresh() {
     m_editor.ComposeCanvas(m_composed);
     m_image = ToQImage(m_composed);
-    const int pointer = m_editor.State().Pointer;
+    const int pointer = m_editor.Session().Pointer;
     if (pointer != m_shownPointer && pointer >= 0 && pointer < static_cast<int>(m_cursors.size())) {
         setCursor(m_cursors[static_cast<std::size_t>(pointer)]);
         m_shownPointer = pointer;
@@ -78,7 +78,7 @@ void CanvasView::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, m_image);
     } else {
         // Drawn at device resolution with equal cells; what the cells leave is window background.
-        const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(),
+        const CanvasScale scale(m_editor.View().CellSize, m_editor.Document().IconSize(),
                                 devicePixelRatioF());
         QImage device = ToQImage(ScaleCanvas(m_composed, scale));
         device.setDevicePixelRatio(devicePixelRatioF());
@@ -92,11 +92,11 @@ void CanvasView::DrawFocusMarks(QPainter& painter) const {
     const QColor accent = palette().color(QPalette::Highlight);
     // Along the edge: over the outer grid line and one pixel of the border cells at every size.
     DrawFocusMark(painter, rect(), accent);
-    int cell = m_editor.State().CellSize;
+    int cell = m_editor.View().CellSize;
     if (Fractional()) {
         // The cells are whole device pixels there; the frame follows them exactly.
         const double dpr = devicePixelRatioF();
-        cell = CanvasScale(cell, m_editor.State().IconSize(), dpr).DeviceCell;
+        cell = CanvasScale(cell, m_editor.Document().IconSize(), dpr).DeviceCell;
         painter.scale(1 / dpr, 1 / dpr);
     }
     // Over the cell's grid lines and one pixel inside, so the cell's colour still shows.
@@ -105,7 +105,7 @@ void CanvasView::DrawFocusMarks(QPainter& painter) const {
 }
 
 QPoint CanvasView::KeyCell() const {
-    const int last = m_editor.State().IconSize() - 1;
+    const int last = m_editor.Document().IconSize() - 1;
     return {std::clamp(m_keyCell.x(), 0, last), std::clamp(m_keyCell.y(), 0, last)};
 }
 
@@ -114,7 +114,7 @@ bool CanvasView::event(QEvent* event) {
     // selection.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        if (!ArrowStep(key.key()).isNull() && Plain(key) && !m_editor.State().HasSelection()) {
+        if (!ArrowStep(key.key()).isNull() && Plain(key) && !m_editor.Session().HasSelection()) {
             event->accept();
             return true;
         }
@@ -124,7 +124,7 @@ bool CanvasView::event(QEvent* event) {
 
 void CanvasView::keyPressEvent(QKeyEvent* event) {
     const QPoint step = ArrowStep(event->key());
-    if (!step.isNull() && Plain(*event) && !m_editor.State().HasSelection()) {
+    if (!step.isNull() && Plain(*event) && !m_editor.Session().HasSelection()) {
         m_keyCell = KeyCell() + step;
         m_keyCell = KeyCell();  // an arrow at the icon's edge leaves the cell where it is
         m_keyboardFocus = true;
@@ -137,7 +137,7 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
         // Not in the middle of a stroke of the mouse.
         if (!event->isAutoRepeat() && QApplication::mouseButtons() == Qt::NoButton) {
             const int button = mods == Qt::ShiftModifier ? 2 : 1;
-            const int cell = m_editor.State().CellSize;
+            const int cell = m_editor.View().CellSize;
             const QPoint at = KeyCell() * cell + QPoint(cell / 2, cell / 2);
             m_editor.MouseDown(button, at.x(), at.y());
             m_editor.MouseUp(button, at.x(), at.y());
@@ -166,7 +166,7 @@ void CanvasView::focusOutEvent(QFocusEvent* event) {
 QPointF CanvasView::ToCanvas(QPointF pos) const {
     if (!Fractional()) return pos;
     const double dpr = devicePixelRatioF();
-    const CanvasScale scale(m_editor.State().CellSize, m_editor.State().IconSize(), dpr);
+    const CanvasScale scale(m_editor.View().CellSize, m_editor.Document().IconSize(), dpr);
     return {scale.CanvasPosition(pos.x() * dpr), scale.CanvasPosition(pos.y() * dpr)};
 }
 

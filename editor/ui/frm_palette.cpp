@@ -9,7 +9,7 @@
 #include "common/widgets/link_label.h"
 #include "common/widgets/surface_image.h"
 #include "common/widgets/user_messages.h"
-#include "editor/model/editor_state.h"
+#include "editor/model/icon_document.h"
 #include "editor/model/palette_panel.h"
 
 namespace glora {

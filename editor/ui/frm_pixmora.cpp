@@ -264,7 +264,7 @@ void FrmPixmora::BuildToolPanel(QWidget* form) {
 void FrmPixmora::BuildFocusOrder() {
     std::vector<QWidget*> tools(m_BrBt.begin(), m_BrBt.begin() + kToolPanelVisible);
     FocusGroupRules keys;
-    keys.entry = [this] { return ToolPanelButton(m_editor.State().CurTool); };
+    keys.entry = [this] { return ToolPanelButton(m_editor.Session().CurTool); };
     keys.neighbour = [](int from, int key) {
         // One column of buttons: left and up go to the one above, right and down below.
         const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
@@ -450,7 +450,7 @@ void FrmPixmora::RunFileCommand(Command command) {
 
 void FrmPixmora::SyncFileState() {
     if (m_files.Files == nullptr) return;
-    const EditorState& s = m_editor.State();
+    const FileCommandState& s = m_files.Files->State();
     m_menus->Item(MenuItem::kMnuMulti)->setEnabled(s.mnuMultiEnabled);
     if (m_canvas->isEnabled() != s.PicMainEnabled) {
         // The canvas is shut off for a moment after an open; the keyboard it had comes back.
@@ -615,23 +615,26 @@ void FrmPixmora::ShowState() {
 }
 
 void FrmPixmora::ShowPanels() {
-    const EditorState& s = m_editor.State();
-    m_preview->SetPreview(s.PicIcon);
-    m_coords->SetTexts(QString::fromStdString(s.lblCoord), QString::fromStdString(s.lblStr));
-    m_picH->SetCells(s.IconSize());
-    m_picV->SetCells(s.IconSize());
-    m_picH->SetMarker(s.MarkerX);
-    m_picV->SetMarker(s.MarkerY);
-    m_picLeft->SetBox(s.PicLeft);
-    m_picRight->SetBox(s.PicRight);
-    if (windowTitle().toStdString() != s.Caption) setWindowTitle(QString::fromStdString(s.Caption));
+    const IconDocument& document = m_editor.Document();
+    const ToolSession& session = m_editor.Session();
+    m_preview->SetPreview(m_editor.View().PicIcon);
+    m_coords->SetTexts(QString::fromStdString(session.lblCoord),
+                       QString::fromStdString(session.lblStr));
+    m_picH->SetCells(document.IconSize());
+    m_picV->SetCells(document.IconSize());
+    m_picH->SetMarker(session.MarkerX);
+    m_picV->SetMarker(session.MarkerY);
+    m_picLeft->SetBox(session.PicLeft);
+    m_picRight->SetBox(session.PicRight);
+    if (windowTitle().toStdString() != document.Caption)
+        setWindowTitle(QString::fromStdString(document.Caption));
     // Language texts are read only when what they show changes.
-    if (m_shownTitle != s.CurTitle) {
-        m_shownTitle = s.CurTitle;
-        m_filePanel->setText(s.CurTitle.empty() ? Text(kTextUntitled)
-                                                : QString::fromStdString(s.CurTitle));
+    if (m_shownTitle != document.CurTitle) {
+        m_shownTitle = document.CurTitle;
+        m_filePanel->setText(document.CurTitle.empty() ? Text(kTextUntitled)
+                                                       : QString::fromStdString(document.CurTitle));
     }
-    const int stateText = s.StatePanelText == 0 ? kTextSaved : s.StatePanelText;
+    const int stateText = m_editor.StatePanelText() == 0 ? kTextSaved : m_editor.StatePanelText();
     if (m_shownStateText != stateText) {
         m_shownStateText = stateText;
         m_statePanel->setText(Text(stateText));
@@ -645,14 +648,14 @@ void FrmPixmora::UpdateEditMenu() {
 }
 
 void FrmPixmora::SyncToolPanel() {
-    UniBut* current = m_BrBt[static_cast<std::size_t>(ToolPanelButton(m_editor.State().CurTool))];
+    UniBut* current = m_BrBt[static_cast<std::size_t>(ToolPanelButton(m_editor.Session().CurTool))];
     if (!current->value()) current->SetValue(true);
 }
 
 void FrmPixmora::ToolbarClick(int index) {
     const auto i = static_cast<std::size_t>(index);
     m_tBt[i]->SetValue(false);
-    m_BrBt[static_cast<std::size_t>(ToolPanelButton(m_editor.State().CurTool))]->SetValue(true);
+    m_BrBt[static_cast<std::size_t>(ToolPanelButton(m_editor.Session().CurTool))]->SetValue(true);
     const ToolbarItem* item = nullptr;
     for (const ToolbarItem& candidate : kToolbarItems) {
         if (candidate.index == index) item = &candidate;
@@ -739,7 +742,7 @@ void FrmPixmora::SetRulers(bool shown) {
 
 void FrmPixmora::closeEvent(QCloseEvent* event) {
     m_editor.CommitSelection();
-    if (m_editor.State().bDirty && m_files.Files != nullptr && !m_files.Files->QuerySave()) {
+    if (m_editor.Document().bDirty && m_files.Files != nullptr && !m_files.Files->QuerySave()) {
         // A Save As from the question may have changed the file and the recent list.
         ShowState();
         event->ignore();

@@ -254,10 +254,10 @@ class PixelKeeping : public ::testing::TestWithParam<Shape> {
         FileCommands files(editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages});
         editor.SetSaveQuestion(&files);
         files.OpenDropped({source.string()});
-        EXPECT_EQ(editor.State().CurFile, source.string()) << "not opened";
+        EXPECT_EQ(editor.Document().CurFile, source.string()) << "not opened";
         EXPECT_TRUE(messages.Messages().empty());
         if (paint) {
-            const int cell = editor.State().CellSize;
+            const int cell = editor.View().CellSize;
             editor.SelectTool(kToolPencil);
             editor.MouseDown(kLeftButton, cell + cell / 2, cell + cell / 2);
             editor.MouseUp(kLeftButton, cell + cell / 2, cell + cell / 2);

@@ -9,7 +9,7 @@ namespace {
 void BM_PencilStroke500(benchmark::State& state) {
     Editor editor;
     editor.MnuIconSize_Click(2);
-    editor.MutableState().ToolColor[0] = 0x3366CC;
+    editor.EditSession().ToolColor[0] = 0x3366CC;
     for (auto _ : state) {
         editor.MouseDown(kLeftButton, 5, 5);
         for (int i = 0; i < 498; ++i) {
@@ -18,7 +18,7 @@ void BM_PencilStroke500(benchmark::State& state) {
             editor.MouseMove(kLeftButton, x, y);
         }
         editor.MouseUp(kLeftButton, 400, 400);
-        benchmark::DoNotOptimize(editor.State().PicMain.Pixels().data());
+        benchmark::DoNotOptimize(editor.View().PicMain.Pixels().data());
     }
     state.counters["per_event"] = benchmark::Counter(
         500.0 * static_cast<double>(state.iterations()),
@@ -32,13 +32,13 @@ void BM_DisplayResults48(benchmark::State& state) {
     editor.MnuIconSize_Click(2);
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; x += 2) {
-            editor.MutableState().PicMask.SetPixel(x, y, 0);
-            editor.MutableState().PicImage.SetPixel(x, y, static_cast<Color>(x * 5 + y * 1000));
+            editor.Planes().PicMask.SetPixel(x, y, 0);
+            editor.Planes().PicImage.SetPixel(x, y, static_cast<Color>(x * 5 + y * 1000));
         }
     }
     for (auto _ : state) {
         editor.DisplayResults();
-        benchmark::DoNotOptimize(editor.State().PicMain.Pixels().data());
+        benchmark::DoNotOptimize(editor.View().PicMain.Pixels().data());
     }
 }
 BENCHMARK(BM_DisplayResults48)->Unit(benchmark::kMicrosecond);

@@ -14,14 +14,15 @@ namespace {
 // A painted 48 x 48 icon: every other pixel opaque in its own colour.
 void Paint48(Editor& editor) {
     editor.MnuIconSize_Click(2);
-    EditorState& s = editor.MutableState();
+    IconPlanes& s = editor.Planes();
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; x += 2) {
             s.PicMask.SetPixel(x, y, kBlack);
             s.PicImage.SetPixel(x, y, static_cast<Color>(x * 5 + y * 1000 + 0x300000));
         }
     }
-    s.ToolColor = {static_cast<std::int32_t>(s.PicImage.GetPixel(0, 0)), 0x00FF00};
+    editor.EditSession().ToolColor = {static_cast<std::int32_t>(s.PicImage.GetPixel(0, 0)),
+                                      0x00FF00};
 }
 
 // Each command of the Image and Colors menus on the whole 48 x 48 icon, redraw and undo step
@@ -38,7 +39,7 @@ void BM_Effect48(benchmark::State& state) {
         } else {
             commands.ImageAction(index);
         }
-        benchmark::DoNotOptimize(editor.State().PicMain.Pixels().data());
+        benchmark::DoNotOptimize(editor.View().PicMain.Pixels().data());
         // The history grows by one snapshot per run; keep it from dominating memory.
         state.PauseTiming();
         if (editor.History().UndoCount() > 64) editor.ClearUndo();
@@ -66,12 +67,12 @@ BENCHMARK(BM_Effect48)
 void BM_AdjustBar48(benchmark::State& state) {
     Editor editor;
     Paint48(editor);
-    ColorAdjuster adjuster(editor.State().PicMask, editor.State().PicImage);
+    ColorAdjuster adjuster(editor.Document().PicMask, editor.Document().PicImage);
     int value = 0;
     for (auto _ : state) {
         value = value >= 250 ? -250 : value + 5;
         adjuster.Change(AdjBar::kBrightness, value);
-        benchmark::DoNotOptimize(adjuster.Preview(editor.State().PicIcon).Pixels().data());
+        benchmark::DoNotOptimize(adjuster.Preview(editor.View().PicIcon).Pixels().data());
     }
 }
 BENCHMARK(BM_AdjustBar48)->Unit(benchmark::kMicrosecond);
@@ -106,7 +107,7 @@ void BM_SelectionMoveEvent48(benchmark::State& state) {
     for (auto _ : state) {
         const double d = 15 + (i++ % 20) * 10;
         editor.MouseMove(kLeftButton, d, d);
-        benchmark::DoNotOptimize(editor.State().PicMain.Pixels().data());
+        benchmark::DoNotOptimize(editor.View().PicMain.Pixels().data());
     }
 }
 BENCHMARK(BM_SelectionMoveEvent48)->Unit(benchmark::kMicrosecond);
@@ -123,7 +124,7 @@ void BM_SelectionDragAndCommit48(benchmark::State& state) {
         for (int k = 1; k <= 20; ++k) editor.MouseMove(kLeftButton, 15 + k * 10, 15 + k * 5);
         editor.MouseUp(kLeftButton, 215, 115);
         editor.CommitSelection();
-        benchmark::DoNotOptimize(editor.State().PicMain.Pixels().data());
+        benchmark::DoNotOptimize(editor.View().PicMain.Pixels().data());
         state.PauseTiming();
         if (editor.History().UndoCount() > 64) editor.ClearUndo();
         state.ResumeTiming();

@@ -30,26 +30,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, NewIconTest,
 TEST_P(NewIconTest, IsTransparentWithItsCellSizeAndOneSnapshot) {
     const SizeCase c = GetParam();
     Editor e;
-    SetPlanes(e.MutableState(), "RG\n");
+    SetPlanes(e.Planes(), "RG\n");
     e.SelectTool(kToolFill);
-    e.MutableState().bDirty = true;
+    e.MarkChanged();
     ASSERT_TRUE(e.MnuIconSize_Click(c.index));
-    const EditorState& s = e.State();
-    EXPECT_EQ(s.CellSize, c.cellSize);
-    EXPECT_EQ(s.MaxCoord, c.size - 1);
-    EXPECT_EQ(s.CellSize * c.size, 480);
-    EXPECT_TRUE(s.PicMask == Surface(c.size, c.size, kWhite));
-    EXPECT_TRUE(s.PicImage == Surface(c.size, c.size, kBlack));
-    EXPECT_TRUE(s.PicIcon == Surface(c.size, c.size, kPreviewBack));
-    EXPECT_FALSE(s.bDirty);
-    EXPECT_EQ(s.CurTool, kToolPencil);
-    EXPECT_EQ(s.LastDrawTool, kToolPencil);
-    EXPECT_EQ(s.ToolColor[0], 0);
-    EXPECT_EQ(s.ToolColor[1], 0xFFFFFF);
-    EXPECT_EQ(s.Caption, "Pixwright - Untitled");
+    EXPECT_EQ(e.View().CellSize, c.cellSize);
+    EXPECT_EQ(e.View().MaxCoord, c.size - 1);
+    EXPECT_EQ(e.View().CellSize * c.size, 480);
+    EXPECT_TRUE(e.Document().PicMask == Surface(c.size, c.size, kWhite));
+    EXPECT_TRUE(e.Document().PicImage == Surface(c.size, c.size, kBlack));
+    EXPECT_TRUE(e.View().PicIcon == Surface(c.size, c.size, kPreviewBack));
+    EXPECT_FALSE(e.Document().bDirty);
+    EXPECT_EQ(e.Session().CurTool, kToolPencil);
+    EXPECT_EQ(e.Session().LastDrawTool, kToolPencil);
+    EXPECT_EQ(e.Session().ToolColor[0], 0);
+    EXPECT_EQ(e.Session().ToolColor[1], 0xFFFFFF);
+    EXPECT_EQ(e.Document().Caption, "Pixwright - Untitled");
     EXPECT_EQ(e.History().UndoCount(), 1u);
     EXPECT_FALSE(e.CanUndo());
-    EXPECT_EQ(s.StatePanelText, 0);  // nothing changed yet: not "Modified"
+    EXPECT_EQ(e.StatePanelText(), 0);  // nothing changed yet: not "Modified"
 }
 
 // Every cell: grid on its first row and column, the hatch (size - 2 square) inside, white on its
@@ -58,7 +57,7 @@ TEST_P(NewIconTest, CanvasShowsHatchedCellsAndTheDottedGrid) {
     const SizeCase c = GetParam();
     Editor e;
     ASSERT_TRUE(e.MnuIconSize_Click(c.index));
-    const Surface& main = e.State().PicMain;
+    const Surface& main = e.View().PicMain;
     ASSERT_EQ(main.Width(), 481);
     ASSERT_EQ(main.Height(), 481);
     const int cs = c.cellSize;
@@ -92,39 +91,37 @@ TEST_P(NewIconTest, CanvasShowsHatchedCellsAndTheDottedGrid) {
 TEST(CanvasComposition, DrawingChangesNothingInTheDocument) {
     Editor e;
     ASSERT_TRUE(e.MnuIconSize_Click(0));
-    EditorState& s = e.MutableState();
-    s.PicMask.SetPixel(2, 2, kBlack);
-    s.PicImage.SetPixel(2, 2, kGreen);
+    e.Planes().PicMask.SetPixel(2, 2, kBlack);
+    e.Planes().PicImage.SetPixel(2, 2, kGreen);
     e.DisplayResults();
-    EXPECT_FALSE(s.bDirty);
-    EXPECT_EQ(s.PicIcon.GetPixel(2, 2), kGreen);
+    EXPECT_FALSE(e.Document().bDirty);
+    EXPECT_EQ(e.View().PicIcon.GetPixel(2, 2), kGreen);
     e.ShowDrawnResults();
-    EXPECT_TRUE(s.bDirty);
+    EXPECT_TRUE(e.Document().bDirty);
 }
 
 TEST(CanvasComposition, OpaqueTransparentAndInversePixels) {
     Editor e;
     ASSERT_TRUE(e.MnuIconSize_Click(0));
-    EditorState& s = e.MutableState();
-    SetPlanes(s, "R.\n");
-    s.PicMask.SetPixel(1, 1, kWhite);  // inverse
-    s.PicImage.SetPixel(1, 1, kGreen);
+    SetPlanes(e.Planes(), "R.\n");
+    e.Planes().PicMask.SetPixel(1, 1, kWhite);  // inverse
+    e.Planes().PicImage.SetPixel(1, 1, kGreen);
     e.ShowDrawnResults();
-    EXPECT_TRUE(s.bDirty);
+    EXPECT_TRUE(e.Document().bDirty);
     // Opaque: the colour fills the whole cell of the zoomed copy, under the grid on the canvas.
-    EXPECT_EQ(s.PicMainCopy.GetPixel(0, 0), kRed);
-    EXPECT_EQ(s.PicMainCopy.GetPixel(29, 29), kRed);
-    EXPECT_EQ(s.PicMain.GetPixel(15, 15), kRed);
-    EXPECT_EQ(s.PicMain.GetPixel(0, 15), kSilver);
+    EXPECT_EQ(e.View().PicMainCopy.GetPixel(0, 0), kRed);
+    EXPECT_EQ(e.View().PicMainCopy.GetPixel(29, 29), kRed);
+    EXPECT_EQ(e.View().PicMain.GetPixel(15, 15), kRed);
+    EXPECT_EQ(e.View().PicMain.GetPixel(0, 15), kSilver);
     // Transparent keeps the hatch; inverse shows it inverted by the colour.
-    EXPECT_EQ(s.PicMain.GetPixel(30 + 1 + 2, 1 + 2), kBlack);  // a hatch dot
-    EXPECT_EQ(s.PicMain.GetPixel(30 + 1 + 1, 1 + 2), kWhite);
-    EXPECT_EQ(s.PicMain.GetPixel(30 + 1 + 2, 30 + 1 + 2), kGreen);
-    EXPECT_EQ(s.PicMain.GetPixel(30 + 1 + 1, 30 + 1 + 2), kWhite ^ kGreen);
+    EXPECT_EQ(e.View().PicMain.GetPixel(30 + 1 + 2, 1 + 2), kBlack);  // a hatch dot
+    EXPECT_EQ(e.View().PicMain.GetPixel(30 + 1 + 1, 1 + 2), kWhite);
+    EXPECT_EQ(e.View().PicMain.GetPixel(30 + 1 + 2, 30 + 1 + 2), kGreen);
+    EXPECT_EQ(e.View().PicMain.GetPixel(30 + 1 + 1, 30 + 1 + 2), kWhite ^ kGreen);
     // The preview: colour, background, background inverted.
-    EXPECT_EQ(s.PicIcon.GetPixel(0, 0), kRed);
-    EXPECT_EQ(s.PicIcon.GetPixel(1, 0), kPreviewBack);
-    EXPECT_EQ(s.PicIcon.GetPixel(1, 1), kPreviewBack ^ kGreen);
+    EXPECT_EQ(e.View().PicIcon.GetPixel(0, 0), kRed);
+    EXPECT_EQ(e.View().PicIcon.GetPixel(1, 0), kPreviewBack);
+    EXPECT_EQ(e.View().PicIcon.GetPixel(1, 1), kPreviewBack ^ kGreen);
 }
 
 TEST(CanvasCoordinates, SnapAndClamp) {
@@ -154,25 +151,25 @@ TEST(ShowCoordinates, ReadOuts) {
 
     Editor e;  // 32 x 32
     e.MouseMove(kNoButton, 480, 7 * 15 + 3);
-    EXPECT_EQ(e.State().lblCoord, "31, 07");
+    EXPECT_EQ(e.Session().lblCoord, "31, 07");
     e.MouseMove(kNoButton, -20, 0);
-    EXPECT_EQ(e.State().lblCoord, "00, 00");
-    EXPECT_EQ(e.State().lblStr, "");  // no button held
-    EXPECT_EQ(e.State().MarkerX, -20);
+    EXPECT_EQ(e.Session().lblCoord, "00, 00");
+    EXPECT_EQ(e.Session().lblStr, "");  // no button held
+    EXPECT_EQ(e.Session().MarkerX, -20);
 
     // Shapes count both end cells; past the right edge the span ends at the last cell.
     e.SelectTool(kToolBox);
     e.MouseDown(kLeftButton, 3 * 15 + 1, 2 * 15 + 1);
     e.MouseMove(kLeftButton, 3 * 15 + 1, 2 * 15 + 1);
-    EXPECT_EQ(e.State().lblStr, "01 x 01");
+    EXPECT_EQ(e.Session().lblStr, "01 x 01");
     e.MouseMove(kLeftButton, 500, -20);
-    EXPECT_EQ(e.State().lblStr, "29 x 03");
+    EXPECT_EQ(e.Session().lblStr, "29 x 03");
     e.MouseUp(kLeftButton, 0, 0);
-    EXPECT_EQ(e.State().lblStr, "");
+    EXPECT_EQ(e.Session().lblStr, "");
     // The pencil shows no size.
     e.SelectTool(kToolPencil);
     e.MouseDown(kLeftButton, 40, 40);
-    EXPECT_EQ(e.State().lblStr, "");
+    EXPECT_EQ(e.Session().lblStr, "");
 }
 
 TEST(RubberBands, FrameIsThreePixelsWideAndInvertsOnce) {

@@ -88,18 +88,18 @@ TEST(Gradient, EndColoursAtEachAngle) {
 TEST(Gradient, AppliesToItsTargetOnly) {
     Editor e;
     ASSERT_TRUE(e.MnuIconSize_Click(0));
-    SetPlanes(e.MutableState(), "R~..\n");
+    SetPlanes(e.Planes(), "R~..\n");
     // A full-width selection two rows high: the rows below it stay as they were.
     e.SelectTool(kToolSelection);
     DragCells(e, kLeftButton, 0, 0, 16, 2);
-    ASSERT_TRUE(e.State().bDrawnSel);
+    ASSERT_TRUE(e.Session().bDrawnSel);
     EXPECT_TRUE(ApplyGradient(e, Surface(16, 2, kGreen), GradientTarget::kSelection));
-    EXPECT_EQ(PlaneGrid(e.State(), 0, 0, 4, 3), "RGGG\nGGGG\n....\n");
-    EXPECT_TRUE(e.State().bDrawnSel);
+    EXPECT_EQ(PlaneGrid(e.Document(), 0, 0, 4, 3), "RGGG\nGGGG\n....\n");
+    EXPECT_TRUE(e.Session().bDrawnSel);
     EXPECT_FALSE(ApplyGradient(e, Surface(16, 16, kGreen), GradientTarget::kSelection));
     EXPECT_TRUE(ApplyGradient(e, Surface(16, 16, kBlue), GradientTarget::kWholeImage));
-    EXPECT_EQ(PlaneGrid(e.State(), 0, 0, 4, 3), "RGGG\nGGGG\nBBBB\n");
-    EXPECT_EQ(PlaneGrid(e.State()).find('.'), std::string::npos);
+    EXPECT_EQ(PlaneGrid(e.Document(), 0, 0, 4, 3), "RGGG\nGGGG\nBBBB\n");
+    EXPECT_EQ(PlaneGrid(e.Document()).find('.'), std::string::npos);
 }
 
 // Every character is 4 pixels wide.
@@ -142,16 +142,16 @@ TEST(EffectDialogs, CancelledDialogsChangeNothingAndStoreNoStep) {
     image.ImageAction(kAddText);
     image.ScreenCapture();
     EXPECT_EQ(e.History().UndoCount(), 1u);
-    EXPECT_FALSE(e.State().HasSelection());
+    EXPECT_FALSE(e.Session().HasSelection());
     text.answer = true;
     image.ImageAction(kAddText);
-    EXPECT_TRUE(e.State().bFloatingSel);
+    EXPECT_TRUE(e.Session().bFloatingSel);
     e.CommitSelection();
-    EXPECT_EQ(PlaneGrid(e.State(), 0, 0, 3, 1), "..G\n");
+    EXPECT_EQ(PlaneGrid(e.Document(), 0, 0, 3, 1), "..G\n");
     grabber.answer = true;
     image.ScreenCapture();
-    EXPECT_EQ(PlaneGrid(e.State(), 0, 0, 3, 1), "BBB\n");
-    EXPECT_EQ(PlaneGrid(e.State()).find('.'), std::string::npos);
+    EXPECT_EQ(PlaneGrid(e.Document(), 0, 0, 3, 1), "BBB\n");
+    EXPECT_EQ(PlaneGrid(e.Document()).find('.'), std::string::npos);
 }
 
 TEST(ScreenCapture, Arithmetic) {
@@ -194,7 +194,7 @@ TEST(PaletteEditor, WritesOneSignedNumberPerLineAndSavesWhole) {
 TEST(Print, ThePictureIsTheIconOverWhite) {
     Editor e;
     ASSERT_TRUE(e.MnuIconSize_Click(1));
-    SetPlanes(e.MutableState(), "R.~\n");
+    SetPlanes(e.Planes(), "R.~\n");
     ImageCommands image(e);
     const Surface picture = image.PrintPicture();
     EXPECT_EQ(picture.Width(), 32);

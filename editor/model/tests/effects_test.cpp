@@ -15,7 +15,7 @@ class EffectsTest : public ::testing::Test {
   protected:
     void Start(int sizeIndex, const std::string& grid) {
         ASSERT_TRUE(m_editor.MnuIconSize_Click(sizeIndex));
-        SetPlanes(m_editor.MutableState(), grid);
+        SetPlanes(m_editor.Planes(), grid);
         m_editor.PushUndo();
     }
     void Select(int x0, int y0, int x1, int y1) {
@@ -23,16 +23,15 @@ class EffectsTest : public ::testing::Test {
         DragCells(m_editor, kLeftButton, x0, y0, x1 + 1, y1 + 1);
     }
     std::string Corner(int w = 5, int h = 4) const {
-        return PlaneGrid(m_editor.State(), 0, 0, w, h);
+        return PlaneGrid(m_editor.Document(), 0, 0, w, h);
     }
-    const EditorState& S() const { return m_editor.State(); }
 
     Editor m_editor;
     ImageCommands m_image{m_editor};
 };
 
 // A 48 x 48 pattern with no symmetry: every pixel its own colour, some transparent or inverse.
-void FillPattern(EditorState& s) {
+void FillPattern(IconPlanes& s) {
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; ++x) {
             const bool clear = (x * 7 + y * 3) % 11 == 0;
@@ -48,19 +47,19 @@ void FillPattern(EditorState& s) {
 
 TEST_F(EffectsTest, FourLeftRotationsAndTwoFlipsAreIdentities) {
     ASSERT_TRUE(m_editor.MnuIconSize_Click(2));
-    FillPattern(m_editor.MutableState());
-    const Surface mask = S().PicMask;
-    const Surface image = S().PicImage;
+    FillPattern(m_editor.Planes());
+    const Surface mask = m_editor.Document().PicMask;
+    const Surface image = m_editor.Document().PicImage;
     for (int action : {kRotateLeft, kRotateRight, kFlipHorizontal, kFlipVertical}) {
         const int times = action == kRotateLeft || action == kRotateRight ? 4 : 2;
         for (int i = 0; i < times; ++i) {
             m_image.ImageAction(action);
             if (i == 0) {
-                EXPECT_NE(S().PicImage, image) << action;
+                EXPECT_NE(m_editor.Document().PicImage, image) << action;
             }
         }
-        EXPECT_EQ(S().PicMask, mask) << action;
-        EXPECT_EQ(S().PicImage, image) << action;
+        EXPECT_EQ(m_editor.Document().PicMask, mask) << action;
+        EXPECT_EQ(m_editor.Document().PicImage, image) << action;
     }
 }
 
@@ -88,7 +87,7 @@ TEST_F(EffectsTest, TransformsOfTheWholeIcon) {
               "....\n"
               "...W\n");
         m_image.ImageAction(c.action);
-        EXPECT_EQ(PlaneGrid(S(), c.left, c.top, 4, 4), c.after) << c.action;
+        EXPECT_EQ(PlaneGrid(m_editor.Document(), c.left, c.top, 4, 4), c.after) << c.action;
         EXPECT_EQ(m_editor.History().UndoCount(), 3u);
     }
 }
@@ -99,12 +98,12 @@ TEST_F(EffectsTest, RotatingADrawnFourByTwoSelectionFloatsItTwoByFourAtTheSameCo
           "####\n");
     Select(0, 0, 3, 1);
     m_image.ImageAction(kRotateRight);
-    EXPECT_TRUE(S().bFloatingSel);
-    EXPECT_EQ(S().PicSelMask.Width(), 2);
-    EXPECT_EQ(S().PicSelMask.Height(), 4);
-    EXPECT_EQ(S().SelLeft, 0);
-    EXPECT_EQ(S().SelRight, 2 * S().CellSize);
-    EXPECT_EQ(S().SelBottom, 4 * S().CellSize);
+    EXPECT_TRUE(m_editor.Session().bFloatingSel);
+    EXPECT_EQ(m_editor.Session().PicSelMask.Width(), 2);
+    EXPECT_EQ(m_editor.Session().PicSelMask.Height(), 4);
+    EXPECT_EQ(m_editor.Session().SelLeft, 0);
+    EXPECT_EQ(m_editor.Session().SelRight, 2 * m_editor.View().CellSize);
+    EXPECT_EQ(m_editor.Session().SelBottom, 4 * m_editor.View().CellSize);
     EXPECT_EQ(Corner(), ".....\n.....\n.....\n.....\n");  // its old place is transparent
     m_editor.CommitSelection();
     EXPECT_EQ(Corner(), "#R...\n#G...\n#B...\n#W...\n");
@@ -117,16 +116,16 @@ TEST_F(EffectsTest, EffectsOnADrawnSelectionWriteBackAndKeepItDrawn) {
     Select(0, 0, 1, 1);
     const std::size_t steps = m_editor.History().UndoCount();
     m_image.ImageAction(kFlipHorizontal);
-    EXPECT_TRUE(S().bDrawnSel);
+    EXPECT_TRUE(m_editor.Session().bDrawnSel);
     EXPECT_EQ(Corner(4, 2), "GR..\n~B..\n");
     EXPECT_EQ(m_editor.History().UndoCount(), steps + 1);
     m_image.ColorAction(kInvertColors);
-    EXPECT_EQ(S().PicImage.GetPixel(1, 0), Rgb(0, 255, 255));
-    EXPECT_EQ(S().PicImage.GetPixel(0, 1), kRed);  // the inverse pixel is untouched
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(1, 0), Rgb(0, 255, 255));
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(0, 1), kRed);  // the inverse pixel is untouched
     // On a floating selection an effect stores no step of its own; the commit does.
     m_editor.MouseDown(kLeftButton, 5, 5);
     m_editor.MouseUp(kLeftButton, 5, 5);
-    ASSERT_TRUE(S().bFloatingSel);
+    ASSERT_TRUE(m_editor.Session().bFloatingSel);
     const std::size_t floating = m_editor.History().UndoCount();
     m_image.ImageAction(kFlipVertical);
     EXPECT_EQ(m_editor.History().UndoCount(), floating);
@@ -140,9 +139,9 @@ TEST_F(EffectsTest, ReflectNeedsAnEvenSideOfTheSelection) {
     EXPECT_EQ(m_image.ReflectEnabled(), (std::array<bool, 4>{true, true, true, true}));
     Select(0, 0, 4, 1);  // 5 wide, 2 high
     EXPECT_EQ(m_image.ReflectEnabled(), (std::array<bool, 4>{false, false, true, true}));
-    const std::string before = PlaneGrid(S());
+    const std::string before = PlaneGrid(m_editor.Document());
     m_image.ImageAction(kReflectFromRight);
-    EXPECT_EQ(PlaneGrid(S()), before);
+    EXPECT_EQ(PlaneGrid(m_editor.Document()), before);
 }
 
 TEST_F(EffectsTest, ReplaceColorsFourCases) {
@@ -161,7 +160,7 @@ TEST_F(EffectsTest, ReplaceColorsFourCases) {
     for (const Case& c : cases) {
         Start(0, "R.~G\n");
         const std::size_t steps = m_editor.History().UndoCount();
-        m_editor.MutableState().ToolColor = {c.left, c.right};
+        m_editor.EditSession().ToolColor = {c.left, c.right};
         m_image.ImageAction(kReplaceColor);
         EXPECT_EQ(Corner(4, 1), c.after) << c.left << " " << c.right;
         const bool nothing = c.left == kTransparentColor && c.right == kTransparentColor;
@@ -174,18 +173,18 @@ TEST_F(EffectsTest, GreyOfPureRedIsRoundedOnTheIconAndTruncatedInASelection) {
     EXPECT_EQ(GreyLevelOf(kWhite, true), 255);
     Start(0, "RR\n");
     m_image.ColorAction(kGrayScale);
-    EXPECT_EQ(S().PicImage.GetPixel(0, 0), Rgb(57, 57, 57));
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(0, 0), Rgb(57, 57, 57));
     Start(0, "RR\n");
     Select(0, 0, 0, 0);
     m_image.ColorAction(kGrayScale);
-    EXPECT_EQ(S().PicImage.GetPixel(0, 0), Rgb(56, 56, 56));
-    EXPECT_EQ(S().PicImage.GetPixel(1, 0), kRed);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(0, 0), Rgb(56, 56, 56));
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(1, 0), kRed);
 }
 
 TEST_F(EffectsTest, ButtonizeSixteenChangesTheOuterRingButTwoCorners) {
     Start(0, "");
     m_image.ImageAction(kButtonize);
-    const EditorState& s = S();
+    const IconDocument& s = m_editor.Document();
     EXPECT_EQ(s.PicImage.GetPixel(0, 0), kButtonLight);
     EXPECT_EQ(s.PicImage.GetPixel(15, 15), kButtonDark);
     EXPECT_EQ(s.PicImage.GetPixel(7, 15), kButtonDark);
@@ -199,8 +198,8 @@ TEST_F(EffectsTest, ButtonizeSixteenChangesTheOuterRingButTwoCorners) {
 TEST_F(EffectsTest, ShaderAndInvertTouchOnlyOpaquePixels) {
     Start(0, "WW~.\nWW..\n");
     m_image.ImageAction(kShaderEffect);
-    EXPECT_EQ(S().PicImage.GetPixel(1, 0), kShadeColor);
-    EXPECT_EQ(S().PicImage.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(1, 0), kShadeColor);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(0, 0), kWhite);
     m_image.ColorAction(kInvertColors);
     EXPECT_EQ(Corner(4, 2), "#?~.\n?#..\n");
 }

@@ -100,16 +100,14 @@ struct FileCommandsTest : ::testing::Test, test::FileCommandsRig {
     // Every file dialog shown is one the editor has.
     void TearDown() override { Modes(dialog); }
 
-    const EditorState& S() const { return editor.State(); }
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
         WriteAll(dir / name, bytes);
         return dir / name;
     }
     // A painted pixel, as a tool stroke leaves the document.
     void Paint(int x, int y, Color c) {
-        EditorState& s = editor.MutableState();
-        s.PicMask.SetPixel(x, y, kBlack);
-        s.PicImage.SetPixel(x, y, c);
+        editor.Planes().PicMask.SetPixel(x, y, kBlack);
+        editor.Planes().PicImage.SetPixel(x, y, c);
         editor.ShowDrawnResults();
         editor.PushUndo();
     }
@@ -146,31 +144,31 @@ TEST_F(FileCommandsTest, OpenSingleImageKeepsWhiteInversePixels) {
     EXPECT_EQ(questions.asked, std::vector<int>{198});
     EXPECT_EQ(questions.lastSuffix, " Untitled.ico?");
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(S().IconSize(), 16);
+    EXPECT_EQ(editor.Document().IconSize(), 16);
     // The inverse pixel stays one: white in both planes.
-    EXPECT_EQ(S().PicImage.GetPixel(5, 0), kWhite);
-    EXPECT_EQ(S().PicMask.GetPixel(5, 0), kWhite);
-    EXPECT_EQ(S().PicMask, p.mask);
-    EXPECT_EQ(S().PicImage, p.image);
-    EXPECT_TRUE(S().PicMask.IsMonochrome());
-    EXPECT_EQ(S().CurFile, path.string());
-    EXPECT_EQ(S().CurTitle, "face.ico");
-    EXPECT_EQ(S().Caption, "Pixwright - face.ico");
-    EXPECT_FALSE(S().bDirty);
-    EXPECT_FALSE(S().bFromTierset);
-    EXPECT_FALSE(S().mnuMultiEnabled);
+    EXPECT_EQ(editor.Document().PicImage.GetPixel(5, 0), kWhite);
+    EXPECT_EQ(editor.Document().PicMask.GetPixel(5, 0), kWhite);
+    EXPECT_EQ(editor.Document().PicMask, p.mask);
+    EXPECT_EQ(editor.Document().PicImage, p.image);
+    EXPECT_TRUE(editor.Document().PicMask.IsMonochrome());
+    EXPECT_EQ(editor.Document().CurFile, path.string());
+    EXPECT_EQ(editor.Document().CurTitle, "face.ico");
+    EXPECT_EQ(editor.Document().Caption, "Pixwright - face.ico");
+    EXPECT_FALSE(editor.Document().bDirty);
+    EXPECT_FALSE(editor.Document().bFromTierset);
+    EXPECT_FALSE(files.State().mnuMultiEnabled);
     EXPECT_EQ(outcome, OpenOutcome::kOpened);
     EXPECT_EQ(editor.History().UndoCount(), 1u);
-    EXPECT_NE(S().StatePanelText, kTextChanged);  // an open is no change
+    EXPECT_NE(editor.StatePanelText(), kTextChanged);  // an open is no change
     EXPECT_EQ(recent.Slot(1).Tag, path.string());
     EXPECT_EQ(recent.Slot(1).Caption, "&1 face.ico");
 
     // The canvas stays disabled until the timer's tick.
-    EXPECT_FALSE(S().PicMainEnabled);
-    EXPECT_TRUE(S().TmrEnableRunning);
+    EXPECT_FALSE(files.State().PicMainEnabled);
+    EXPECT_TRUE(files.State().TmrEnableRunning);
     files.TmrEnable_Timer();
-    EXPECT_TRUE(S().PicMainEnabled);
-    EXPECT_FALSE(S().TmrEnableRunning);
+    EXPECT_TRUE(files.State().PicMainEnabled);
+    EXPECT_FALSE(files.State().TmrEnableRunning);
 }
 
 // A cursor opens as an icon does and stays a cursor: Save keeps its hot spot, in a file of its
@@ -189,10 +187,10 @@ TEST_F(FileCommandsTest, CursorsOpenAndSaveAsCursors) {
     const auto two = Write("two.cur", multi);
 
     files.HandleCommandLine(single.string());
-    ASSERT_EQ(S().CurFile, single.string());
+    ASSERT_EQ(editor.Document().CurFile, single.string());
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(S().PicImage, p.image);
-    EXPECT_EQ(S().Codec.HotSpotX, 7);
+    EXPECT_EQ(editor.Document().PicImage, p.image);
+    EXPECT_EQ(files.State().Codec.HotSpotX, 7);
     Paint(1, 1, kBlack);
     ASSERT_TRUE(files.MnuSave_Click());
     Bytes saved = ReadAll(single);
@@ -203,7 +201,7 @@ TEST_F(FileCommandsTest, CursorsOpenAndSaveAsCursors) {
     chooser.thenPick = 1;
     dialog.Choose(two);
     files.MnuOpen_Click();
-    ASSERT_EQ(S().CurFile, two.string());
+    ASSERT_EQ(editor.Document().CurFile, two.string());
     Paint(2, 2, kBlack);
     ASSERT_TRUE(files.MnuSave_Click());
     saved = ReadAll(two);
@@ -217,7 +215,7 @@ TEST_F(FileCommandsTest, CursorsOpenAndSaveAsCursors) {
     dialog.Choose(dir / "icon.ico");
     ASSERT_TRUE(files.SaveAs(16));
     EXPECT_EQ(test::U16At(ReadAll(dir / "icon.ico"), 2), 1);
-    EXPECT_FALSE(S().bCursorFile);
+    EXPECT_FALSE(editor.Document().bCursorFile);
 }
 
 TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
@@ -229,29 +227,29 @@ TEST_F(FileCommandsTest, OpenTiersetTakesTheChosenImage) {
     files.MnuOpen_Click();
 
     EXPECT_EQ(chooser.previewWidths, (std::vector<int>{16, 32, 48}));
-    EXPECT_FALSE(S().Codec.DecodedMask.has_value());  // no decoded surfaces stay alive
-    EXPECT_EQ(S().IconSize(), 32);
-    EXPECT_EQ(S().PicMask, t.planes[1].mask);
-    EXPECT_EQ(S().PicImage, t.planes[1].image);
-    EXPECT_EQ(S().Codec.LoadedFormat, (ImageFormat{1, 8, 32, 32}));
-    EXPECT_TRUE(S().bFromTierset);
-    EXPECT_TRUE(S().mnuMultiEnabled);
-    EXPECT_EQ(S().CurFile, path.string());
-    EXPECT_EQ(S().Caption, "Pixwright - set.ico");
-    EXPECT_TRUE(S().TmrEnableRunning);
+    EXPECT_FALSE(files.State().Codec.DecodedMask.has_value());  // no decoded surfaces stay alive
+    EXPECT_EQ(editor.Document().IconSize(), 32);
+    EXPECT_EQ(editor.Document().PicMask, t.planes[1].mask);
+    EXPECT_EQ(editor.Document().PicImage, t.planes[1].image);
+    EXPECT_EQ(files.State().Codec.LoadedFormat, (ImageFormat{1, 8, 32, 32}));
+    EXPECT_TRUE(editor.Document().bFromTierset);
+    EXPECT_TRUE(files.State().mnuMultiEnabled);
+    EXPECT_EQ(editor.Document().CurFile, path.string());
+    EXPECT_EQ(editor.Document().Caption, "Pixwright - set.ico");
+    EXPECT_TRUE(files.State().TmrEnableRunning);
 
     // View Tierset picks another image of the same file; the file and title stay.
     chooser.thenPick = 2;
     Paint(0, 0, kWhite);
     questions.thenAnswer = QuestionAnswer::kNo;
     files.mnuMulti_Click();
-    EXPECT_EQ(S().IconSize(), 48);
-    EXPECT_EQ(S().PicImage, t.planes[2].image);
-    EXPECT_EQ(S().CurFile, path.string());
-    EXPECT_EQ(S().Caption, "Pixwright - set.ico");
-    EXPECT_EQ(S().Codec.LoadedFormat.Index, 2);
+    EXPECT_EQ(editor.Document().IconSize(), 48);
+    EXPECT_EQ(editor.Document().PicImage, t.planes[2].image);
+    EXPECT_EQ(editor.Document().CurFile, path.string());
+    EXPECT_EQ(editor.Document().Caption, "Pixwright - set.ico");
+    EXPECT_EQ(files.State().Codec.LoadedFormat.Index, 2);
     EXPECT_EQ(editor.History().UndoCount(), 1u);
-    EXPECT_FALSE(S().bDirty);
+    EXPECT_FALSE(editor.Document().bDirty);
 }
 
 // A file of today: a 256 x 256 PNG first, then a 16 x 16 image and a 32 x 32 one whose header
@@ -278,15 +276,15 @@ TEST_F(FileCommandsTest, OpensAFileWhoseFirstImageCannotBeEdited) {
     EXPECT_EQ(
         messages.Messages(),
         (std::vector<Message>{{kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning}}));
-    EXPECT_EQ(S().CurFile, "");
+    EXPECT_EQ(editor.Document().CurFile, "");
 
     messages.Clear();
     chooser.thenPick = 2;
     files.HandleCommandLine(path.string());
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_EQ(S().CurFile, path.string());
-    ASSERT_EQ(S().IconSize(), 32);
-    EXPECT_EQ(S().PicImage.GetPixel(5, 7), test::ThreeColourPixel(5, 7));
+    EXPECT_EQ(editor.Document().CurFile, path.string());
+    ASSERT_EQ(editor.Document().IconSize(), 32);
+    EXPECT_EQ(editor.Document().PicImage.GetPixel(5, 7), test::ThreeColourPixel(5, 7));
 
     // Saving back rewrites the edited image and keeps the others byte for byte.
     Paint(4, 4, Rgb(1, 2, 3));
@@ -307,8 +305,8 @@ TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
     chooser.thenPick = 1;
     files.HandleCommandLine(path.string());
     EXPECT_EQ(chooser.LastList().Lines.back(), "003: unreadable");
-    EXPECT_EQ(S().CurFile, path.string());
-    EXPECT_EQ(S().PicImage, m.sixteen.image);
+    EXPECT_EQ(editor.Document().CurFile, path.string());
+    EXPECT_EQ(editor.Document().PicImage, m.sixteen.image);
 
     // A file none of whose images can be edited says why and keeps the document.
     const auto png =
@@ -321,7 +319,7 @@ TEST_F(FileCommandsTest, CutOffFileStillOpensItsWholeImage) {
     EXPECT_EQ(
         messages.Messages(),
         (std::vector<Message>{{kTextBadIconSize, "\n\n256 x 256 pix", MessageIcon::kWarning}}));
-    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(editor.Document().CurFile, path.string());
 }
 
 // View Tierset on a changed image asks first: a Yes saves the edited image into its own entry,
@@ -332,7 +330,7 @@ TEST_F(FileCommandsTest, ViewTiersetAsksBeforeItReadsTheNewChoice) {
     chooser.thenPick = 1;
     files.HandleCommandLine(path.string());
     Paint(2, 2, Rgb(200, 100, 50));
-    const Surface edited = S().PicImage;
+    const Surface edited = editor.Document().PicImage;
     questions.thenAnswer = QuestionAnswer::kYes;
     chooser.thenPick = 2;
     files.mnuMulti_Click();
@@ -350,8 +348,8 @@ TEST_F(FileCommandsTest, ViewTiersetAsksBeforeItReadsTheNewChoice) {
     codec.ChosenFormat = {0, 8, 32, 32};
     ASSERT_TRUE(DecodeIconImage(codec, path, quiet));
     EXPECT_EQ(*codec.DecodedColor, edited);
-    EXPECT_EQ(S().IconSize(), 48);
-    EXPECT_EQ(S().Codec.LoadedFormat.Index, 2);
+    EXPECT_EQ(editor.Document().IconSize(), 48);
+    EXPECT_EQ(files.State().Codec.LoadedFormat.Index, 2);
 
     // The next save replaces the 48 pixel image and keeps the edited 32 pixel one.
     Paint(1, 1, Rgb(1, 1, 1));
@@ -368,11 +366,11 @@ TEST_F(FileCommandsTest, ViewTiersetAfterANewIconSavesIntoTheListedFile) {
     chooser.thenPick = 0;
     files.HandleCommandLine(path.string());
     ASSERT_TRUE(editor.MnuIconSize_Click(2));
-    EXPECT_EQ(S().CurFile, "");
+    EXPECT_EQ(editor.Document().CurFile, "");
     chooser.thenPick = 1;
     files.mnuMulti_Click();
-    EXPECT_EQ(S().CurFile, path.string());
-    EXPECT_EQ(S().Caption, "Pixwright - set.ico");
+    EXPECT_EQ(editor.Document().CurFile, path.string());
+    EXPECT_EQ(editor.Document().Caption, "Pixwright - set.ico");
     Paint(0, 0, Rgb(5, 5, 5));
     messages.Clear();
     ASSERT_TRUE(files.MnuSave_Click());
@@ -386,19 +384,19 @@ TEST_F(FileCommandsTest, CancelledChooserLeavesTheDocumentAndTheRecentEntry) {
     const auto path = Write("set.ico", t.bytes);
     AddRecentFile(recent, path.string());
     Paint(3, 3, Rgb(0, 0, 255));
-    const Surface before = S().PicImage;
+    const Surface before = editor.Document().PicImage;
     questions.thenAnswer = QuestionAnswer::kNo;
     chooser.thenPick = -1;
 
     const OpenOutcome outcome = files.MnuRecent_Click(1);
 
     EXPECT_EQ(chooser.lists.size(), 1u);
-    EXPECT_EQ(S().PicImage, before);
-    EXPECT_EQ(S().CurFile, "");
-    EXPECT_EQ(S().Caption, "Pixwright - Untitled");
+    EXPECT_EQ(editor.Document().PicImage, before);
+    EXPECT_EQ(editor.Document().CurFile, "");
+    EXPECT_EQ(editor.Document().Caption, "Pixwright - Untitled");
     EXPECT_EQ(outcome, OpenOutcome::kNothingPicked);
     EXPECT_EQ(recent.Slot(1).Tag, path.string());
-    EXPECT_TRUE(S().TmrEnableRunning);
+    EXPECT_TRUE(files.State().TmrEnableRunning);
     EXPECT_TRUE(messages.Messages().empty());
 }
 
@@ -425,7 +423,7 @@ TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());
         messages.Clear();
-        editor.MutableState().TmrEnableRunning = false;
+        files.TmrEnable_Timer();  // the window's tick
         dialog.Choose(c.path);
         files.MnuOpen_Click();
         ASSERT_FALSE(messages.Messages().empty());
@@ -434,16 +432,16 @@ TEST_F(FileCommandsTest, FailedOpensShowTheirTextAndKeepTheDocument) {
             EXPECT_EQ(messages.Messages().front().text.rfind("\n\n" + c.path.string(), 0), 0u)
                 << messages.Messages().front().text;
         }
-        EXPECT_EQ(S().CurFile, "");
-        EXPECT_EQ(S().IconSize(), 32);
-        EXPECT_TRUE(S().TmrEnableRunning);
+        EXPECT_EQ(editor.Document().CurFile, "");
+        EXPECT_EQ(editor.Document().IconSize(), 32);
+        EXPECT_TRUE(files.State().TmrEnableRunning);
     }
     // A cancelled dialog shows nothing and still re-enables the canvas.
     messages.Clear();
-    editor.MutableState().TmrEnableRunning = false;
+    files.TmrEnable_Timer();
     files.MnuOpen_Click();
     EXPECT_TRUE(messages.Messages().empty());
-    EXPECT_TRUE(S().TmrEnableRunning);
+    EXPECT_TRUE(files.State().TmrEnableRunning);
 }
 
 // The question names an untitled icon in the program's language.
@@ -487,8 +485,8 @@ TEST_F(FileCommandsTest, CommandLine) {
         EXPECT_EQ(files.HandleCommandLine(c.line),
                   c.opened.empty() ? OpenOutcome::kNotOpened : OpenOutcome::kOpened);
         EXPECT_EQ(messages.Messages(), c.shown);
-        EXPECT_EQ(S().CurFile, c.opened);
-        EXPECT_EQ(S().IconSize(), c.opened.empty() ? 32 : 16);
+        EXPECT_EQ(editor.Document().CurFile, c.opened);
+        EXPECT_EQ(editor.Document().IconSize(), c.opened.empty() ? 32 : 16);
     }
     EXPECT_TRUE(dialog.saveOptions.empty());
 }
@@ -496,9 +494,9 @@ TEST_F(FileCommandsTest, CommandLine) {
 TEST_F(FileCommandsTest, DroppedFileOpensWhateverItsName) {
     const auto path = Write("dropped.bin", IconBytes(MakePlanes(48, 256), 256));
     files.OpenDropped({path.string(), (dir / "second.ico").string()});
-    EXPECT_EQ(S().CurFile, path.string());
-    EXPECT_EQ(S().CurTitle, "dropped.bin");
-    EXPECT_EQ(S().IconSize(), 48);
+    EXPECT_EQ(editor.Document().CurFile, path.string());
+    EXPECT_EQ(editor.Document().CurTitle, "dropped.bin");
+    EXPECT_EQ(editor.Document().IconSize(), 48);
     EXPECT_TRUE(dialog.saveOptions.empty());
 }
 
@@ -522,7 +520,7 @@ TEST_F(FileCommandsTest, RecentFileMissingOrUnreadableLeavesTheList) {
     EXPECT_EQ(recent.Slot(1).Tag, good.string());
 
     files.MnuRecent_Click(1);
-    EXPECT_EQ(S().CurFile, good.string());
+    EXPECT_EQ(editor.Document().CurFile, good.string());
     EXPECT_EQ(recent.Slot(1).Tag, good.string());
 }
 
@@ -550,11 +548,11 @@ TEST_F(FileCommandsTest, RecentClickAfterSaveAsOpensTheClickedFile) {
         for (int k = 1; k <= 4; ++k) tags.push_back(recent.Slot(k).Tag);
         if (missing) {
             EXPECT_EQ(messages.Messages(), Warnings({kTextRecentMissing}));
-            EXPECT_EQ(S().CurFile, saved.string());
+            EXPECT_EQ(editor.Document().CurFile, saved.string());
             EXPECT_EQ(tags, (std::vector<std::string>{saved.string(), a.string(), "", ""}));
         } else {
-            EXPECT_EQ(S().CurFile, b.string());
-            EXPECT_EQ(S().IconSize(), 48);
+            EXPECT_EQ(editor.Document().CurFile, b.string());
+            EXPECT_EQ(editor.Document().IconSize(), 48);
             EXPECT_EQ(tags, (std::vector<std::string>{b.string(), saved.string(), a.string(), ""}));
         }
     }
@@ -570,23 +568,22 @@ TEST_F(FileCommandsTest, SaveAsWritesEachDepth) {
     const Planes p = MakePlanes(32, 16);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        EditorState& s = editor.MutableState();
-        s.PicMask = p.mask;
-        s.PicImage = p.image;
-        s.bDirty = true;
+        editor.Planes().PicMask = p.mask;
+        editor.Planes().PicImage = p.image;
+        editor.MarkChanged();
         const auto path = dir / ("depth" + std::to_string(c.index) + ".ico");
         dialog.Choose(path);
         ASSERT_TRUE(files.mnuCl_Click(c.index));
         const Bytes written = ReadAll(path);
         ASSERT_GE(written.size(), 22u);
         EXPECT_EQ(test::U16At(written, 6 + 6), c.bitCount);
-        EXPECT_EQ(S().CurFile, path.string());
-        EXPECT_EQ(S().CurTitle, path.filename().string());
-        EXPECT_EQ(S().Caption, "Pixwright - " + path.filename().string());
+        EXPECT_EQ(editor.Document().CurFile, path.string());
+        EXPECT_EQ(editor.Document().CurTitle, path.filename().string());
+        EXPECT_EQ(editor.Document().Caption, "Pixwright - " + path.filename().string());
         EXPECT_EQ(recent.Slot(1).Tag, path.string());
-        EXPECT_TRUE(S().bSaved);
-        EXPECT_FALSE(S().bDirty);
-        EXPECT_EQ(S().StatePanelText, kTextSaved);
+        EXPECT_TRUE(files.State().bSaved);
+        EXPECT_FALSE(editor.Document().bDirty);
+        EXPECT_EQ(editor.StatePanelText(), kTextSaved);
         if (c.bitCount >= 4) {  // the picture's colours all fit: it reads back unchanged
             LoadedPicture back;
             NullMessageSink quiet;
@@ -609,14 +606,14 @@ TEST_F(FileCommandsTest, SaveUntitledAsksForANameAndUsesTheNeededDepth) {
     ASSERT_TRUE(files.MnuSave_Click());
     EXPECT_EQ(dialog.saveOptions.size(), 1u);
     EXPECT_EQ(test::U16At(ReadAll(path), 6 + 6), 8);
-    EXPECT_FALSE(S().bDirty);
+    EXPECT_FALSE(editor.Document().bDirty);
 
     // A cancelled Save As changes nothing.
     Paint(4, 4, kWhite);
     EXPECT_FALSE(files.mnuCl_Click(0));
-    EXPECT_FALSE(S().bSaved);
-    EXPECT_TRUE(S().bDirty);
-    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_FALSE(files.State().bSaved);
+    EXPECT_TRUE(editor.Document().bDirty);
+    EXPECT_EQ(editor.Document().CurFile, path.string());
 }
 
 TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
@@ -637,7 +634,7 @@ TEST_F(FileCommandsTest, TiersetSavedInPlaceKeepsEveryOtherImage) {
     test::RecordingMessageSink quiet;
     codec.ChosenFormat = {0, 8, 32, 32};
     ASSERT_TRUE(DecodeIconImage(codec, path, quiet));
-    EXPECT_EQ(*codec.DecodedColor, S().PicImage);
+    EXPECT_EQ(*codec.DecodedColor, editor.Document().PicImage);
 
     // A second save replaces the edited image again, not the one now at its old position.
     Paint(11, 11, Rgb(7, 8, 9));
@@ -665,12 +662,12 @@ TEST_F(FileCommandsTest, TiersetSavedAsAnotherFileLeavesTheOriginal) {
     EXPECT_EQ(test::U16At(saved, 6 + 6), 8);
     EXPECT_EQ(EntryData(saved, 1), EntryData(t.bytes, 0));
     EXPECT_EQ(EntryData(saved, 2), EntryData(t.bytes, 1));
-    EXPECT_EQ(S().CurFile, copy.string());
+    EXPECT_EQ(editor.Document().CurFile, copy.string());
 
     // View Tierset now lists the saved file; picking one of its images and saving keeps the rest.
     chooser.thenPick = 1;
     files.mnuMulti_Click();
-    EXPECT_EQ(S().PicImage, t.planes[0].image);
+    EXPECT_EQ(editor.Document().PicImage, t.planes[0].image);
     Paint(1, 1, Rgb(255, 0, 0));
     ASSERT_TRUE(files.MnuSave_Click());
     const Bytes again = ReadAll(copy);
@@ -692,24 +689,24 @@ TEST_F(FileCommandsTest, QuerySaveAnswers) {
     EXPECT_EQ(questions.asked.back(), 198);
     EXPECT_EQ(questions.lastSuffix, " doc.ico?");
     EXPECT_TRUE(dialog.saveOptions.empty());
-    EXPECT_TRUE(S().bDirty);
-    EXPECT_TRUE(S().PicMainEnabled);
+    EXPECT_TRUE(editor.Document().bDirty);
+    EXPECT_TRUE(files.State().PicMainEnabled);
     EXPECT_EQ(ReadAll(path), original);
 
     // No: discarded, the open goes on; the file is not written.
     questions.thenAnswer = QuestionAnswer::kNo;
     dialog.Choose(other);
     files.MnuOpen_Click();
-    EXPECT_EQ(S().CurFile, other.string());
+    EXPECT_EQ(editor.Document().CurFile, other.string());
     EXPECT_EQ(ReadAll(path), original);
 
     // Yes: saved in place first, then the open goes on.
     Paint(2, 2, Rgb(255, 0, 0));
-    const Surface edited = S().PicImage;
+    const Surface edited = editor.Document().PicImage;
     questions.thenAnswer = QuestionAnswer::kYes;
     dialog.Choose(path);
     files.MnuOpen_Click();
-    EXPECT_EQ(S().CurFile, path.string());
+    EXPECT_EQ(editor.Document().CurFile, path.string());
     LoadedPicture back;
     NullMessageSink quiet;
     ASSERT_TRUE(LoadSingleIcon(other, back, quiet));
@@ -721,7 +718,7 @@ TEST_F(FileCommandsTest, QuerySaveAnswers) {
     EXPECT_FALSE(files.QuerySave());
     EXPECT_EQ(questions.asked.back(), 198);
     EXPECT_EQ(questions.lastSuffix, " Untitled.ico?");
-    EXPECT_TRUE(S().bDirty);
+    EXPECT_TRUE(editor.Document().bDirty);
 }
 
 // Every command that asks before replacing the document and can then stop: whatever the answer
@@ -762,10 +759,10 @@ TEST_F(FileCommandsTest, EditsStayChangedUntilSomethingReallyReplacesThem) {
         ASSERT_TRUE(editor.MnuIconSize_Click(0)) << c.name;
         if (c.command == Command::kViewTierset) {
             files.HandleCommandLine(set.string());  // the chooser picks the first image
-            ASSERT_EQ(S().CurFile, set.string()) << c.name;
+            ASSERT_EQ(editor.Document().CurFile, set.string()) << c.name;
         }
         Paint(1, 1, Rgb(255, 0, 0));
-        const Surface edited = S().PicImage;
+        const Surface edited = editor.Document().PicImage;
         questions.asked.clear();
         questions.answers = {c.answer};
         questions.thenAnswer = QuestionAnswer::kCancel;
@@ -789,8 +786,8 @@ TEST_F(FileCommandsTest, EditsStayChangedUntilSomethingReallyReplacesThem) {
         }
         files.TmrEnable_Timer();
         EXPECT_EQ(questions.asked, std::vector<int>{kTextSaveChangesQuestion}) << c.name;
-        EXPECT_EQ(S().bDirty, !c.replaced) << c.name;
-        EXPECT_EQ(S().PicImage == edited, !c.replaced) << c.name;
+        EXPECT_EQ(editor.Document().bDirty, !c.replaced) << c.name;
+        EXPECT_EQ(editor.Document().PicImage == edited, !c.replaced) << c.name;
         // The next question comes as before: nothing was agreed beyond that command.
         questions.asked.clear();
         EXPECT_EQ(files.QuerySave(), false) << c.name;
@@ -813,9 +810,9 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
         dialog.Choose(target);
         EXPECT_FALSE(files.mnuCl_Click(3));
         ExpectWriteFailedWithReason();
-        EXPECT_FALSE(S().bSaved);
-        EXPECT_TRUE(S().bDirty);
-        EXPECT_EQ(S().CurFile, path.string());
+        EXPECT_FALSE(files.State().bSaved);
+        EXPECT_TRUE(editor.Document().bDirty);
+        EXPECT_EQ(editor.Document().CurFile, path.string());
         EXPECT_EQ(ReadAll(path), original);
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.ico"));
@@ -826,7 +823,7 @@ TEST_F(FileCommandsTest, FailedWriteKeepsTheOldFileAndTheDocumentDirty) {
     messages.Clear();
     EXPECT_FALSE(files.MnuSave_Click());
     ExpectWriteFailedWithReason();
-    EXPECT_TRUE(S().bDirty);
+    EXPECT_TRUE(editor.Document().bDirty);
 }
 
 // A read-only file is never written, by Save (single image or rewritten tierset) or Save As.
@@ -848,7 +845,7 @@ TEST_F(FileCommandsTest, ReadOnlyTargetShowsText139AndStaysAsItWas) {
         dialog.Choose(path);
         EXPECT_FALSE(files.mnuCl_Click(3));
         EXPECT_EQ(messages.Messages().back(), Warnings({kTextReadOnly})[0]);
-        EXPECT_TRUE(S().bDirty);
+        EXPECT_TRUE(editor.Document().bDirty);
         EXPECT_EQ(ReadAll(path), original);
     }
 }
@@ -866,7 +863,7 @@ TEST_F(FileCommandsTest, FailedInPlaceRewriteShowsTheWritersMessageThenText138) 
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Messages()[0].textNumber, 0);  // the writer's own reason
     EXPECT_EQ(messages.Messages()[1], Warnings({kTextWriteFailed})[0]);
-    EXPECT_TRUE(S().bDirty);
+    EXPECT_TRUE(editor.Document().bDirty);
     EXPECT_EQ(ReadAll(path).size(), 40u);
 }
 
@@ -875,10 +872,9 @@ TEST_F(FileCommandsTest, FailedInPlaceRewriteShowsTheWritersMessageThenText138) 
 TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     Planes p = MakePlanes(16, 16);
     ASSERT_EQ(p.mask.GetPixel(0, 0), kWhite);  // (0, 0) is transparent
-    EditorState& s = editor.MutableState();
     editor.MnuIconSize_Click(0);
-    s.PicMask = p.mask;
-    s.PicImage = p.image;
+    editor.Planes().PicMask = p.mask;
+    editor.Planes().PicImage = p.image;
     const Surface composite = CompositeOverWhite(p.mask, p.image);
     ASSERT_EQ(composite.GetPixel(0, 0), kWhite);
 
@@ -903,7 +899,7 @@ TEST_F(FileCommandsTest, ExportByTheChosenNamesEnding) {
     dialog.Choose(dir / "b.cur", 2);
     files.MnuSaveAsBitmap_Click();
     EXPECT_FALSE(std::filesystem::exists(dir / "b.cur"));
-    EXPECT_EQ(S().Codec.HotSpotX, 3);  // a cancelled dialog keeps the previous hot spot
+    EXPECT_EQ(files.State().Codec.HotSpotX, 3);  // a cancelled dialog keeps the previous hot spot
 
     EXPECT_TRUE(messages.Messages().empty());
     // An ending no exporter writes: nothing is written, and the user is told so.

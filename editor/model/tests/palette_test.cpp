@@ -99,10 +99,10 @@ TEST_F(PaletteFolderTest, StartUpLoadsThePaletteAndPressesSwatchZero) {
     EXPECT_TRUE(e.StartUp(m_folder).ok);
     e.PressStartSwatch();
     EXPECT_EQ(e.Palette().Swatches()[0], 255);
-    EXPECT_EQ(e.State().ToolColor[0], 255);  // pure red on the left button
-    EXPECT_EQ(e.State().PicLeft, ColorBox::Plain(kRed));
+    EXPECT_EQ(e.Session().ToolColor[0], 255);  // pure red on the left button
+    EXPECT_EQ(e.Session().PicLeft, ColorBox::Plain(kRed));
     EXPECT_EQ(e.Palette().SelSwatch(), 0);
-    EXPECT_EQ(e.State().IconSize(), 32);
+    EXPECT_EQ(e.Document().IconSize(), 32);
 }
 
 TEST_F(PaletteFolderTest, MissingOrBrokenFile) {
@@ -175,19 +175,19 @@ TEST(PalettePanelPresses, SwatchesSetButtonColours) {
     ASSERT_TRUE(e.MnuIconSize_Click(0));
     // Right press on the transparent swatch: the right box shows white with the hatch, and the
     // right button then paints transparent.
-    SetPlanes(e.MutableState(), "RR\n");
+    SetPlanes(e.Planes(), "RR\n");
     e.PressSwatch(kTransparentSwatch, kRightButton);
-    EXPECT_EQ(e.State().ToolColor[1], kTransparentColor);
-    EXPECT_EQ(e.State().PicRight, ColorBox::Transparent(25, 16));
-    const Surface box = RenderColorBox(e.State().PicRight);
+    EXPECT_EQ(e.Session().ToolColor[1], kTransparentColor);
+    EXPECT_EQ(e.Session().PicRight, ColorBox::Transparent(25, 16));
+    const Surface box = RenderColorBox(e.Session().PicRight);
     EXPECT_EQ(box.GetPixel(2, 2), kBlack);  // a hatch dot
     EXPECT_EQ(box.GetPixel(26, 2), kWhite);
     ClickCell(e, kRightButton, 1, 0);
-    EXPECT_EQ(PlaneGrid(e.State(), 0, 0, 3, 1), "R..\n");
+    EXPECT_EQ(PlaneGrid(e.Document(), 0, 0, 3, 1), "R..\n");
 
     // Swatch 45 lies in column 2: the area scrolls to it; expanding shows column 0 again.
     e.PressSwatch(45, kLeftButton);
-    EXPECT_EQ(e.State().ToolColor[0], kDefaultSwatches[45]);
+    EXPECT_EQ(e.Session().ToolColor[0], kDefaultSwatches[45]);
     EXPECT_EQ(e.Palette().SwatchScroll(), -40);
     EXPECT_EQ(e.Palette().SelSwatch(), 45);
     e.Palette().ToggleExpand();
@@ -198,19 +198,19 @@ TEST(PalettePanelPresses, SwatchesSetButtonColours) {
     e.PressSwatch(22, kMiddleButton);  // presses and collapses, no colour
     EXPECT_FALSE(e.Palette().IsExpanded());
     EXPECT_EQ(e.Palette().SwatchScroll(), -20);
-    EXPECT_EQ(e.State().ToolColor[0], kDefaultSwatches[45]);
+    EXPECT_EQ(e.Session().ToolColor[0], kDefaultSwatches[45]);
 
     // The system button-face swatch paints a plain colour, shown in the box of the button used.
     e.PressSwatch(48, kLeftButton);
-    EXPECT_GE(e.State().ToolColor[0], 0);
-    EXPECT_EQ(e.State().PicLeft.back, static_cast<Color>(e.State().ToolColor[0]));
-    EXPECT_EQ(e.State().PicRight, ColorBox::Transparent(25, 16));
+    EXPECT_GE(e.Session().ToolColor[0], 0);
+    EXPECT_EQ(e.Session().PicLeft.back, static_cast<Color>(e.Session().ToolColor[0]));
+    EXPECT_EQ(e.Session().PicRight, ColorBox::Transparent(25, 16));
 
     // Dragging down the grey ramp ends on the last visible line.
     for (int y = 0; y < 80; y += 7) e.PickGrey(kLeftButton, y);
-    EXPECT_EQ(e.State().ToolColor[0], static_cast<std::int32_t>(Rgb(252, 252, 252)));
+    EXPECT_EQ(e.Session().ToolColor[0], static_cast<std::int32_t>(Rgb(252, 252, 252)));
     e.PickGrey(kRightButton, 1);
-    EXPECT_EQ(e.State().ToolColor[1], static_cast<std::int32_t>(Rgb(4, 4, 4)));
+    EXPECT_EQ(e.Session().ToolColor[1], static_cast<std::int32_t>(Rgb(4, 4, 4)));
 }
 
 }  // namespace

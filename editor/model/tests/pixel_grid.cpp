@@ -40,7 +40,7 @@ Color ColorOf(char key) {
 
 }  // namespace
 
-std::string PlaneGrid(const EditorState& s, int left, int top, int width, int height) {
+std::string PlaneGrid(const IconPlanes& s, int left, int top, int width, int height) {
     std::string out;
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) {
@@ -57,11 +57,11 @@ std::string PlaneGrid(const EditorState& s, int left, int top, int width, int he
     return out;
 }
 
-std::string PlaneGrid(const EditorState& s) {
+std::string PlaneGrid(const IconPlanes& s) {
     return PlaneGrid(s, 0, 0, s.PicImage.Width(), s.PicImage.Height());
 }
 
-void SetPlanes(EditorState& s, const std::string& grid) {
+void SetPlanes(IconPlanes& s, const std::string& grid) {
     std::istringstream lines(grid);
     std::string line;
     int y = 0;
@@ -79,7 +79,7 @@ void SetPlanes(EditorState& s, const std::string& grid) {
 }
 
 double CellCentre(const Editor& e, int c) {
-    const int cs = e.State().CellSize;
+    const int cs = e.View().CellSize;
     return c * cs + cs / 2;
 }
 

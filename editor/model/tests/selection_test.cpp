@@ -15,14 +15,14 @@ namespace {
 
 // The top-left 6 x 4 cells of the icon.
 std::string Corner(const Editor& e) {
-    return PlaneGrid(e.State(), 0, 0, 6, 4);
+    return PlaneGrid(e.Document(), 0, 0, 6, 4);
 }
 
 class SelectionTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(m_editor.MnuIconSize_Click(0));
-        SetPlanes(m_editor.MutableState(),
+        SetPlanes(m_editor.Planes(),
                   "RG....\n"
                   "B~....\n"
                   "......\n"
@@ -34,7 +34,6 @@ class SelectionTest : public ::testing::Test {
     void Select(int x0, int y0, int x1, int y1) {
         DragCells(m_editor, kLeftButton, x0, y0, x1 + 1, y1 + 1);
     }
-    const EditorState& S() const { return m_editor.State(); }
 
     Editor m_editor;
     MemoryClipboard m_clipboard;
@@ -45,12 +44,12 @@ class SelectionTest : public ::testing::Test {
 TEST_F(SelectionTest, MovedThreeCellsRightThenCommittedAndUndone) {
     const std::string before = Corner(m_editor);
     Select(0, 0, 1, 1);
-    ASSERT_TRUE(S().bDrawnSel);
+    ASSERT_TRUE(m_editor.Session().bDrawnSel);
     DragCells(m_editor, kLeftButton, 0, 0, 3, 0);
-    EXPECT_TRUE(S().bFloatingSel);
-    EXPECT_EQ(S().SelLeft, 3 * S().CellSize);
+    EXPECT_TRUE(m_editor.Session().bFloatingSel);
+    EXPECT_EQ(m_editor.Session().SelLeft, 3 * m_editor.View().CellSize);
     // The preview shows the moved pixels before the commit; the planes hold the emptied place.
-    EXPECT_EQ(S().PicIcon.GetPixel(3, 0), kRed);
+    EXPECT_EQ(m_editor.View().PicIcon.GetPixel(3, 0), kRed);
     EXPECT_EQ(Corner(m_editor), "......\n......\n......\n......\n");
     // A click outside commits and makes no new selection: no ghost frame is left.
     ClickCell(m_editor, kLeftButton, 10, 10);
@@ -59,9 +58,9 @@ TEST_F(SelectionTest, MovedThreeCellsRightThenCommittedAndUndone) {
               "...B~.\n"
               "......\n"
               "......\n");
-    EXPECT_FALSE(S().HasSelection());
-    EXPECT_FALSE(S().Band.IsVisible());
-    EXPECT_EQ(S().SelLeft, -1);
+    EXPECT_FALSE(m_editor.Session().HasSelection());
+    EXPECT_FALSE(m_editor.Session().Band.IsVisible());
+    EXPECT_EQ(m_editor.Session().SelLeft, -1);
     m_editor.Undo();
     EXPECT_EQ(Corner(m_editor), before);
 }
@@ -81,18 +80,18 @@ TEST_F(SelectionTest, OnlyAChangeMarksTheDocumentChanged) {
         m_editor.SelectTool(tool);
         ClickCell(m_editor, kLeftButton, 0, 0);
     }
-    EXPECT_FALSE(S().bDirty);
-    EXPECT_NE(S().StatePanelText, kTextChanged);
+    EXPECT_FALSE(m_editor.Document().bDirty);
+    EXPECT_NE(m_editor.StatePanelText(), kTextChanged);
 
     m_editor.SelectTool(kToolSelection);
     Select(0, 0, 1, 1);
     const double c = CellCentre(m_editor, 0);
     m_editor.MouseDown(kLeftButton, c, c);
     m_editor.MouseMove(kLeftButton, CellCentre(m_editor, 2), c);
-    EXPECT_TRUE(S().bDirty);
-    EXPECT_EQ(S().StatePanelText, kTextChanged);
+    EXPECT_TRUE(m_editor.Document().bDirty);
+    EXPECT_EQ(m_editor.StatePanelText(), kTextChanged);
     m_editor.MouseUp(kLeftButton, CellCentre(m_editor, 2), c);
-    EXPECT_TRUE(S().bDirty);
+    EXPECT_TRUE(m_editor.Document().bDirty);
 }
 
 TEST_F(SelectionTest, DraggedOffTheCanvasAndBackLosesNothing) {
@@ -101,7 +100,7 @@ TEST_F(SelectionTest, DraggedOffTheCanvasAndBackLosesNothing) {
     const double c = CellCentre(m_editor, 0);
     m_editor.MouseDown(kLeftButton, c, c);
     m_editor.MouseMove(kLeftButton, -200, -200);
-    EXPECT_LT(S().SelLeft, 0);
+    EXPECT_LT(m_editor.Session().SelLeft, 0);
     m_editor.MouseMove(kLeftButton, CellCentre(m_editor, 1), c);
     m_editor.MouseUp(kLeftButton, CellCentre(m_editor, 1), c);
     m_edit.HideSelection();
@@ -124,14 +123,15 @@ TEST_F(SelectionTest, ACommitOffTheCanvasCutsThePartOutside) {
 }
 
 TEST_F(SelectionTest, SelectingAndDeselectingChangesNoPixelAndStoresNoStep) {
-    const std::string before = PlaneGrid(S());
+    const std::string before = PlaneGrid(m_editor.Document());
     const std::size_t steps = m_editor.History().UndoCount();
     for (int round = 0; round < 2; ++round) {
         if (round == 0) Select(0, 0, 2, 2);
         if (round == 1) m_edit.SelectAll();
-        ASSERT_TRUE(S().bDrawnSel);
+        ASSERT_TRUE(m_editor.Session().bDrawnSel);
         m_edit.HideSelection();
-        EXPECT_EQ(PlaneGrid(S()), before) << "round " << round;  // the inverse pixel survives
+        EXPECT_EQ(PlaneGrid(m_editor.Document()), before)
+            << "round " << round;  // the inverse pixel survives
         EXPECT_EQ(m_editor.History().UndoCount(), steps);
     }
 }
@@ -141,20 +141,20 @@ TEST_F(SelectionTest, ClearErasesADrawnSelectionAndDropsAFloatingOne) {
     m_edit.ClearSelection();
     EXPECT_EQ(Corner(m_editor), ".G....\n.~....\n......\n......\n");
     // A paste cleared before it is committed leaves the image as before the paste.
-    const std::string before = PlaneGrid(S());
+    const std::string before = PlaneGrid(m_editor.Document());
     m_clipboard.picture =
         ClipboardPicture{ClipboardPicture::Kind::kPlain, Surface(3, 3, kBlue), {}};
     m_edit.Paste(false);
-    ASSERT_TRUE(S().bFloatingSel);
+    ASSERT_TRUE(m_editor.Session().bFloatingSel);
     m_edit.ClearSelection();
-    EXPECT_EQ(PlaneGrid(S()), before);
+    EXPECT_EQ(PlaneGrid(m_editor.Document()), before);
     EXPECT_FALSE(m_editor.CanRedo());
 }
 
 TEST_F(SelectionTest, CutAndCopyOfferThePixelsOverWhiteAndPasteBringsThePlanesBack) {
     Select(0, 0, 2, 1);
     m_edit.Copy();
-    EXPECT_TRUE(S().bDrawnSel);
+    EXPECT_TRUE(m_editor.Session().bDrawnSel);
     // Transparent pixels are white; the red inverse pixel inverts white to cyan.
     ASSERT_EQ(m_clipboard.written.Width(), 3);
     EXPECT_EQ(m_clipboard.written.GetPixel(0, 0), kRed);
@@ -163,7 +163,7 @@ TEST_F(SelectionTest, CutAndCopyOfferThePixelsOverWhiteAndPasteBringsThePlanesBa
     m_edit.Cut();
     EXPECT_EQ(Corner(m_editor), "......\n......\n......\n......\n");
     m_edit.Paste(false);
-    EXPECT_EQ(S().CurTool, kToolSelection);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolSelection);
     m_edit.Nudge(2, 1);
     m_edit.CommitFloating();
     EXPECT_EQ(Corner(m_editor),
@@ -218,16 +218,16 @@ TEST_F(SelectionTest, PasteOfALargerPictureShrinksAsChosen) {
         m_options.answer = c.fit;
         m_edit.Paste(c.opaque);
         if (c.fit == PasteFit::kCancelled) {
-            EXPECT_FALSE(S().HasSelection());
+            EXPECT_FALSE(m_editor.Session().HasSelection());
             continue;
         }
-        ASSERT_TRUE(S().bFloatingSel);
-        EXPECT_EQ(S().PicSelMask.Width(), c.w);
-        EXPECT_EQ(S().PicSelMask.Height(), c.h);
-        EXPECT_EQ(S().SelLeft, 0);
-        EXPECT_EQ(S().SelBottom, c.h * S().CellSize);
+        ASSERT_TRUE(m_editor.Session().bFloatingSel);
+        EXPECT_EQ(m_editor.Session().PicSelMask.Width(), c.w);
+        EXPECT_EQ(m_editor.Session().PicSelMask.Height(), c.h);
+        EXPECT_EQ(m_editor.Session().SelLeft, 0);
+        EXPECT_EQ(m_editor.Session().SelBottom, c.h * m_editor.View().CellSize);
         m_edit.HideSelection();
-        EXPECT_EQ(PlaneGrid(S(), 0, 0, 16, 1), c.firstRow + "\n");
+        EXPECT_EQ(PlaneGrid(m_editor.Document(), 0, 0, 16, 1), c.firstRow + "\n");
     }
 }
 
@@ -241,19 +241,19 @@ TEST_F(SelectionTest, APictureThatFitsIsPastedUnscaledWithoutAsking) {
     EXPECT_EQ(Corner(m_editor), "RG....\nB~....\n......\n......\n");  // white keyed: R stays
     m_edit.Paste(true);
     m_edit.HideSelection();
-    EXPECT_EQ(PlaneGrid(S(), 0, 0, 2, 1), "WG\n");
+    EXPECT_EQ(PlaneGrid(m_editor.Document(), 0, 0, 2, 1), "WG\n");
 }
 
 TEST_F(SelectionTest, EscapeDropsAFloatingPasteAndEnterCommitsIt) {
-    const std::string before = PlaneGrid(S());
+    const std::string before = PlaneGrid(m_editor.Document());
     m_clipboard.picture =
         ClipboardPicture{ClipboardPicture::Kind::kPlain, Surface(1, 1, kBlue), {}};
     m_edit.Paste(false);
     m_edit.DropFloating();
-    EXPECT_EQ(PlaneGrid(S()), before);
+    EXPECT_EQ(PlaneGrid(m_editor.Document()), before);
     m_edit.Paste(false);
     m_edit.CommitFloating();
-    EXPECT_EQ(PlaneGrid(S(), 0, 0, 2, 1), "BG\n");
+    EXPECT_EQ(PlaneGrid(m_editor.Document(), 0, 0, 2, 1), "BG\n");
 }
 
 TEST(ClipPlanes, RoundTripKeepsInversePixelsAndBrokenBytesAreRefused) {

@@ -17,15 +17,13 @@ class ToolsTest : public ::testing::TestWithParam<int> {
         SetColors(static_cast<std::int32_t>(kRed), static_cast<std::int32_t>(kBlue));
     }
     void SetColors(std::int32_t left, std::int32_t right) {
-        EditorState& s = m_editor.MutableState();
-        s.ToolColor = {left, right};
+        m_editor.EditSession().ToolColor = {left, right};
     }
-    EditorState& S() { return m_editor.MutableState(); }
-    std::string Grid(int w = 8, int h = 8) { return PlaneGrid(m_editor.State(), 0, 0, w, h); }
-    int Size() const { return m_editor.State().IconSize(); }
+    std::string Grid(int w = 8, int h = 8) { return PlaneGrid(m_editor.Document(), 0, 0, w, h); }
+    int Size() const { return m_editor.Document().IconSize(); }
     // Number of non-transparent pixels of the whole icon.
     int Painted() const {
-        const std::string g = PlaneGrid(m_editor.State());
+        const std::string g = PlaneGrid(m_editor.Document());
         int n = 0;
         for (char c : g) n += c != '.' && c != '\n';
         return n;
@@ -46,11 +44,11 @@ TEST_P(ToolsTest, PencilClickPaintsExactlyOneCell) {
               "....\n"
               "B...\n");
     EXPECT_EQ(Painted(), 2);
-    EXPECT_TRUE(m_editor.State().bDirty);
+    EXPECT_TRUE(m_editor.Document().bDirty);
 }
 
 TEST_P(ToolsTest, ClickOnTheOuterGridLinesPaintsNothing) {
-    const int cs = m_editor.State().CellSize;
+    const int cs = m_editor.View().CellSize;
     for (double x : {0.0, 480.0, 0.4, 479.6}) {
         ClickAt(m_editor, kLeftButton, x, 2.0 * cs);
         ClickAt(m_editor, kLeftButton, 2.0 * cs, x);
@@ -63,9 +61,9 @@ TEST_P(ToolsTest, ClickOnTheOuterGridLinesPaintsNothing) {
     ClickAt(m_editor, kLeftButton, cs, cs);
     const int last = Size() - 1;
     EXPECT_EQ(Painted(), 3);
-    EXPECT_EQ(m_editor.State().PicImage.GetPixel(0, 0), kRed);
-    EXPECT_EQ(m_editor.State().PicImage.GetPixel(last, last), kRed);
-    EXPECT_EQ(m_editor.State().PicImage.GetPixel(1, 1), kRed);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(0, 0), kRed);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(last, last), kRed);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(1, 1), kRed);
 }
 
 // A fast drag's positions lie cells apart: the cells between are joined into a line.
@@ -91,7 +89,7 @@ TEST_P(ToolsTest, PencilStrokeJoinsItsPositionsIntoALine) {
 }
 
 TEST_P(ToolsTest, TransparentColourAndEraserEraseCells) {
-    SetPlanes(S(), "RRR\nRRR\n");
+    SetPlanes(m_editor.Planes(), "RRR\nRRR\n");
     ClickCell(m_editor, kRightButton, 3, 3);
     m_editor.DisplayResults();
     SetColors(kTransparentColor, static_cast<std::int32_t>(kBlue));
@@ -106,15 +104,14 @@ TEST_P(ToolsTest, TransparentColourAndEraserEraseCells) {
               "...B\n");
     // Cells painted and erased in place look exactly as the full redraw draws them; the hatch
     // dots keep the colour last prepared for painting.
-    const EditorState& s = m_editor.State();
-    const int cs = s.CellSize;
-    EXPECT_EQ(s.PicMain.GetPixel(cs + 1 + 2, cs + 1 + 2), kBlue);
-    EXPECT_EQ(s.PicIcon.GetPixel(1, 1), kPreviewBack);
-    const Surface canvas = s.PicMain;
-    const Surface preview = s.PicIcon;
+    const int cs = m_editor.View().CellSize;
+    EXPECT_EQ(m_editor.View().PicMain.GetPixel(cs + 1 + 2, cs + 1 + 2), kBlue);
+    EXPECT_EQ(m_editor.View().PicIcon.GetPixel(1, 1), kPreviewBack);
+    const Surface canvas = m_editor.View().PicMain;
+    const Surface preview = m_editor.View().PicIcon;
     m_editor.DisplayResults();
-    EXPECT_TRUE(canvas == s.PicMain);
-    EXPECT_TRUE(preview == s.PicIcon);
+    EXPECT_TRUE(canvas == m_editor.View().PicMain);
+    EXPECT_TRUE(preview == m_editor.View().PicIcon);
 }
 
 TEST_P(ToolsTest, LineIncludesItsEndCellInEveryDirection) {
@@ -139,13 +136,13 @@ TEST_P(ToolsTest, ReversedRectangleGivesTheSamePixels) {
         SCOPED_TRACE(tool);
         m_editor.ChooseShape(tool - kToolBox);
         DragCells(m_editor, kLeftButton, 1, 1, 5, 4);
-        const std::string forward = PlaneGrid(m_editor.State());
+        const std::string forward = PlaneGrid(m_editor.Document());
         m_editor.UndoStep();
         DragCells(m_editor, kLeftButton, 5, 4, 1, 1);
-        EXPECT_EQ(PlaneGrid(m_editor.State()), forward);
+        EXPECT_EQ(PlaneGrid(m_editor.Document()), forward);
         m_editor.UndoStep();
         DragCells(m_editor, kLeftButton, 5, 1, 1, 4);
-        EXPECT_EQ(PlaneGrid(m_editor.State()), forward);
+        EXPECT_EQ(PlaneGrid(m_editor.Document()), forward);
         m_editor.UndoStep();
     }
 }
@@ -169,7 +166,7 @@ TEST_P(ToolsTest, RectangleInks) {
 }
 
 TEST_P(ToolsTest, FilledRectangleWithTransparentOtherColourHasATransparentInside) {
-    SetPlanes(S(), "GGGGG\nGGGGG\nGGGGG\nGGGGG\n");
+    SetPlanes(m_editor.Planes(), "GGGGG\nGGGGG\nGGGGG\nGGGGG\n");
     SetColors(static_cast<std::int32_t>(kRed), kTransparentColor);
     m_editor.ChooseShape(2);
     DragCells(m_editor, kLeftButton, 0, 0, 4, 3);
@@ -180,7 +177,7 @@ TEST_P(ToolsTest, FilledRectangleWithTransparentOtherColourHasATransparentInside
               "RRRRR\n");
     // With the right button the roles swap: a transparent border round a red inside.
     m_editor.UndoStep();
-    SetPlanes(S(), "GGGGG\nGGGGG\nGGGGG\nGGGGG\n");
+    SetPlanes(m_editor.Planes(), "GGGGG\nGGGGG\nGGGGG\nGGGGG\n");
     DragCells(m_editor, kRightButton, 4, 3, 0, 0);
     EXPECT_EQ(Grid(5, 4),
               ".....\n"
@@ -196,12 +193,11 @@ TEST_P(ToolsTest, EllipsesFitTheCellsOfTheDrag) {
         SCOPED_TRACE(row);
         m_editor.ChooseShape(3 + row);
         DragCells(m_editor, kLeftButton, 2, 1, 8, 5);
-        const std::string forward = PlaneGrid(m_editor.State());
-        const EditorState& s = m_editor.State();
+        const std::string forward = PlaneGrid(m_editor.Document());
         int minX = 99, minY = 99, maxX = -1, maxY = -1;
         for (int y = 0; y < Size(); ++y) {
             for (int x = 0; x < Size(); ++x) {
-                if (s.PicMask.GetPixel(x, y) == kWhite) continue;
+                if (m_editor.Document().PicMask.GetPixel(x, y) == kWhite) continue;
                 minX = std::min(minX, x), maxX = std::max(maxX, x);
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
@@ -211,8 +207,8 @@ TEST_P(ToolsTest, EllipsesFitTheCellsOfTheDrag) {
         EXPECT_EQ(minY, 1);
         EXPECT_EQ(maxY, 5);
         // The centre cell: empty for the outline, this colour filled, the other with outline.
-        const Color centre = s.PicImage.GetPixel(5, 3);
-        const bool centreOpaque = s.PicMask.GetPixel(5, 3) == kBlack;
+        const Color centre = m_editor.Document().PicImage.GetPixel(5, 3);
+        const bool centreOpaque = m_editor.Document().PicMask.GetPixel(5, 3) == kBlack;
         EXPECT_EQ(centreOpaque, row != 0);
         if (row == 1) {
             EXPECT_EQ(centre, kRed);
@@ -220,44 +216,45 @@ TEST_P(ToolsTest, EllipsesFitTheCellsOfTheDrag) {
         if (row == 2) {
             EXPECT_EQ(centre, kBlue);
         }
-        EXPECT_EQ(s.PicImage.GetPixel(2, 3), kRed);  // the outline is this button's colour
+        EXPECT_EQ(m_editor.Document().PicImage.GetPixel(2, 3),
+                  kRed);  // the outline is this button's colour
         m_editor.UndoStep();
         DragCells(m_editor, kLeftButton, 8, 5, 2, 1);
-        EXPECT_EQ(PlaneGrid(m_editor.State()), forward);
+        EXPECT_EQ(PlaneGrid(m_editor.Document()), forward);
         m_editor.UndoStep();
     }
 }
 
 TEST_P(ToolsTest, ShapeDragShowsARubberBandUntilTheRelease) {
     Editor& e = m_editor;
-    const int cs = e.State().CellSize;
+    const int cs = e.View().CellSize;
     e.SelectTool(kToolLine);
     e.MouseDown(kLeftButton, CellCentre(e, 1) + 2, CellCentre(e, 1) - 2);
     e.MouseMove(kLeftButton, CellCentre(e, 4) - 1, CellCentre(e, 2) + 1);
-    const RubberBand band = e.State().Band;
+    const RubberBand band = e.Session().Band;
     EXPECT_EQ(band.shape, RubberBandShape::kLine);
     // Both ends snap to cell centres.
     EXPECT_EQ(band.x0, cs + cs / 2);
     EXPECT_EQ(band.y0, cs + cs / 2);
     EXPECT_EQ(band.x1, 4 * cs + cs / 2);
     EXPECT_EQ(band.y1, 2 * cs + cs / 2);
-    EXPECT_EQ(e.State().lblStr, "04 x 02");
+    EXPECT_EQ(e.Session().lblStr, "04 x 02");
     // The band is drawn inverted over the canvas: drawing it again restores the canvas.
     Surface view;
     e.ComposeCanvas(view);
-    EXPECT_FALSE(view == e.State().PicMain);
+    EXPECT_FALSE(view == e.View().PicMain);
     DrawRubberBand(view, band);
-    EXPECT_TRUE(view == e.State().PicMain);
+    EXPECT_TRUE(view == e.View().PicMain);
     EXPECT_EQ(Painted(), 0);
     e.MouseUp(kLeftButton, 0, 0);  // the last move's point counts, not the release's
-    EXPECT_FALSE(e.State().Band.IsVisible());
-    EXPECT_EQ(e.State().lblStr, "");
+    EXPECT_FALSE(e.Session().Band.IsVisible());
+    EXPECT_EQ(e.Session().lblStr, "");
     EXPECT_EQ(Painted(), 4);
-    EXPECT_EQ(e.State().PicImage.GetPixel(4, 2), kRed);
+    EXPECT_EQ(e.Document().PicImage.GetPixel(4, 2), kRed);
 }
 
 TEST_P(ToolsTest, FillStaysInsideItsRegionAndMissesDiagonalGaps) {
-    SetPlanes(S(),
+    SetPlanes(m_editor.Planes(),
               "..R.....\n"
               ".R.R....\n"
               "R...R...\n"
@@ -274,15 +271,15 @@ TEST_P(ToolsTest, FillStaysInsideItsRegionAndMissesDiagonalGaps) {
               ".RBR....\n"
               "..R.....\n");
     // The canvas and the preview follow at once.
-    const int cs = m_editor.State().CellSize;
-    EXPECT_EQ(m_editor.State().PicMainCopy.GetPixel(2 * cs + cs / 2, 2 * cs + cs / 2), kBlue);
-    EXPECT_EQ(m_editor.State().PicIcon.GetPixel(2, 2), kBlue);
+    const int cs = m_editor.View().CellSize;
+    EXPECT_EQ(m_editor.View().PicMainCopy.GetPixel(2 * cs + cs / 2, 2 * cs + cs / 2), kBlue);
+    EXPECT_EQ(m_editor.View().PicIcon.GetPixel(2, 2), kBlue);
     EXPECT_EQ(m_editor.History().UndoCount(), 2u);
 }
 
 TEST_P(ToolsTest, FillNeedsTheSameMaskAndTheSameColour) {
     // Transparent and opaque black share the colour black; red and blue share the mask.
-    SetPlanes(S(),
+    SetPlanes(m_editor.Planes(),
               "..##RRBB\n"
               "..##RRBB\n");
     m_editor.SelectTool(kToolFill);
@@ -301,35 +298,35 @@ TEST_P(ToolsTest, FillNeedsTheSameMaskAndTheSameColour) {
 }
 
 TEST_P(ToolsTest, PickerTakesColoursAndReturnsToTheLastDrawingTool) {
-    SetPlanes(S(), "G.\n");
-    m_editor.MutableState().PicMask.SetPixel(0, 1, kWhite);  // an inverse pixel
-    m_editor.MutableState().PicImage.SetPixel(0, 1, kBlue);
+    SetPlanes(m_editor.Planes(), "G.\n");
+    m_editor.Planes().PicMask.SetPixel(0, 1, kWhite);  // an inverse pixel
+    m_editor.Planes().PicImage.SetPixel(0, 1, kBlue);
     m_editor.SelectTool(kToolEraser);
     m_editor.SelectTool(kToolPicker);
-    const bool dirtyBefore = m_editor.State().bDirty;
+    const bool dirtyBefore = m_editor.Document().bDirty;
     ClickCell(m_editor, kLeftButton, 0, 0);
-    EXPECT_EQ(m_editor.State().ToolColor[0], static_cast<std::int32_t>(kGreen));
-    EXPECT_EQ(m_editor.State().PicLeft, ColorBox::Plain(kGreen));
+    EXPECT_EQ(m_editor.Session().ToolColor[0], static_cast<std::int32_t>(kGreen));
+    EXPECT_EQ(m_editor.Session().PicLeft, ColorBox::Plain(kGreen));
     // The eraser is never returned to: the pencil was the last drawing tool.
-    EXPECT_EQ(m_editor.State().CurTool, kToolPencil);
-    EXPECT_EQ(m_editor.State().Pointer, kPointerPencil);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolPencil);
+    EXPECT_EQ(m_editor.Session().Pointer, kPointerPencil);
     EXPECT_EQ(m_editor.History().UndoCount(), 1u);
-    EXPECT_EQ(m_editor.State().bDirty, dirtyBefore);
+    EXPECT_EQ(m_editor.Document().bDirty, dirtyBefore);
 
     m_editor.SelectTool(kToolPicker);
     ClickCell(m_editor, kRightButton, 1, 0);
-    EXPECT_EQ(m_editor.State().ToolColor[1], kTransparentColor);
-    EXPECT_EQ(m_editor.State().PicRight, ColorBox::Transparent(23, 12));
+    EXPECT_EQ(m_editor.Session().ToolColor[1], kTransparentColor);
+    EXPECT_EQ(m_editor.Session().PicRight, ColorBox::Transparent(23, 12));
     m_editor.SelectTool(kToolPicker);
     ClickCell(m_editor, kRightButton, 0, 1);  // inverse: its colour, as an opaque colour
-    EXPECT_EQ(m_editor.State().ToolColor[1], static_cast<std::int32_t>(kBlue));
+    EXPECT_EQ(m_editor.Session().ToolColor[1], static_cast<std::int32_t>(kBlue));
 
     m_editor.ChooseShape(4);  // filled ellipse from the shape chooser
     m_editor.SelectTool(kToolPicker);
     ClickCell(m_editor, kLeftButton, 0, 0);
-    EXPECT_EQ(m_editor.State().CurTool, kToolFilledEllipse);
-    EXPECT_EQ(ToolPanelButton(m_editor.State().CurTool), 6);
-    EXPECT_EQ(m_editor.State().Pointer, kPointerFrame);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolFilledEllipse);
+    EXPECT_EQ(ToolPanelButton(m_editor.Session().CurTool), 6);
+    EXPECT_EQ(m_editor.Session().Pointer, kPointerFrame);
 }
 
 TEST_P(ToolsTest, PressesOfOtherButtonsDoNothing) {
@@ -346,34 +343,34 @@ TEST_P(ToolsTest, PressesOfOtherButtonsDoNothing) {
 
 TEST_P(ToolsTest, SelectionToolDragsAFrameInWholeCells) {
     Editor& e = m_editor;
-    const int cs = e.State().CellSize;
+    const int cs = e.View().CellSize;
     e.SelectTool(kToolSelection);
-    EXPECT_EQ(e.State().Pointer, kPointerFrame);
+    EXPECT_EQ(e.Session().Pointer, kPointerFrame);
     e.MouseDown(kLeftButton, 3 * cs + 2, 2 * cs + 7);
-    EXPECT_EQ(e.State().Band,
+    EXPECT_EQ(e.Session().Band,
               (RubberBand{RubberBandShape::kFrame, 3 * cs, 2 * cs, 3 * cs, 2 * cs}));
     e.MouseMove(kLeftButton, -40, 1 * cs + 3);  // past the left edge: clamped to the canvas
-    EXPECT_EQ(e.State().Band, (RubberBand{RubberBandShape::kFrame, 3 * cs, 2 * cs, 0, cs}));
-    EXPECT_EQ(e.State().lblStr, "03 x 01");
+    EXPECT_EQ(e.Session().Band, (RubberBand{RubberBandShape::kFrame, 3 * cs, 2 * cs, 0, cs}));
+    EXPECT_EQ(e.Session().lblStr, "03 x 01");
     e.MouseUp(kLeftButton, 0, 0);
     // The release orders the corners and frames the selection.
-    EXPECT_EQ(e.State().Band, (RubberBand{RubberBandShape::kFrame, 0, cs, 3 * cs, 2 * cs}));
-    EXPECT_TRUE(e.State().bDrawnSel);
-    EXPECT_EQ(e.State().SelLeft, 0);
-    EXPECT_EQ(e.State().SelRight, 3 * cs);
-    EXPECT_EQ(e.State().SelTop, cs);
-    EXPECT_EQ(e.State().SelBottom, 2 * cs);
+    EXPECT_EQ(e.Session().Band, (RubberBand{RubberBandShape::kFrame, 0, cs, 3 * cs, 2 * cs}));
+    EXPECT_TRUE(e.Session().bDrawnSel);
+    EXPECT_EQ(e.Session().SelLeft, 0);
+    EXPECT_EQ(e.Session().SelRight, 3 * cs);
+    EXPECT_EQ(e.Session().SelTop, cs);
+    EXPECT_EQ(e.Session().SelBottom, 2 * cs);
     // Over the rectangle the pointer becomes the move pointer.
     e.MouseMove(kNoButton, cs, cs + 1);
-    EXPECT_EQ(e.State().Pointer, kPointerMove);
+    EXPECT_EQ(e.Session().Pointer, kPointerMove);
     e.MouseMove(kNoButton, 4 * cs, cs + 1);
-    EXPECT_EQ(e.State().Pointer, kPointerFrame);
+    EXPECT_EQ(e.Session().Pointer, kPointerFrame);
     // Neither the selection tool nor the picker stores a snapshot.
     EXPECT_EQ(e.History().UndoCount(), 1u);
-    EXPECT_FALSE(e.State().EditMenuRequested);
+    EXPECT_FALSE(e.Session().EditMenuRequested);
     e.MouseDown(kRightButton, 10, 10);
     e.MouseUp(kRightButton, 10, 10);
-    EXPECT_TRUE(e.State().EditMenuRequested);
+    EXPECT_TRUE(e.Session().EditMenuRequested);
 }
 
 TEST(ToolSelection, PointersAndLastDrawingTool) {
@@ -384,21 +381,21 @@ TEST(ToolSelection, PointersAndLastDrawingTool) {
                                                 kPointerFrame,  kPointerFrame,  kPointerFrame};
     for (int t = 0; t < kToolCount; ++t) {
         e.SelectTool(t);
-        EXPECT_EQ(e.State().CurTool, t);
-        EXPECT_EQ(e.State().Pointer, expected[t]) << t;
+        EXPECT_EQ(e.Session().CurTool, t);
+        EXPECT_EQ(e.Session().Pointer, expected[t]) << t;
     }
-    EXPECT_EQ(e.State().LastDrawTool, 10);  // the tool left for 11
+    EXPECT_EQ(e.Session().LastDrawTool, 10);  // the tool left for 11
     e.SelectTool(kToolSelection);
     e.SelectTool(kToolEraser);
     e.SelectTool(kToolPicker);
-    EXPECT_EQ(e.State().LastDrawTool, 11);  // selection, eraser and picker are not remembered
+    EXPECT_EQ(e.Session().LastDrawTool, 11);  // selection, eraser and picker are not remembered
     e.SelectTool(12);
     e.SelectTool(-1);
     e.ChooseShape(6);
-    EXPECT_EQ(e.State().CurTool, kToolPicker);
+    EXPECT_EQ(e.Session().CurTool, kToolPicker);
     e.ChooseShape(0);
-    EXPECT_EQ(e.State().CurTool, kToolBox);
-    EXPECT_EQ(e.State().LastDrawTool, 11);  // the chooser does not pass through SelectTool
+    EXPECT_EQ(e.Session().CurTool, kToolBox);
+    EXPECT_EQ(e.Session().LastDrawTool, 11);  // the chooser does not pass through SelectTool
 }
 
 }  // namespace

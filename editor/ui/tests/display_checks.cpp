@@ -75,7 +75,7 @@ class DisplayCheck : public ::testing::Test {
     }
     // A 16 x 16 icon: a red, green and blue band over a transparent corner.
     void PaintPattern() {
-        EditorState& s = m_editor.MutableState();
+        IconPlanes& s = m_editor.Planes();
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
                 if (x < 4 && y < 4) continue;
@@ -123,12 +123,12 @@ TEST_F(DisplayCheck, CopyGoesToOtherProgramsAsPngAndTheirPngsPasteBack) {
         test::WaitFor([] { return QApplication::clipboard()->mimeData()->hasImage(); }, 5000));
     m_window->MnuIconSize_Click(0);
     m_window->Menus().Item(MenuItem::kMnuEditAction5)->trigger();  // paste
-    ASSERT_TRUE(m_editor.State().bFloatingSel);
+    ASSERT_TRUE(m_editor.Session().bFloatingSel);
     m_window->Menus().Item(MenuItem::kMnuEditAction9)->trigger();  // commit
     Screenshot("check-editor-pasted.png");
-    EXPECT_EQ(m_editor.State().PicMask.GetPixel(0, 0), kWhite);  // white keyed
-    EXPECT_EQ(m_editor.State().PicImage.GetPixel(1, 1), Rgb(255, 255, 0));
-    EXPECT_EQ(m_editor.State().PicMask.GetPixel(2, 1), kBlack);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(0, 0), kWhite);  // white keyed
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(1, 1), Rgb(255, 255, 0));
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(2, 1), kBlack);
 }
 
 TEST_F(DisplayCheck, CaptureOfAKnownPatternLandsInTheIconPixelExact) {
@@ -159,7 +159,7 @@ TEST_F(DisplayCheck, CaptureOfAKnownPatternLandsInTheIconPixelExact) {
     });
     m_window->Menus().Item(MenuItem::kMnuFxAction2)->trigger();
     pattern.hide();
-    const EditorState& s = m_editor.State();
+    const IconDocument& s = m_editor.Document();
     ASSERT_TRUE(m_messages.shown.empty()) << m_messages.shown.front().text;
     int wrong = 0;
     for (int y = 0; y < 16; ++y)

@@ -65,10 +65,9 @@ class EffectsWindowTest : public ::testing::Test {
         m_dialogs.answer = true;
         m_window->Commands().SetDialogs({&m_dialogs, &m_dialogs, &m_dialogs, &m_dialogs});
     }
-    const EditorState& State() const { return m_editor.State(); }
     QWidget* Canvas() const { return m_window->PicMain(); }
     QPoint Cell(int cx, int cy) const {
-        const int cs = State().CellSize;
+        const int cs = m_editor.View().CellSize;
         return {cx * cs + cs / 2, cy * cs + cs / 2};
     }
     QAction* Action(MenuItem item) const { return m_window->Menus().Item(item); }
@@ -80,8 +79,8 @@ class EffectsWindowTest : public ::testing::Test {
     // Selects cells from (x0, y0) to (x1, y1) with the selection tool on the canvas.
     void Select(int x0, int y0, int x1, int y1) {
         Click(m_window->BrBt(0), {5, 5});
-        ASSERT_EQ(State().CurTool, kToolSelection);
-        const int cs = State().CellSize;
+        ASSERT_EQ(m_editor.Session().CurTool, kToolSelection);
+        const int cs = m_editor.View().CellSize;
         Press(Canvas(), {x0 * cs + 2, y0 * cs + 2});
         Drag(Canvas(), {(x1 + 1) * cs + 2, (y1 + 1) * cs + 2});
         Release(Canvas(), {(x1 + 1) * cs + 2, (y1 + 1) * cs + 2});
@@ -98,12 +97,12 @@ TEST_F(EffectsWindowTest, SelectCutAndPasteBackThroughTheClipboard) {
     Paint(1, 1);
     QApplication::clipboard()->clear();
     Select(1, 1, 2, 2);
-    ASSERT_TRUE(State().bDrawnSel);
+    ASSERT_TRUE(m_editor.Session().bDrawnSel);
     emit m_window->Menus().EditMenu()->aboutToShow();
     EXPECT_TRUE(Action(MenuItem::kMnuEditAction3)->isEnabled());
     EXPECT_FALSE(Action(MenuItem::kMnuEditAction5)->isEnabled());
     Action(MenuItem::kMnuEditAction3)->trigger();
-    EXPECT_EQ(State().PicMask.GetPixel(1, 1), kWhite);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(1, 1), kWhite);
     // The clipboard holds the picture for other programs and the two planes for the suite.
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
@@ -117,14 +116,14 @@ TEST_F(EffectsWindowTest, SelectCutAndPasteBackThroughTheClipboard) {
     ASSERT_TRUE(Action(MenuItem::kMnuEditAction5)->isEnabled());
     // The toolbar's paste, then a drag of the pasted selection, then a click elsewhere.
     Click(m_window->tBt(5), {4, 10});
-    ASSERT_TRUE(State().bFloatingSel);
+    ASSERT_TRUE(m_editor.Session().bFloatingSel);
     Press(Canvas(), Cell(0, 0));
     Drag(Canvas(), Cell(3, 3));
     Release(Canvas(), Cell(3, 3));
     Click(Canvas(), Cell(10, 10));
-    EXPECT_FALSE(State().HasSelection());
-    EXPECT_EQ(State().PicMask.GetPixel(3, 3), kBlack);
-    EXPECT_EQ(State().PicMask.GetPixel(4, 4), kWhite);  // transparent stays transparent
+    EXPECT_FALSE(m_editor.Session().HasSelection());
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(3, 3), kBlack);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(4, 4), kWhite);  // transparent stays transparent
 }
 
 TEST_F(EffectsWindowTest, ArrowsNudgeASelectionEscapeDropsAPasteAndEnterCommitsIt) {
@@ -134,23 +133,23 @@ TEST_F(EffectsWindowTest, ArrowsNudgeASelectionEscapeDropsAPasteAndEnterCommitsI
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(m_window.get(), Qt::Key_Right);
     QTest::keyClick(m_window.get(), Qt::Key_Down);
-    ASSERT_TRUE(State().bFloatingSel);
-    EXPECT_EQ(State().SelLeft, State().CellSize);
+    ASSERT_TRUE(m_editor.Session().bFloatingSel);
+    EXPECT_EQ(m_editor.Session().SelLeft, m_editor.View().CellSize);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
-    EXPECT_FALSE(State().HasSelection());
-    EXPECT_EQ(State().PicMask.GetPixel(1, 1), kBlack);
-    EXPECT_EQ(State().PicMask.GetPixel(0, 0), kWhite);
-    const Surface before = State().PicMask;
+    EXPECT_FALSE(m_editor.Session().HasSelection());
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(1, 1), kBlack);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(0, 0), kWhite);
+    const Surface before = m_editor.Document().PicMask;
     QTest::keyClick(m_window.get(), Qt::Key_Left);  // nothing selected: nothing moves
-    EXPECT_EQ(State().PicMask, before);
+    EXPECT_EQ(m_editor.Document().PicMask, before);
     QImage black(2, 2, QImage::Format_RGB32);
     black.fill(Qt::black);
     QApplication::clipboard()->setImage(black);
     Action(MenuItem::kMnuEditAction5)->trigger();
-    ASSERT_TRUE(State().bFloatingSel);
+    ASSERT_TRUE(m_editor.Session().bFloatingSel);
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
-    EXPECT_FALSE(State().HasSelection());
-    EXPECT_EQ(State().PicMask, before);
+    EXPECT_FALSE(m_editor.Session().HasSelection());
+    EXPECT_EQ(m_editor.Document().PicMask, before);
 }
 
 TEST_F(EffectsWindowTest, APictureFromAnotherProgramIsWhiteKeyedOrMaskedByItsAlpha) {
@@ -160,8 +159,8 @@ TEST_F(EffectsWindowTest, APictureFromAnotherProgramIsWhiteKeyedOrMaskedByItsAlp
     QApplication::clipboard()->setImage(plain);
     Action(MenuItem::kMnuEditAction5)->trigger();
     Action(MenuItem::kMnuEditAction9)->trigger();
-    EXPECT_EQ(State().PicMask.GetPixel(0, 0), kWhite);
-    EXPECT_EQ(State().PicImage.GetPixel(1, 0), kRed);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(1, 0), kRed);
 
     QImage alpha(2, 1, QImage::Format_ARGB32);
     alpha.setPixel(0, 0, qRgba(255, 255, 255, 255));  // opaque white stays
@@ -183,17 +182,17 @@ TEST_F(EffectsWindowTest, EveryEffectRunsFromItsMenu) {
     };
     for (const MenuItem item : cases) {
         m_window->Menus().Item(MenuItem::kMnuIconSize0)->trigger();
-        ASSERT_FALSE(State().bDirty);
-        m_editor.MutableState().ToolColor[0] = static_cast<std::int32_t>(kRed);
+        ASSERT_FALSE(m_editor.Document().bDirty);
+        m_editor.EditSession().ToolColor[0] = static_cast<std::int32_t>(kRed);
         Paint(1, 0);
         Paint(3, 1);
-        const Surface before = State().PicImage;
-        const Surface mask = State().PicMask;
+        const Surface before = m_editor.Document().PicImage;
+        const Surface mask = m_editor.Document().PicMask;
         const std::size_t steps = m_editor.History().UndoCount();
         Action(item)->trigger();
         // Add Text leaves a floating selection; its commit stores the step.
         m_editor.CommitSelection();
-        EXPECT_TRUE(State().PicImage != before || State().PicMask != mask)
+        EXPECT_TRUE(m_editor.Document().PicImage != before || m_editor.Document().PicMask != mask)
             << static_cast<int>(item);
         EXPECT_EQ(m_editor.History().UndoCount(), steps + 1) << static_cast<int>(item);
     }
@@ -208,7 +207,7 @@ TEST_F(EffectsWindowTest, CancelledDialogsChangeNothing) {
                           MenuItem::kMnuColorAction4, MenuItem::kMnuFxAction2}) {
         Action(item)->trigger();
         EXPECT_EQ(m_editor.History().UndoCount(), steps) << static_cast<int>(item);
-        EXPECT_FALSE(State().HasSelection()) << static_cast<int>(item);
+        EXPECT_FALSE(m_editor.Session().HasSelection()) << static_cast<int>(item);
     }
 }
 
@@ -219,10 +218,10 @@ TEST_F(EffectsWindowTest, ReflectFollowsTheSelectionsWidthOnMenuAndToolbar) {
     emit image->aboutToShow();
     EXPECT_FALSE(Action(MenuItem::kMnuImageAction6)->isEnabled());
     EXPECT_TRUE(Action(MenuItem::kMnuImageAction8)->isEnabled());
-    const Surface before = State().PicImage;
+    const Surface before = m_editor.Document().PicImage;
     Click(m_window->tBt(10), {4, 10});  // tagged "Reflect from Right"
-    EXPECT_EQ(State().PicImage, before);
-    EXPECT_TRUE(State().bDrawnSel);
+    EXPECT_EQ(m_editor.Document().PicImage, before);
+    EXPECT_TRUE(m_editor.Session().bDrawnSel);
 }
 
 TEST_F(EffectsWindowTest, PrintsToAPdfAndReportsAPrintThatCannotStart) {

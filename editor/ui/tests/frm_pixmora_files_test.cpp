@@ -91,14 +91,13 @@ class WiredWindowTest : public ::testing::Test {
         m_window->FinishStartUp(commandLine);
     }
 
-    const EditorState& State() const { return m_editor.State(); }
     QAction* Action(MenuItem item) const { return m_window->Menus().Item(item); }
     std::filesystem::path Write(const std::string& name, const Bytes& bytes) {
         test::WriteAll(m_dir / name, bytes);
         return m_dir / name;
     }
     QPoint Cell(int cx, int cy) const {
-        const int cs = State().CellSize;
+        const int cs = m_editor.View().CellSize;
         return {cx * cs + cs / 2, cy * cs + cs / 2};
     }
     // The canvas is enabled again 250 ms after an open.
@@ -152,8 +151,8 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     EXPECT_TRUE(m_script.Done());
     EXPECT_EQ(m_script.unexpected, 0);
 
-    EXPECT_EQ(State().IconSize(), 32);
-    EXPECT_TRUE(State().bFromTierset);
+    EXPECT_EQ(m_editor.Document().IconSize(), 32);
+    EXPECT_TRUE(m_editor.Document().bFromTierset);
     EXPECT_EQ(m_window->windowTitle(), "Pixwright - set.ico");
     EXPECT_EQ(m_window->FilePanel()->text(), "set.ico");
     EXPECT_TRUE(Action(MenuItem::kMnuMulti)->isEnabled());
@@ -165,9 +164,9 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     WaitForCanvas();
 
     Click(m_window->PicMain(), Cell(5, 6));
-    ASSERT_TRUE(State().bDirty);
+    ASSERT_TRUE(m_editor.Document().bDirty);
     Action(MenuItem::kMnuSave)->trigger();
-    EXPECT_FALSE(State().bDirty);
+    EXPECT_FALSE(m_editor.Document().bDirty);
     EXPECT_EQ(m_window->StatePanel()->text(), "Saved");
     EXPECT_TRUE(Shown().empty());
 
@@ -183,7 +182,7 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     EXPECT_EQ(codec.DecodedColor->Width(), 32);
     EXPECT_EQ(codec.DecodedMask->GetPixel(5, 6), kBlack);
     EXPECT_EQ(codec.DecodedColor->GetPixel(5, 6), kBlack);
-    EXPECT_EQ(codec.DecodedMask->GetPixel(0, 0), State().PicMask.GetPixel(0, 0));
+    EXPECT_EQ(codec.DecodedMask->GetPixel(0, 0), m_editor.Document().PicMask.GetPixel(0, 0));
 }
 
 TEST_F(WiredWindowTest, SaveButtonWithAChosenDepthSavesAsOnceThenSaves) {
@@ -211,7 +210,7 @@ TEST_F(WiredWindowTest, SaveButtonWithAChosenDepthSavesAsOnceThenSaves) {
     // A plain click on the save button writes the same file again, without a dialog.
     Click(m_window->PicMain(), Cell(2, 2));
     Click(m_window->tBt(2), {4, m_window->tBt(2)->height() / 2});
-    EXPECT_FALSE(State().bDirty);
+    EXPECT_FALSE(m_editor.Document().bDirty);
     EXPECT_EQ(m_script.unexpected, 0);
 }
 
@@ -232,8 +231,8 @@ TEST_F(WiredWindowTest, RecentFilesComeFromTheStoreOpenAndGoBackAtQuit) {
     EXPECT_FALSE(Action(MenuItem::kMnuRecent2)->isVisible());
 
     Action(MenuItem::kMnuRecent1)->trigger();
-    EXPECT_EQ(State().CurFile, one.string());
-    EXPECT_EQ(State().IconSize(), 16);
+    EXPECT_EQ(m_editor.Document().CurFile, one.string());
+    EXPECT_EQ(m_editor.Document().IconSize(), 16);
     EXPECT_FALSE(Action(MenuItem::kMnuMulti)->isEnabled())
         << "a single-image file has no other images";
 
@@ -261,14 +260,14 @@ TEST_F(WiredWindowTest, ADroppedFileOpensAndANonIconIsRefused) {
         EXPECT_TRUE(dropped.isAccepted());
     };
     drop(one);
-    ASSERT_TRUE(WaitFor([this] { return !State().CurFile.empty(); }));
-    EXPECT_EQ(State().IconSize(), 48);
+    ASSERT_TRUE(WaitFor([this] { return !m_editor.Document().CurFile.empty(); }));
+    EXPECT_EQ(m_editor.Document().IconSize(), 48);
     EXPECT_EQ(m_window->windowTitle(), "Pixwright - dropped.ico");
 
     drop(text);
     ASSERT_TRUE(WaitFor([this] { return !m_messages.shown.empty(); }));
     EXPECT_EQ(Shown(), std::vector<std::string>{"Not an icon\n\n" + text.string()});
-    EXPECT_EQ(State().CurFile, one.string());
+    EXPECT_EQ(m_editor.Document().CurFile, one.string());
 }
 
 TEST_F(WiredWindowTest, CommandLineOpensAnIconInAnyCaseAndRefusesOtherFiles) {
@@ -277,9 +276,9 @@ TEST_F(WiredWindowTest, CommandLineOpensAnIconInAnyCaseAndRefusesOtherFiles) {
     m_window->HandleCommandLine((m_dir / "picture.bmp").string());
     ASSERT_EQ(Shown(), std::vector<std::string>{"Only icons"});
     EXPECT_EQ(m_messages.shown[0].title, "Pixwright");
-    EXPECT_TRUE(State().CurFile.empty());
+    EXPECT_TRUE(m_editor.Document().CurFile.empty());
     m_window->HandleCommandLine(upper.string());
-    EXPECT_EQ(State().CurFile, upper.string());
+    EXPECT_EQ(m_editor.Document().CurFile, upper.string());
     EXPECT_EQ(m_window->FilePanel()->text(), "UPPER.ICO");
 }
 
@@ -289,8 +288,8 @@ TEST_F(WiredWindowTest, CommandLineIconStartsWithSwatchZeroOnTheLeftButton) {
     std::ofstream(m_dir / "pal.idx", std::ios::binary) << " 255 \r\n";  // swatch 0: red
     const auto icon = Write("face.ico", IconOf(16, 2));
     Start(icon.string());
-    EXPECT_EQ(State().CurFile, icon.string());
-    EXPECT_EQ(State().ToolColor[0], 255);
+    EXPECT_EQ(m_editor.Document().CurFile, icon.string());
+    EXPECT_EQ(m_editor.Session().ToolColor[0], 255);
     EXPECT_TRUE(m_window->Frame1()->Swatch(0)->Pressed());
     EXPECT_EQ(m_window->StatePanel()->text(), "Saved");
 }
@@ -341,14 +340,14 @@ TEST_F(WiredWindowTest, QuittingAsksAboutAChangedDocument) {
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown[0].text, "Save changes to Untitled.ico?");
     EXPECT_EQ(m_messages.shown[0].title, "Pixwright");
-    EXPECT_TRUE(State().bDirty);
+    EXPECT_TRUE(m_editor.Document().bDirty);
     // Yes with no name given stays.
     m_messages.answer = MessageAnswer::kYes;
     m_script.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(m_window->close());
     m_messages.answer = MessageAnswer::kNo;
     EXPECT_TRUE(m_window->close());
-    EXPECT_FALSE(State().bDirty);
+    EXPECT_FALSE(m_editor.Document().bDirty);
 }
 
 TEST_F(WiredWindowTest, NewIconOfAChangedDocumentCanBeRefused) {
@@ -356,9 +355,9 @@ TEST_F(WiredWindowTest, NewIconOfAChangedDocumentCanBeRefused) {
     Click(m_window->PicMain(), Cell(2, 2));
     m_messages.answer = MessageAnswer::kCancel;
     Action(MenuItem::kMnuIconSize2)->trigger();
-    EXPECT_EQ(State().IconSize(), 32);
-    EXPECT_EQ(State().PicMask.GetPixel(2, 2), kBlack);
-    EXPECT_EQ(State().PicImage.GetPixel(2, 2), kBlack);
+    EXPECT_EQ(m_editor.Document().IconSize(), 32);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(2, 2), kBlack);
+    EXPECT_EQ(m_editor.Document().PicImage.GetPixel(2, 2), kBlack);
 }
 
 TEST_F(WiredWindowTest, QuittingAChangedDocumentAsksAndYesSavesUnderANewName) {
@@ -373,7 +372,7 @@ TEST_F(WiredWindowTest, QuittingAChangedDocumentAsksAndYesSavesUnderANewName) {
     m_messages.answer = MessageAnswer::kYes;
     m_script.Then<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(m_window->close());
-    EXPECT_TRUE(State().bDirty);
+    EXPECT_TRUE(m_editor.Document().bDirty);
 
     const auto target = m_dir / "kept.ico";
     ChooseFile(target, "Save Icon As");

@@ -49,7 +49,6 @@ class PixmoraKeysTest : public ::testing::Test {
         QApplication::setActiveWindow(m_window.get());
     }
 
-    const EditorState& State() const { return m_editor.State(); }
     PalettePanelView* Panel() const { return m_window->Frame1(); }
     static QWidget* Focused() { return QApplication::focusWidget(); }
 
@@ -73,7 +72,7 @@ class PixmoraKeysTest : public ::testing::Test {
     void ClickMainPartOfEraser() {
         UniBut* eraser = m_window->BrBt(2);
         test::Click(eraser, {4, eraser->height() / 2});
-        ASSERT_EQ(State().CurTool, kToolEraser);
+        ASSERT_EQ(m_editor.Session().CurTool, kToolEraser);
     }
 
     test::TestLanguage m_language{"128=Untitled\n"};
@@ -128,12 +127,12 @@ TEST_F(PixmoraKeysTest, AltDownOpensTheShapeChooserWhereTheArrowsAndEnterChoose)
     ASSERT_NE(m_window->OpenChooser(), nullptr);
     Type(Qt::Key_Escape);
     EXPECT_TRUE(test::WaitFor([this] { return m_window->OpenChooser() == nullptr; }));
-    EXPECT_EQ(State().CurTool, kToolPencil);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolPencil);
     Type(Qt::Key_Down, Qt::AltModifier);
     // Past the last row (5) the frame stays on it; one up is row 4, the filled ellipse.
     TypeAll(std::vector<Key>(7, Key{Qt::Key_Down}));
     TypeAll({{Qt::Key_Up}, {Qt::Key_Return}});
-    EXPECT_EQ(State().CurTool, kToolFilledEllipse);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolFilledEllipse);
     EXPECT_TRUE(m_window->BrBt(6)->value());
     EXPECT_TRUE(test::WaitFor([this] { return m_window->OpenChooser() == nullptr; }));
     EXPECT_EQ(Focused(), m_window->BrBt(6)) << "the focus comes back to the shape button";
@@ -149,7 +148,7 @@ TEST_F(PixmoraKeysTest, F6ReachesTheCommandToolbarAndItsChoosers) {
     Type(Qt::Key_Down, Qt::AltModifier);
     ASSERT_NE(m_window->OpenChooser(), nullptr);
     TypeAll({{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}});
-    EXPECT_EQ(State().IconSize(), 48);
+    EXPECT_EQ(m_editor.Document().IconSize(), 48);
     EXPECT_TRUE(test::WaitFor([this] { return m_window->OpenChooser() == nullptr; }));
     m_window->ToolbarKeys()->Enter(Qt::TabFocusReason);
     Type(Qt::Key_Right);
@@ -169,28 +168,29 @@ TEST_F(PixmoraKeysTest, TheGreyRampIsBelowTheSwatches) {
     TypeAll(std::vector<Key>(10, Key{Qt::Key_Down}));
     Type(Qt::Key_Space, Qt::ShiftModifier);
     const auto grey = static_cast<std::uint8_t>(GreyLevel(10));
-    EXPECT_EQ(State().ToolColor[1], static_cast<std::int32_t>(Rgb(grey, grey, grey)));
+    EXPECT_EQ(m_editor.Session().ToolColor[1], static_cast<std::int32_t>(Rgb(grey, grey, grey)));
     TypeAll(std::vector<Key>(11, Key{Qt::Key_Up}));
     EXPECT_EQ(Focused(), Panel()->Swatch(20));
 }
 
 TEST_F(PixmoraKeysTest, KeysOnThePaletteDoNotMoveASelectionButOnTheCanvasTheyDo) {
     m_window->Menus().Item(MenuItem::kMnuEditAction10)->trigger();  // Select All
-    ASSERT_TRUE(State().bDrawnSel);
+    ASSERT_TRUE(m_editor.Session().bDrawnSel);
     TabTo(Panel()->Swatch(0));
     TypeAll({{Qt::Key_Down}, {Qt::Key_Right}, {Qt::Key_Return}});
-    EXPECT_FALSE(State().bFloatingSel);
-    EXPECT_EQ(State().SelLeft, 0);
-    EXPECT_EQ(State().ToolColor[0], m_editor.Palette().Swatches()[22]);
+    EXPECT_FALSE(m_editor.Session().bFloatingSel);
+    EXPECT_EQ(m_editor.Session().SelLeft, 0);
+    EXPECT_EQ(m_editor.Session().ToolColor[0], m_editor.Palette().Swatches()[22]);
     TabTo(m_window->PicMain());
     Type(Qt::Key_Right);
-    EXPECT_TRUE(State().bFloatingSel);
-    EXPECT_EQ(State().SelLeft, State().CellSize);
+    EXPECT_TRUE(m_editor.Session().bFloatingSel);
+    EXPECT_EQ(m_editor.Session().SelLeft, m_editor.View().CellSize);
 }
 
 TEST_F(PixmoraKeysTest, OnTheCanvasTheArrowsMoveTheKeyCellAndSpaceClicksIt) {
     auto opaque = [this](int x, int y, Color c) {
-        return State().PicMask.GetPixel(x, y) == kBlack && State().PicImage.GetPixel(x, y) == c;
+        return m_editor.Document().PicMask.GetPixel(x, y) == kBlack &&
+               m_editor.Document().PicImage.GetPixel(x, y) == c;
     };
     ASSERT_EQ(Focused(), m_window->PicMain());
     // The edge holds the cell at (0, 0); then two right and one down.
@@ -202,12 +202,12 @@ TEST_F(PixmoraKeysTest, OnTheCanvasTheArrowsMoveTheKeyCellAndSpaceClicksIt) {
              {Qt::Key_Space}});
     EXPECT_EQ(m_window->PicMain()->KeyCell(), QPoint(2, 1));
     EXPECT_TRUE(opaque(2, 1, kBlack));
-    EXPECT_EQ(State().PicMask.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(0, 0), kWhite);
     TypeAll({{Qt::Key_Down}, {Qt::Key_Space, Qt::ShiftModifier}});
     EXPECT_TRUE(opaque(2, 2, kWhite)) << "Shift+Space paints with the right button's colour";
     // Each key click is one undo step, like a click of the mouse.
     m_window->Menus().Item(MenuItem::kMnuEditAction0)->trigger();
-    EXPECT_EQ(State().PicMask.GetPixel(2, 2), kWhite);
+    EXPECT_EQ(m_editor.Document().PicMask.GetPixel(2, 2), kWhite);
     EXPECT_TRUE(opaque(2, 1, kBlack));
     // A smaller icon keeps the cell inside it.
     TypeAll(std::vector<Key>(40, Key{Qt::Key_Right}));
@@ -270,14 +270,14 @@ TEST_P(PixmoraKeyTable, ArrowsMoveAndSpaceOrEnterPicks) {
     QWidget* expected =
         c.palette ? static_cast<QWidget*>(Panel()->Swatch(c.focused)) : m_window->BrBt(c.focused);
     EXPECT_EQ(Focused(), expected);
-    EXPECT_EQ(State().CurTool, c.tool);
+    EXPECT_EQ(m_editor.Session().CurTool, c.tool);
     // The colour boxes show what the buttons paint with.
     if (c.left) {
-        EXPECT_EQ(State().ToolColor[0], *c.left);
+        EXPECT_EQ(m_editor.Session().ToolColor[0], *c.left);
         EXPECT_EQ(m_window->PicLeft()->Box(), ColorBox::Plain(static_cast<Color>(*c.left)));
     }
     if (c.right) {
-        EXPECT_EQ(State().ToolColor[1], *c.right);
+        EXPECT_EQ(m_editor.Session().ToolColor[1], *c.right);
         if (*c.right >= 0) {
             EXPECT_EQ(m_window->PicRight()->Box(), ColorBox::Plain(static_cast<Color>(*c.right)));
         }

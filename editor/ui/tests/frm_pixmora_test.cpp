@@ -46,19 +46,19 @@ class PixmoraWindowTest : public ::testing::Test {
         m_window->FinishStartUp({});
     }
 
-    const EditorState& State() const { return m_editor.State(); }
     QWidget* Canvas() const { return m_window->PicMain(); }
     // The centre of icon cell (cx, cy) in canvas pixels.
     QPoint Cell(int cx, int cy) const {
-        const int cs = State().CellSize;
+        const int cs = m_editor.View().CellSize;
         return {cx * cs + cs / 2, cy * cs + cs / 2};
     }
     bool Opaque(int x, int y, Color c) const {
-        return State().PicMask.GetPixel(x, y) == kBlack && State().PicImage.GetPixel(x, y) == c;
+        return m_editor.Document().PicMask.GetPixel(x, y) == kBlack &&
+               m_editor.Document().PicImage.GetPixel(x, y) == c;
     }
     bool Transparent(int x, int y) const {
-        return State().PicMask.GetPixel(x, y) == kWhite &&
-               State().PicImage.GetPixel(x, y) == kBlack;
+        return m_editor.Document().PicMask.GetPixel(x, y) == kWhite &&
+               m_editor.Document().PicImage.GetPixel(x, y) == kBlack;
     }
     // A press on the drop-down arrow part of a toolbar or tool-panel button.
     static void PressArrow(QWidget* button) {
@@ -83,13 +83,13 @@ class PixmoraWindowTest : public ::testing::Test {
 };
 
 TEST_F(PixmoraWindowTest, StartsWithANewIconThePencilAndSwatchZero) {
-    EXPECT_EQ(State().IconSize(), 32);
-    EXPECT_EQ(State().CurTool, kToolPencil);
+    EXPECT_EQ(m_editor.Document().IconSize(), 32);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolPencil);
     EXPECT_TRUE(m_window->BrBt(1)->value());
     EXPECT_FALSE(m_window->BrBt(0)->value());
     EXPECT_EQ(m_editor.Palette().SelSwatch(), 0);
     EXPECT_TRUE(m_window->Frame1()->Swatch(0)->Pressed());
-    EXPECT_EQ(State().ToolColor[0], 0);
+    EXPECT_EQ(m_editor.Session().ToolColor[0], 0);
     EXPECT_EQ(m_window->windowTitle(), "Pixwright - Untitled");
     EXPECT_EQ(m_window->FilePanel()->text(), "Sans titre");
     EXPECT_EQ(m_window->PicMain()->pos(), FrmPixmora::kCanvasWithRulers);
@@ -98,7 +98,7 @@ TEST_F(PixmoraWindowTest, StartsWithANewIconThePencilAndSwatchZero) {
 
 TEST_F(PixmoraWindowTest, PaintsOnTheCanvasAndUndoesFromTheToolbar) {
     m_window->Menus().Item(MenuItem::kMnuIconSize0)->trigger();
-    ASSERT_EQ(State().IconSize(), 16);
+    ASSERT_EQ(m_editor.Document().IconSize(), 16);
     // One click paints one cell; a stroke paints the cells it passes.
     Click(Canvas(), Cell(1, 1));
     Press(Canvas(), Cell(3, 2));
@@ -108,10 +108,10 @@ TEST_F(PixmoraWindowTest, PaintsOnTheCanvasAndUndoesFromTheToolbar) {
     EXPECT_TRUE(Opaque(1, 1, kBlack));
     EXPECT_TRUE(Opaque(3, 2, kBlack) && Opaque(4, 2, kBlack) && Opaque(5, 2, kBlack));
     EXPECT_TRUE(Transparent(2, 1));
-    EXPECT_TRUE(State().bDirty);
+    EXPECT_TRUE(m_editor.Document().bDirty);
     EXPECT_EQ(m_window->StatePanel()->text(), "Modifie");
     // The canvas shows the painted cell.
-    EXPECT_EQ(State().PicMain.GetPixel(Cell(1, 1).x(), Cell(1, 1).y()), kBlack);
+    EXPECT_EQ(m_editor.View().PicMain.GetPixel(Cell(1, 1).x(), Cell(1, 1).y()), kBlack);
 
     ClickMainPart(m_window->tBt(6));
     EXPECT_TRUE(Transparent(3, 2) && Transparent(5, 2));
@@ -132,17 +132,17 @@ TEST_F(PixmoraWindowTest, PaintsOnTheCanvasAndUndoesFromTheToolbar) {
 
 TEST_F(PixmoraWindowTest, ChoosesToolsFromThePanel) {
     ClickMainPart(m_window->BrBt(2));
-    EXPECT_EQ(State().CurTool, kToolEraser);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolEraser);
     EXPECT_TRUE(m_window->BrBt(2)->value());
     EXPECT_FALSE(m_window->BrBt(1)->value());
     ClickMainPart(m_window->BrBt(4));
-    EXPECT_EQ(State().CurTool, kToolFill);
-    EXPECT_EQ(State().Pointer, kPointerFill);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolFill);
+    EXPECT_EQ(m_editor.Session().Pointer, kPointerFill);
     // The fill paints the whole transparent icon.
     Click(Canvas(), Cell(0, 0));
     EXPECT_TRUE(Opaque(31, 31, kBlack));
     ClickMainPart(m_window->BrBt(6));
-    EXPECT_EQ(State().CurTool, kToolBox);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolBox);
 }
 
 TEST_F(PixmoraWindowTest, ShapeChooserSetsTheToolAndThePickerReturnsToIt) {
@@ -152,9 +152,10 @@ TEST_F(PixmoraWindowTest, ShapeChooserSetsTheToolAndThePickerReturnsToIt) {
     EXPECT_EQ(chooser->Id(), ChooserId::kFrmRectMenu);
     EXPECT_EQ(chooser->Rows().value(1), "Solid box");
     Release(m_window->BrBt(6), {m_window->BrBt(6)->width() - 4, 5});
-    EXPECT_EQ(State().CurTool, kToolPencil) << "the release on the arrow chooses nothing";
+    EXPECT_EQ(m_editor.Session().CurTool, kToolPencil)
+        << "the release on the arrow chooses nothing";
     ChooseRow(4);
-    EXPECT_EQ(State().CurTool, kToolFilledEllipse);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolFilledEllipse);
     EXPECT_EQ(m_window->BrBt(6)->Ind(), 11);
     EXPECT_TRUE(m_window->BrBt(6)->value());
     EXPECT_EQ(m_window->OpenChooser(), nullptr);
@@ -162,15 +163,15 @@ TEST_F(PixmoraWindowTest, ShapeChooserSetsTheToolAndThePickerReturnsToIt) {
     // Drag a filled ellipse over cells 2..5, then pick a colour: the ellipse tool comes back.
     Press(Canvas(), Cell(2, 2));
     Drag(Canvas(), Cell(5, 5));
-    EXPECT_TRUE(State().Band.IsVisible());
+    EXPECT_TRUE(m_editor.Session().Band.IsVisible());
     Release(Canvas(), Cell(5, 5));
     EXPECT_TRUE(Opaque(3, 3, kBlack));
     EXPECT_TRUE(Transparent(1, 1));
     ClickMainPart(m_window->BrBt(3));
-    EXPECT_EQ(State().CurTool, kToolPicker);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolPicker);
     Click(Canvas(), Cell(0, 0), Qt::RightButton);
-    EXPECT_EQ(State().ToolColor[1], kTransparentColor);
-    EXPECT_EQ(State().CurTool, kToolFilledEllipse);
+    EXPECT_EQ(m_editor.Session().ToolColor[1], kTransparentColor);
+    EXPECT_EQ(m_editor.Session().CurTool, kToolFilledEllipse);
     EXPECT_TRUE(m_window->BrBt(6)->value());
     EXPECT_FALSE(m_window->BrBt(3)->value());
 }
@@ -179,7 +180,7 @@ TEST_F(PixmoraWindowTest, SwatchesSetTheButtonColours) {
     PalettePanelView* panel = m_window->Frame1();
     Press(panel->Swatch(9), {5, 5}, Qt::RightButton);
     Release(panel->Swatch(9), {5, 5}, Qt::RightButton);
-    EXPECT_EQ(State().ToolColor[1], static_cast<std::int32_t>(kRed));
+    EXPECT_EQ(m_editor.Session().ToolColor[1], static_cast<std::int32_t>(kRed));
     EXPECT_EQ(m_window->PicRight()->Box(), ColorBox::Plain(kRed));
     EXPECT_EQ(m_editor.Palette().SelSwatch(), 9);
     EXPECT_FALSE(panel->Swatch(0)->Pressed());
@@ -198,13 +199,13 @@ TEST_F(PixmoraWindowTest, SwatchesSetTheButtonColours) {
 
     // The transparent swatch with the left button, then the grey ramp with the right one.
     Press(panel->Swatch(kTransparentSwatch), {5, 5});
-    EXPECT_EQ(State().ToolColor[0], kTransparentColor);
+    EXPECT_EQ(m_editor.Session().ToolColor[0], kTransparentColor);
     EXPECT_EQ(panel->width(), 20) << "a swatch press collapses the panel";
     QWidget* ramp = panel->GreyRamp();
     Press(ramp, {10, 0}, Qt::RightButton);
     Drag(ramp, {10, 200}, Qt::RightButton);
     Release(ramp, {10, 200}, Qt::RightButton);
-    EXPECT_EQ(State().ToolColor[1], static_cast<std::int32_t>(Rgb(252, 252, 252)));
+    EXPECT_EQ(m_editor.Session().ToolColor[1], static_cast<std::int32_t>(Rgb(252, 252, 252)));
 }
 
 TEST_F(PixmoraWindowTest, SizeChooserMakesANewIconAndTheButtonRepeatsIt) {
@@ -212,12 +213,12 @@ TEST_F(PixmoraWindowTest, SizeChooserMakesANewIconAndTheButtonRepeatsIt) {
     ASSERT_NE(m_window->OpenChooser(), nullptr);
     EXPECT_EQ(m_window->OpenChooser()->Id(), ChooserId::kFrmCh4);
     ChooseRow(2);
-    EXPECT_EQ(State().IconSize(), 48);
-    EXPECT_EQ(State().CellSize, 10);
+    EXPECT_EQ(m_editor.Document().IconSize(), 48);
+    EXPECT_EQ(m_editor.View().CellSize, 10);
     EXPECT_EQ(m_window->Tag(0), "2");
     m_window->MnuIconSize_Click(0);
     ClickMainPart(m_window->tBt(0));
-    EXPECT_EQ(State().IconSize(), 48);
+    EXPECT_EQ(m_editor.Document().IconSize(), 48);
 }
 
 TEST_F(PixmoraWindowTest, ChoosersKeepTheirChoiceOnTheirButton) {
@@ -226,13 +227,13 @@ TEST_F(PixmoraWindowTest, ChoosersKeepTheirChoiceOnTheirButton) {
     PressArrow(m_window->tBt(2));
     ChooseRow(2);
     EXPECT_EQ(m_window->Tag(2), "2");
-    EXPECT_FALSE(State().bDirty);
+    EXPECT_FALSE(m_editor.Document().bDirty);
     // The rotate chooser: picture and tag follow the choice, and the choice runs.
     PressArrow(m_window->tBt(9));
     ChooseRow(1);
     EXPECT_EQ(m_window->tBt(9)->Ind(), 27);
     EXPECT_EQ(m_window->Tag(9), "4");
-    EXPECT_TRUE(State().bDirty);
+    EXPECT_TRUE(m_editor.Document().bDirty);
 }
 
 TEST_F(PixmoraWindowTest, CaptionsComeFromTheLanguageFileOnEveryActivation) {
