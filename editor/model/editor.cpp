@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "codec/image_format.h"
 #include "common/coordinates.h"
 #include "editor/model/canvas.h"
 #include "editor/model/plane_ink.h"
@@ -31,7 +30,8 @@ bool IsDrawingButton(int button) {
 }
 
 constexpr int kIconSizes[3] = {16, 32, 48};
-constexpr int kCellSizes[3] = {30, 15, 10};
+// The zoom steps, in canvas pixels per icon pixel.
+constexpr int kZoomSteps[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 16, 20, 24, 30, 40, 48, 60};
 
 }  // namespace
 
@@ -55,6 +55,11 @@ void Editor::PressStartSwatch() {
 
 bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     if (sizeIndex < 0 || sizeIndex > 2) return false;
+    return NewIcon(kIconSizes[sizeIndex], sizing);
+}
+
+bool Editor::NewIcon(int size, Sizing sizing) {
+    if (size < 1 || size > kMaxIconSize) return false;
     CommitSelection();
     if (m_document.bDirty && m_saveQuestion != nullptr && !m_saveQuestion->QuerySave())
         return false;
@@ -71,13 +76,13 @@ bool Editor::MnuIconSize_Click(int sizeIndex, Sizing sizing) {
     m_session.Stroke = {};
     m_session.Band = {};
 
-    const int n = kIconSizes[sizeIndex];
-    m_view.CellSize = kCellSizes[sizeIndex];
+    const int n = size;
     m_view.MaxCoord = n - 1;
     m_view.PicIcon = Surface(n, n, kPreviewBack);
     m_document.PicMask = Surface(n, n, kWhite, /*monochrome=*/true);
     m_document.PicImage = Surface(n, n, kBlack);
     m_session.Pens = SurfacePens{};
+    SizeCanvas(DefaultCellSize(n));
 
     DrawCellBackground(m_view.PicMainCopy, m_view.CellSize, m_session.Pens.canvas);
     ShowCanvas(m_view.PicMain, m_view.PicMainCopy, m_view.CellSize);
@@ -102,9 +107,9 @@ void Editor::MarkSaved() {
 }
 
 bool Editor::TakeOpenedPlanes(const Surface& mask, const Surface& image) {
-    const int index = SizeStep(image.Width());
-    if (index < 0 || mask.Width() != image.Width() || mask.Height() != image.Height()) return false;
-    if (!MnuIconSize_Click(index, Sizing::kForOpen)) return false;
+    const int n = image.Width();
+    if (n != image.Height() || mask.Width() != n || mask.Height() != n) return false;
+    if (!NewIcon(n, Sizing::kForOpen)) return false;
     // The planes keep their own kinds: the mask stays monochrome.
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
@@ -116,6 +121,48 @@ bool Editor::TakeOpenedPlanes(const Surface& mask, const Surface& image) {
     // Opening is not a change.
     m_document.bDirty = false;
     return true;
+}
+
+void Editor::SizeCanvas(int cellSize) {
+    const int n = m_view.MaxCoord + 1;
+    m_view.CellSize = std::clamp(cellSize, 1, std::max(1, kMaxCanvasExtent / n));
+    const int size = m_view.Extent() + 1;
+    if (m_view.PicMain.Width() != size) {
+        m_view.PicMain = Surface(size, size, kSystemWindowColor);
+        m_view.PicMainCopy = Surface(size, size, kWhite);
+    }
+}
+
+bool Editor::SetCellSize(int cellSize) {
+    const int n = m_view.MaxCoord + 1;
+    const int wanted = std::clamp(cellSize, 1, std::max(1, kMaxCanvasExtent / n));
+    if (wanted == m_view.CellSize) return false;
+    // The selection and a stroke are held in canvas pixels of the old zoom.
+    CommitSelection();
+    m_session.Stroke = {};
+    m_session.Band = {};
+    SizeCanvas(wanted);
+    DisplayResults();
+    return true;
+}
+
+bool Editor::ZoomIn() {
+    for (int step : kZoomSteps) {
+        if (step > m_view.CellSize) return SetCellSize(step);
+    }
+    return false;
+}
+
+bool Editor::ZoomOut() {
+    int smaller = m_view.CellSize;
+    for (int step : kZoomSteps) {
+        if (step < m_view.CellSize) smaller = step;
+    }
+    return SetCellSize(smaller);
+}
+
+bool Editor::ZoomToFit() {
+    return SetCellSize(DefaultCellSize(m_view.MaxCoord + 1));
 }
 
 void Editor::ResetToolColors() {
@@ -291,8 +338,10 @@ void Editor::FinishShape(int button) {
 }
 
 void Editor::PaintCell(int x, int y) {
-    if (x < 1 || x > kCanvasExtent - 1 || y < 1 || y > kCanvasExtent - 1) return;
     const int cs = m_view.CellSize;
+    const int inset = CellInset(cs);
+    const int extent = m_view.Extent();
+    if (x < inset || x > extent - 1 || y < inset || y > extent - 1) return;
     const int cx = x / cs;
     const int cy = y / cs;
     int sx = x;
@@ -300,7 +349,11 @@ void Editor::PaintCell(int x, int y) {
     SnapToCell(sx, sy, cs);
     const bool transparent = m_session.Pens.mask == kWhite;
     for (Surface* canvas : {&m_view.PicMain, &m_view.PicMainCopy}) {
-        if (transparent) {
+        if (inset == 0) {
+            // Cells too small for the grid are all colour, and white where transparent.
+            FillBox(*canvas, sx, sy, sx + cs - 1, sy + cs - 1,
+                    transparent ? kWhite : m_session.Pens.canvas);
+        } else if (transparent) {
             // The cell then looks exactly like an empty cell of DrawCellBackground.
             const Color back = canvas == &m_view.PicMain ? kSystemWindowColor : kWhite;
             CopyHatch(*canvas, sx + 1, sy + 1, cs - 1, cs - 1, m_session.Pens.canvas, back);
@@ -345,7 +398,9 @@ void Editor::PaintCellsAlong(int x0, int y0, int x1, int y1) {
 }
 
 void Editor::PickCell(int x, int y, int button) {
-    if (x < 1 || x > kCanvasExtent - 1 || y < 1 || y > kCanvasExtent - 1) return;
+    const int inset = CellInset(m_view.CellSize);
+    const int extent = m_view.Extent();
+    if (x < inset || x > extent - 1 || y < inset || y > extent - 1) return;
     const int cx = x / m_view.CellSize;
     const int cy = y / m_view.CellSize;
     const Color m = m_document.PicMask.GetPixel(cx, cy);

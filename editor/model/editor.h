@@ -86,6 +86,16 @@ class Editor {
     // New icon of size index 0, 1, 2 (16, 32, 48). False when the index is unknown or the save
     // question said to stay.
     bool MnuIconSize_Click(int sizeIndex, Sizing sizing = Sizing::kNewIcon);
+    // New square icon of any size from 1 to kMaxIconSize, shown at its default zoom.
+    bool NewIcon(int size, Sizing sizing = Sizing::kNewIcon);
+
+    // Zoom: the canvas pixels per icon pixel, kept to a canvas of at most kMaxCanvasExtent. A
+    // pending selection is committed first. False when the zoom stays as it was.
+    bool SetCellSize(int cellSize);
+    bool ZoomIn();
+    bool ZoomOut();
+    // Back to the default zoom, which fits the icon into the default canvas.
+    bool ZoomToFit();
 
     // Tool choice: a tool-panel button or the picker's return; commits a pending selection.
     void SelectTool(int tool);
@@ -147,6 +157,8 @@ class Editor {
     void FinishShape(int button);
     void RestoreSnapshot(const PlaneSnapshot& snapshot);
     void ResetToolColors();
+    // Sets the zoom (kept within the largest canvas) and sizes the canvas's pictures to it.
+    void SizeCanvas(int cellSize);
 
     IconDocument m_document;
     ToolSession m_session;

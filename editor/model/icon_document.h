@@ -10,6 +10,9 @@ namespace glora {
 // The editor's name: its window's caption and the title of its message boxes.
 inline constexpr std::string_view kEditorTitle = "Pixwright";
 
+// The largest icon the editor makes or opens, pixels each way.
+constexpr int kMaxIconSize = 256;
+
 // The two planes of an icon image: the mask (monochrome; white = transparent bit) and the colour
 // plane. Drawing commands change these and nothing else of the document.
 struct IconPlanes {

@@ -126,7 +126,7 @@ void SelectAll(Editor& editor) {
     ToolSession& s = editor.EditSession();
     s.CurTool = kToolSelection;
     s.SelLeft = s.SelTop = 0;
-    s.SelRight = s.SelBottom = kCanvasExtent;
+    s.SelRight = s.SelBottom = editor.View().Extent();
     CopySelection(editor);
     s.bDrawnSel = true;
     ShowFrame(s);
@@ -213,7 +213,7 @@ void PlaneSelection::MouseMove(Editor& editor, int, int x, int y) {
         editor.MarkChanged();
         return;
     }
-    ClampToCanvas(x, y);
+    ClampToCanvas(x, y, editor.View().Extent());
     s.SelRight = x;
     s.SelBottom = y;
     ShowFrame(s);

@@ -11,9 +11,13 @@ std::vector<RulerTick> RulerTicks(int iconSize, int extent) {
     std::vector<RulerTick> ticks;
     if (iconSize <= 0 || extent < iconSize) return ticks;
     const int cell = extent / iconSize;
-    const int every = cell >= kMinLabelRoom ? 1 : (kMinLabelRoom + cell - 1) / cell;
+    // Three-digit numbers (icons over 100 cells) need a few pixels more.
+    const int room = iconSize > 100 ? kMinLabelRoom + 5 : kMinLabelRoom;
+    const int every = cell >= room ? 1 : (room + cell - 1) / cell;
     for (int i = 0; i <= iconSize; ++i) {
         const bool numbered = i < iconSize && i % every == 0;
+        // Cells of a pixel or two would make the marks one black band: only numbered ones.
+        if (!numbered && cell < 3 && i != iconSize) continue;
         ticks.push_back({i * cell, numbered ? kRulerLongTick : kRulerShortTick, numbered ? i : -1});
     }
     return ticks;

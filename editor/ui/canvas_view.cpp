@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "common/widgets/focus_mark.h"
 #include "common/widgets/mouse_buttons.h"
@@ -40,6 +42,9 @@ bool Plain(const QKeyEvent& event) {
     return (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// The scroll bars lie over the canvas's right and bottom edges, only while it does not fit.
+constexpr int kBarBreadth = 12;
+
 }  // namespace
 
 CanvasView::CanvasView(Editor& editor, QWidget* parent) : QWidget(parent), m_editor(editor) {
@@ -47,7 +52,101 @@ CanvasView::CanvasView(Editor& editor, QWidget* parent) : QWidget(parent), m_edi
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_cursors.fill(QCursor(Qt::CrossCursor));
+    m_hBar = new QScrollBar(Qt::Horizontal, this);
+    m_vBar = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {m_hBar, m_vBar}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setCursor(Qt::ArrowCursor);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            ScrollTo({m_hBar->value(), m_vBar->value()});
+        });
+    }
+    m_hBar->setObjectName("canvasHScroll");
+    m_vBar->setObjectName("canvasVScroll");
     Refresh();
+}
+
+QSize CanvasView::DrawnSize() const {
+    const EditorView& view = m_editor.View();
+    if (!Fractional()) return {view.Extent() + 1, view.Extent() + 1};
+    const CanvasScale scale(view.CellSize, m_editor.Document().IconSize(), devicePixelRatioF());
+    const int side = static_cast<int>(std::ceil(scale.DeviceExtent() / devicePixelRatioF()));
+    return {side, side};
+}
+
+void CanvasView::FitScrolling() {
+    const QSize drawn = DrawnSize();
+    const bool wide = drawn.width() > width();
+    const bool tall = drawn.height() > height();
+    // Each bar takes its breadth from the other direction's room.
+    const int roomX = width() - (tall ? kBarBreadth : 0);
+    const int roomY = height() - (wide ? kBarBreadth : 0);
+    const QSignalBlocker blockH(m_hBar);
+    const QSignalBlocker blockV(m_vBar);
+    m_hBar->setVisible(wide);
+    m_vBar->setVisible(tall);
+    m_hBar->setGeometry(0, height() - kBarBreadth, roomX, kBarBreadth);
+    m_vBar->setGeometry(width() - kBarBreadth, 0, kBarBreadth, roomY);
+    m_hBar->setRange(0, std::max(0, drawn.width() - roomX));
+    m_vBar->setRange(0, std::max(0, drawn.height() - roomY));
+    m_hBar->setPageStep(roomX);
+    m_vBar->setPageStep(roomY);
+    m_hBar->setSingleStep(std::max(1, m_editor.View().CellSize));
+    m_vBar->setSingleStep(std::max(1, m_editor.View().CellSize));
+    m_scroll = {std::clamp(m_scroll.x(), 0, m_hBar->maximum()),
+                std::clamp(m_scroll.y(), 0, m_vBar->maximum())};
+    m_hBar->setValue(m_scroll.x());
+    m_vBar->setValue(m_scroll.y());
+}
+
+void CanvasView::ScrollTo(QPoint offset) {
+    const QPoint clamped{std::clamp(offset.x(), 0, m_hBar->maximum()),
+                         std::clamp(offset.y(), 0, m_vBar->maximum())};
+    if (clamped == m_scroll) return;
+    m_scroll = clamped;
+    const QSignalBlocker blockH(m_hBar);
+    const QSignalBlocker blockV(m_vBar);
+    m_hBar->setValue(m_scroll.x());
+    m_vBar->setValue(m_scroll.y());
+    update();
+    emit ViewMoved();
+}
+
+void CanvasView::Zoom(int direction, std::optional<QPoint> anchor) {
+    const QPoint at = anchor.value_or(QPoint(width() / 2, height() / 2));
+    const int before = m_editor.View().CellSize;
+    // The icon pixel under the anchor, in fractions of a cell, stays under it.
+    const double cellX = (at.x() + m_scroll.x()) / static_cast<double>(before);
+    const double cellY = (at.y() + m_scroll.y()) / static_cast<double>(before);
+    const bool zoomed = direction > 0   ? m_editor.ZoomIn()
+                        : direction < 0 ? m_editor.ZoomOut()
+                                        : m_editor.ZoomToFit();
+    if (!zoomed) return;
+    const int after = m_editor.View().CellSize;
+    Refresh();
+    ScrollTo({static_cast<int>(std::lround(cellX * after)) - at.x(),
+              static_cast<int>(std::lround(cellY * after)) - at.y()});
+    emit ViewMoved();
+}
+
+void CanvasView::wheelEvent(QWheelEvent* event) {
+    const QPoint steps = event->angleDelta() / 120;
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (steps.y() != 0) Zoom(steps.y() > 0 ? 1 : -1, event->position().toPoint());
+        event->accept();
+        return;
+    }
+    // Shift turns the wheel sideways, as scroll areas do.
+    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || steps.y() == 0;
+    const int amount = (sideways ? (steps.x() != 0 ? steps.x() : steps.y()) : steps.y()) * 3 *
+                       std::max(1, m_editor.View().CellSize);
+    if (sideways) {
+        ScrollTo(m_scroll - QPoint(amount, 0));
+    } else {
+        ScrollTo(m_scroll - QPoint(0, amount));
+    }
+    event->accept();
 }
 
 void CanvasView::SetPointerCursors(const std::array<QCursor, 6>& cursors) {
@@ -59,6 +158,7 @@ void CanvasView::SetPointerCursors(const std::array<QCursor, 6>& cursors) {
 void CanvasView::Refresh() {
     m_editor.ComposeCanvas(m_composed);
     m_image = ToQImage(m_composed);
+    FitScrolling();
     const int pointer = m_editor.Session().Pointer;
     if (pointer != m_shownPointer && pointer >= 0 && pointer < static_cast<int>(m_cursors.size())) {
         setCursor(m_cursors[static_cast<std::size_t>(pointer)]);
@@ -74,15 +174,20 @@ bool CanvasView::Fractional() const {
 
 void CanvasView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // What the canvas leaves of its place (a small icon zoomed out) is window background.
+    const QSize drawn = DrawnSize();
+    if (drawn.width() < width() || drawn.height() < height() || Fractional()) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    painter.translate(-m_scroll);
     if (!Fractional()) {
         painter.drawImage(0, 0, m_image);
     } else {
-        // Drawn at device resolution with equal cells; what the cells leave is window background.
+        // Drawn at device resolution with equal cells.
         const CanvasScale scale(m_editor.View().CellSize, m_editor.Document().IconSize(),
                                 devicePixelRatioF());
         QImage device = ToQImage(ScaleCanvas(m_composed, scale));
         device.setDevicePixelRatio(devicePixelRatioF());
-        painter.fillRect(rect(), palette().color(QPalette::Window));
         painter.drawImage(0, 0, device);
     }
     if (m_keyboardFocus && hasFocus()) DrawFocusMarks(painter);
@@ -91,7 +196,8 @@ void CanvasView::paintEvent(QPaintEvent*) {
 void CanvasView::DrawFocusMarks(QPainter& painter) const {
     const QColor accent = palette().color(QPalette::Highlight);
     // Along the edge: over the outer grid line and one pixel of the border cells at every size.
-    DrawFocusMark(painter, rect(), accent);
+    DrawFocusMark(
+        painter, QRect(QPoint(0, 0), DrawnSize()).intersected(rect().translated(m_scroll)), accent);
     int cell = m_editor.View().CellSize;
     if (Fractional()) {
         // The cells are whole device pixels there; the frame follows them exactly.
@@ -128,6 +234,16 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
         m_keyCell = KeyCell() + step;
         m_keyCell = KeyCell();  // an arrow at the icon's edge leaves the cell where it is
         m_keyboardFocus = true;
+        // A zoomed canvas scrolls to keep the key cell in sight.
+        const int cell = m_editor.View().CellSize;
+        const QRect seen(m_scroll, size());
+        const QRect wanted(KeyCell() * cell, QSize(cell + 1, cell + 1));
+        QPoint to = m_scroll;
+        if (wanted.left() < seen.left()) to.setX(wanted.left());
+        if (wanted.right() > seen.right()) to.setX(wanted.right() - width() + 1);
+        if (wanted.top() < seen.top()) to.setY(wanted.top());
+        if (wanted.bottom() > seen.bottom()) to.setY(wanted.bottom() - height() + 1);
+        ScrollTo(to);
         update();
         return;
     }
@@ -144,7 +260,7 @@ void CanvasView::keyPressEvent(QKeyEvent* event) {
             m_keyboardFocus = true;
             Refresh();
             emit PointerHandled(at);
-            if (m_editor.TakeEditMenuRequest()) emit EditMenuRequested(mapToGlobal(at));
+            if (m_editor.TakeEditMenuRequest()) emit EditMenuRequested(mapToGlobal(at - m_scroll));
         }
         return;
     }
@@ -164,6 +280,7 @@ void CanvasView::focusOutEvent(QFocusEvent* event) {
 }
 
 QPointF CanvasView::ToCanvas(QPointF pos) const {
+    pos += m_scroll;
     if (!Fractional()) return pos;
     const double dpr = devicePixelRatioF();
     const CanvasScale scale(m_editor.View().CellSize, m_editor.Document().IconSize(), dpr);

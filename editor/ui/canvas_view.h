@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QCursor>
 #include <QImage>
 #include <QWidget>
+
+class QScrollBar;
 
 #include "platform/raster/surface.h"
 
@@ -14,10 +17,12 @@ class Editor;
 
 // The zoomed canvas `PicMain`: turns mouse events into the editor's pointer events (in canvas
 // pixels, with moves arriving whether or not a button is held) and paints the composed canvas
-// with its rubber band. It holds no drawing state of its own. From the keyboard a framed cell
-// stands in for the pointer: the arrows move it while nothing is selected (with a selection they
-// move the selection), Space clicks it with the left button and Shift+Space with the right, as
-// the mouse would with the current tool.
+// with its rubber band. It holds no drawing state of its own. It always takes the default
+// canvas's 481 x 481 place; a canvas zoomed larger scrolls inside it (the wheel, Shift+wheel and
+// two thin scroll bars over its edges), and Ctrl+wheel zooms about the cell under the mouse. From
+// the keyboard a framed cell stands in for the pointer: the arrows move it while nothing is
+// selected (with a selection they move the selection), Space clicks it with the left button and
+// Shift+Space with the right, as the mouse would with the current tool.
 class CanvasView : public QWidget {
     Q_OBJECT
   public:
@@ -29,10 +34,17 @@ class CanvasView : public QWidget {
     void Refresh();
     // The cell the keyboard paints at (icon pixels), kept inside the icon.
     QPoint KeyCell() const;
+    // How far the canvas is scrolled, in its own pixels (0, 0 when it fits).
+    QPoint ScrollOffset() const { return m_scroll; }
+    // Zooms one step in (+1) or out (-1), or back to fit (0), keeping the canvas point at
+    // `anchor` (widget pixels) where it is; the middle of the view when none is given.
+    void Zoom(int direction, std::optional<QPoint> anchor = std::nullopt);
 
   signals:
     // After every pointer event the editor handled; `pos` is the mouse on the canvas.
     void PointerHandled(QPoint pos);
+    // The zoom or the scroll position changed: rulers and read-outs follow.
+    void ViewMoved();
     // A right-button selection drag asks for the Edit menu at the mouse (global position).
     void EditMenuRequested(QPoint globalPos);
 
@@ -42,6 +54,7 @@ class CanvasView : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -55,6 +68,10 @@ class CanvasView : public QWidget {
     // The key cell's frame and the canvas's edge, in the painter's pixels (device pixels at a
     // fractional scale).
     void DrawFocusMarks(QPainter& painter) const;
+    // The drawn canvas's size in widget pixels, and the scroll bars and offset fitted to it.
+    QSize DrawnSize() const;
+    void FitScrolling();
+    void ScrollTo(QPoint offset);
 
     Editor& m_editor;
     Surface m_composed;
@@ -65,6 +82,9 @@ class CanvasView : public QWidget {
     bool m_keyboardFocus = false;
     // The keyboard's cell: the arrows move it while nothing is selected, Space clicks it.
     QPoint m_keyCell{0, 0};
+    QPoint m_scroll{0, 0};
+    QScrollBar* m_hBar = nullptr;
+    QScrollBar* m_vBar = nullptr;
 };
 
 }  // namespace glora

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -52,6 +53,10 @@
 namespace glora {
 
 namespace {
+
+// The typed size of a new icon: the dialog's title and its question.
+constexpr int kTextNewIconTitle = 335;
+constexpr int kTextNewIconSize = 336;
 
 constexpr int Px(int twips) {
     return twips / kTwipsPerPixel;
@@ -120,6 +125,7 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
     m_canvas->move(kCanvasWithRulers);
     m_canvas->SetPointerCursors(CanvasPointerCursors());
     connect(m_canvas, &CanvasView::PointerHandled, this, [this] { ShowPanels(); });
+    connect(m_canvas, &CanvasView::ViewMoved, this, [this] { ShowPanels(); });
     connect(m_canvas, &CanvasView::EditMenuRequested, this, [this](QPoint pos) {
         UpdateEditMenu();
         m_menus->EditMenu()->popup(pos);
@@ -342,6 +348,20 @@ void FrmPixmora::ConnectMenus() {
     for (int i = 0; i < 3; ++i) {
         connect(m_menus->Item(IconSizeItem(i)), &QAction::triggered, this,
                 [this, i] { MnuIconSize_Click(i); });
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kMoreIconSizes)); ++i) {
+        connect(m_menus->Item(MoreIconSizeItem(i)), &QAction::triggered, this,
+                [this, i] { NewIcon(kMoreIconSizes[static_cast<std::size_t>(i)]); });
+    }
+    connect(m_menus->Item(MenuItem::kMnuIconSizeOther), &QAction::triggered, this,
+            &FrmPixmora::NewIconOfTypedSize);
+    const std::pair<MenuItem, int> zooms[] = {
+        {MenuItem::kMnuZoomIn, 1}, {MenuItem::kMnuZoomOut, -1}, {MenuItem::kMnuZoomFit, 0}};
+    for (const auto& [item, direction] : zooms) {
+        connect(m_menus->Item(item), &QAction::triggered, this, [this, direction] {
+            m_canvas->Zoom(direction);
+            ShowState();
+        });
     }
     connect(m_menus->Item(MenuItem::kMnuExit), &QAction::triggered, this, &QWidget::close);
     connect(m_menus->Item(MenuItem::kMnuRul), &QAction::toggled, this, &FrmPixmora::SetRulers);
@@ -594,6 +614,23 @@ void FrmPixmora::MnuIconSize_Click(int sizeIndex) {
     ShowState();
 }
 
+void FrmPixmora::NewIcon(int size) {
+    m_editor.NewIcon(size);
+    ShowState();
+}
+
+void FrmPixmora::NewIconOfTypedSize() {
+    QInputDialog dialog(this);
+    dialog.setObjectName("newIconSize");
+    dialog.setWindowTitle(Text(kTextNewIconTitle));
+    dialog.setLabelText(Text(kTextNewIconSize));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(1, kMaxIconSize);
+    dialog.setIntValue(m_editor.Document().IconSize());
+    if (dialog.exec() != QDialog::Accepted) return;
+    NewIcon(dialog.intValue());
+}
+
 void FrmPixmora::MnuImageAction_Click(int action) {
     m_commands->ImageAction(action);
 }
@@ -620,8 +657,9 @@ void FrmPixmora::ShowPanels() {
     m_preview->SetPreview(m_editor.View().PicIcon);
     m_coords->SetTexts(QString::fromStdString(session.lblCoord),
                        QString::fromStdString(session.lblStr));
-    m_picH->SetCells(document.IconSize());
-    m_picV->SetCells(document.IconSize());
+    const QPoint scroll = m_canvas->ScrollOffset();
+    m_picH->SetLayout(document.IconSize(), m_editor.View().CellSize, scroll.x());
+    m_picV->SetLayout(document.IconSize(), m_editor.View().CellSize, scroll.y());
     m_picH->SetMarker(session.MarkerX);
     m_picV->SetMarker(session.MarkerY);
     m_picLeft->SetBox(session.PicLeft);

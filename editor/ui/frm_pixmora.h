@@ -83,6 +83,9 @@ class FrmPixmora : public QMainWindow {
     // Public members the editor's other windows call.
     void Form_Activate();
     void MnuIconSize_Click(int sizeIndex);
+    // A new icon of any size from 1 to 256, and of a size the user types.
+    void NewIcon(int size);
+    void NewIconOfTypedSize();
     void MnuImageAction_Click(int action);
     void DisplayResults();
     void LoadPalette();

@@ -1,5 +1,6 @@
 #include "editor/ui/pixmora_menus.h"
 
+#include <iterator>
 #include <span>
 
 #include <QAction>
@@ -85,6 +86,16 @@ PixmoraMenus::PixmoraMenus(QMenuBar* bar) {
         Add(newMenu, IconSizeItem(i), QStringLiteral("MnuIconSize%1").arg(i), 0,
             QString::fromLatin1(sizes[i]), i == 1 ? QStringLiteral("Ctrl+F2") : QString(), true);
     }
+    // Today's sizes: numbers read the same in every language.
+    newMenu->addSeparator();
+    for (int i = 0; i < static_cast<int>(std::size(kMoreIconSizes)); ++i) {
+        const int n = kMoreIconSizes[i];
+        Add(newMenu, MoreIconSizeItem(i), QStringLiteral("mnuIconSizeMore%1").arg(i), 0,
+            QStringLiteral("%1 x %1").arg(n), {}, true);
+    }
+    newMenu->addSeparator();
+    Add(newMenu, M::kMnuIconSizeOther, "mnuIconSizeOther", kTextOtherIconSize, "&Other Size...", {},
+        true);
     Add(m_fileMenu, M::kMnuOpen, "MnuOpen", 49, "&Open Icon...", "Ctrl+O");
     Add(m_fileMenu, M::kMnuSave, "MnuSave", 50, "&Save Icon", "Ctrl+S");
     QMenu* saveAs = AddSubMenu(m_fileMenu, M::kMnuSaveAs, "MnuSaveAs", 51, "Save Icon &As...");
@@ -118,6 +129,13 @@ PixmoraMenus::PixmoraMenus(QMenuBar* bar) {
     QAction* rulers = Add(view, M::kMnuRul, "mnuRul", 56, "&Rulers", {}, true);
     rulers->setCheckable(true);
     rulers->setChecked(true);
+    view->addSeparator();
+    Add(view, M::kMnuZoomIn, "mnuZoomIn", kTextZoomIn, "Zoom &In", "Ctrl++", true);
+    Item(M::kMnuZoomIn)
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    Add(view, M::kMnuZoomOut, "mnuZoomOut", kTextZoomOut, "Zoom &Out", "Ctrl+-", true);
+    Add(view, M::kMnuZoomFit, "mnuZoomFit", kTextZoomFit, "&Fit to Window", "Ctrl+0", true);
 
     // Edit
     m_editMenu = AddMenu(bar, M::kMnuEdit, "mnuEdit", 57, "&Edit");

@@ -21,6 +21,14 @@ enum class MenuItem : int {
     kMnuIconSize0,
     kMnuIconSize1,
     kMnuIconSize2,
+    kMnuIconSizeMore0,
+    kMnuIconSizeMore1,
+    kMnuIconSizeMore2,
+    kMnuIconSizeMore3,
+    kMnuIconSizeMore4,
+    kMnuIconSizeMore5,
+    kMnuIconSizeMore6,
+    kMnuIconSizeOther,
     kMnuOpen,
     kMnuSave,
     kMnuSaveAs,
@@ -41,6 +49,9 @@ enum class MenuItem : int {
     kMnuExit,
     kMnuView,
     kMnuRul,
+    kMnuZoomIn,
+    kMnuZoomOut,
+    kMnuZoomFit,
     kMnuEdit,
     kMnuEditAction0,
     kMnuEditAction1,
@@ -80,6 +91,18 @@ enum class MenuItem : int {
     kMnuEmail,
     kCount
 };
+
+// Language texts of the items beyond the design's: the typed size of a new icon and the zoom.
+constexpr int kTextOtherIconSize = 331;
+constexpr int kTextZoomIn = 332;
+constexpr int kTextZoomOut = 333;
+constexpr int kTextZoomFit = 334;
+
+// The new icon sizes offered after the design's 16, 32 and 48, in the order of their items.
+constexpr int kMoreIconSizes[] = {20, 24, 40, 64, 96, 128, 256};
+constexpr MenuItem MoreIconSizeItem(int i) {
+    return static_cast<MenuItem>(static_cast<int>(MenuItem::kMnuIconSizeMore0) + i);
+}
 
 // Items of the arrays the window walks by number: new icon sizes 0 to 2, Save As depths 0 to 3,
 // recent items 0 (the separator) to 4.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "editor/model/canvas.h"
 #include "editor/model/ruler_ticks.h"
 
 namespace glora {
@@ -16,9 +17,15 @@ RulerView::RulerView(Qt::Orientation orientation, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RulerView::SetCells(int iconSize) {
-    if (iconSize == m_cells) return;
+int RulerView::RulerDefaultCell(int iconSize) {
+    return DefaultCellSize(iconSize);
+}
+
+void RulerView::SetLayout(int iconSize, int cellSize, int offset) {
+    if (iconSize == m_cells && cellSize == m_cellSize && offset == m_offset) return;
     m_cells = iconSize;
+    m_cellSize = cellSize;
+    m_offset = offset;
     update();
 }
 
@@ -43,10 +50,16 @@ void RulerView::paintEvent(QPaintEvent*) {
         }
     };
     line(0, 0, kLength - 1, 0);
+    // The marks stand where the canvas's cells are, scrolled with it.
+    if (across) {
+        p.translate(-m_offset, 0);
+    } else {
+        p.translate(0, -m_offset);
+    }
     QFont font = p.font();
     font.setPixelSize(9);
     p.setFont(font);
-    const std::vector<RulerTick> ticks = RulerTicks(m_cells, kLength - 1);
+    const std::vector<RulerTick> ticks = RulerTicks(m_cells, m_cells * m_cellSize);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         const RulerTick& t = ticks[i];
         line(t.Pos, 0, t.Pos, t.Length);

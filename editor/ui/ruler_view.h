@@ -15,8 +15,10 @@ class RulerView : public QWidget {
 
     RulerView(Qt::Orientation orientation, QWidget* parent = nullptr);
 
-    // The icon's side in cells (16, 32 or 48).
-    void SetCells(int iconSize);
+    // The icon's side in cells, the canvas pixels of a cell and how far the canvas is scrolled
+    // along the ruler.
+    void SetLayout(int iconSize, int cellSize, int offset);
+    void SetCells(int iconSize) { SetLayout(iconSize, RulerDefaultCell(iconSize), 0); }
     int Cells() const { return m_cells; }
     // Moves the marker to `pos` canvas pixels along the ruler.
     void SetMarker(int pos);
@@ -29,6 +31,10 @@ class RulerView : public QWidget {
     Qt::Orientation m_orientation;
     int m_marker = 0;
     int m_cells = 16;
+    int m_cellSize = 30;
+    int m_offset = 0;
+    // The canvas's default cell for an icon size, as the editor shows a new icon.
+    static int RulerDefaultCell(int iconSize);
 };
 
 }  // namespace glora
