@@ -1,5 +1,7 @@
 #include "editor/ui/preview_box.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "common/widgets/sunken_box.h"
@@ -31,9 +33,16 @@ void PreviewBox::paintEvent(QPaintEvent*) {
     PaintSunkenBox(p, kWidth, kHeight, kBoxBack);
     const int n = m_icon.width();
     if (n == 0) return;
-    const QRect icon = IconRect(n);
+    // An icon larger than the box is shown whole, scaled down smoothly.
+    const int shown = std::min(n, kHeight - 8);
+    const QRect icon = IconRect(shown);
     p.fillRect(icon.adjusted(-2, -2, 2, 2), Qt::white);
-    p.drawImage(icon.topLeft(), m_icon);
+    if (shown == n) {
+        p.drawImage(icon.topLeft(), m_icon);
+    } else {
+        p.drawImage(icon.topLeft(),
+                    m_icon.scaled(shown, shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
 }
 
 }  // namespace glora

@@ -6,13 +6,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include "common/widgets/tavel_cool_button.h"
 #include "common/widgets/tool_button.h"
+#include "editor/model/canvas.h"
 #include "editor/model/editor.h"
 #include "editor/ui/canvas_view.h"
 #include "editor/ui/chooser_window.h"
@@ -313,6 +316,39 @@ TEST_F(PixmoraWindowTest, RulersCanBeHidden) {
     Drag(Canvas(), {123, 45}, Qt::NoButton);
     EXPECT_EQ(m_window->picH()->Marker(), 123);
     EXPECT_EQ(m_window->picV()->Marker(), 45);
+}
+
+// A 256 icon from the New menu: zoomed in with Ctrl+wheel it scrolls inside the canvas's place,
+// and a click reaches the cell under the mouse, scrolled or not.
+TEST_F(PixmoraWindowTest, LargeIconsZoomAndScrollInTheCanvasPlace) {
+    m_window->Menus().Item(MoreIconSizeItem(6))->trigger();
+    ASSERT_EQ(m_editor.Document().IconSize(), 256);
+    auto* canvas = m_window->PicMain();
+    EXPECT_EQ(canvas->pos(), FrmPixmora::kCanvasWithRulers);
+    EXPECT_EQ(canvas->size(), QSize(kCanvasSurfaceSize, kCanvasSurfaceSize));
+    auto* bar = canvas->findChild<QScrollBar*>("canvasHScroll");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(QPointF(0, 0), canvas->mapToGlobal(QPointF(0, 0)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(canvas, &wheel);
+    }
+    ASSERT_EQ(m_editor.View().CellSize, 4);
+    EXPECT_TRUE(bar->isVisible());
+    bar->setValue(400);  // 100 cells to the right
+    ASSERT_EQ(canvas->ScrollOffset().x(), 400);
+    m_editor.SetToolColor(kLeftButton, static_cast<std::int32_t>(kRed), ColorBox::Plain(kRed));
+    Click(canvas, {2 * 4 + 2, 3 * 4 + 2});
+    EXPECT_TRUE(Opaque(102, 3, kRed));
+    EXPECT_TRUE(Transparent(2, 3));
+
+    m_window->Menus().Item(MenuItem::kMnuZoomFit)->trigger();
+    EXPECT_EQ(m_editor.View().CellSize, 1);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(Opaque(102, 3, kRed));
 }
 
 }  // namespace
