@@ -40,7 +40,7 @@ class Editor {
 
     // The planes of the image being edited, for a command that draws into them; the command then
     // shows its result (ShowDrawnResults), which marks the document changed when it is.
-    IconPlanes& Planes() { return m_document; }
+    DocumentPlanes& Planes() { return m_document; }
     // The tool session, for the selection tool and the commands that move or fill a selection.
     ToolSession& EditSession() { return m_session; }
     // Sets button b's colour (1 left, 2 right) and what its colour box shows.

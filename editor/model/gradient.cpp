@@ -136,7 +136,7 @@ bool ApplyGradient(Editor& editor, const Surface& gradient, GradientTarget targe
         editor.CommitSelection();
     }
     if (gradient.Width() != w || gradient.Height() != h) return false;
-    IconPlanes& planes = editor.Planes();
+    DocumentPlanes& planes = editor.Planes();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (planes.PicMask.GetPixel(left + x, top + y) != kWhite) continue;

@@ -15,7 +15,7 @@ constexpr int kMaxIconSize = 256;
 
 // The two planes of an icon image: the mask (monochrome; white = transparent bit) and the colour
 // plane. Drawing commands change these and nothing else of the document.
-struct IconPlanes {
+struct DocumentPlanes {
     Surface PicMask;
     Surface PicImage;
 };
@@ -23,7 +23,7 @@ struct IconPlanes {
 // The icon being edited: its planes, the file it belongs to and whether it changed since it was
 // opened or saved. The window and the commands read it; only the editor's narrow mutators change
 // it, and drawing the canvas never does.
-struct IconDocument : IconPlanes {
+struct IconDocument : DocumentPlanes {
     // The file the document belongs to and the window's caption for it.
     std::string CurFile;
     std::string CurTitle;

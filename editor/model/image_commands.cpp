@@ -23,7 +23,7 @@ template <typename Rule>
 void ImageCommands::OnOperand(Rule rule, bool liftDrawn) {
     ToolSession& s = m_editor.EditSession();
     if (!s.HasSelection()) {
-        IconPlanes& planes = m_editor.Planes();
+        DocumentPlanes& planes = m_editor.Planes();
         rule(planes.PicMask, planes.PicImage, /*selection=*/false);
         EndWholeImage();
         return;
@@ -60,7 +60,7 @@ bool ImageCommands::IsEnabled(int imageIndex) const {
 
 void ImageCommands::ImageAction(int index) {
     ToolSession& s = m_editor.EditSession();
-    IconPlanes& planes = m_editor.Planes();
+    DocumentPlanes& planes = m_editor.Planes();
     switch (index) {
         case kFlipHorizontal:
         case kFlipVertical:
@@ -153,7 +153,7 @@ void ImageCommands::AddText() {
 void ImageCommands::AdjustColors() {
     m_editor.CommitSelection();
     if (m_dialogs.adjust == nullptr) return;
-    IconPlanes& planes = m_editor.Planes();
+    DocumentPlanes& planes = m_editor.Planes();
     ColorAdjuster adjuster(planes.PicMask, planes.PicImage);
     if (!m_dialogs.adjust->AdjustColors(adjuster, m_editor.View().PicIcon)) return;
     adjuster.ApplyTo(planes.PicImage);

@@ -52,7 +52,7 @@ int SelectionCellsHigh(const Editor& editor) {
 
 void CopySelection(Editor& editor) {
     ToolSession& s = editor.EditSession();
-    const IconPlanes& planes = editor.Document();
+    const DocumentPlanes& planes = editor.Document();
     const int cs = editor.View().CellSize;
     const int w = SelectionCellsWide(editor);
     const int h = SelectionCellsHigh(editor);
@@ -65,7 +65,7 @@ void CopySelection(Editor& editor) {
 }
 
 void LiftSelection(Editor& editor) {
-    IconPlanes& planes = editor.Planes();
+    DocumentPlanes& planes = editor.Planes();
     ToolSession& s = editor.EditSession();
     const int cs = editor.View().CellSize;
     const int x0 = s.SelLeft / cs;
@@ -81,7 +81,7 @@ void LiftSelection(Editor& editor) {
 }
 
 void CommitPendingSelection(Editor& editor) {
-    IconPlanes& planes = editor.Planes();
+    DocumentPlanes& planes = editor.Planes();
     ToolSession& s = editor.EditSession();
     if (!s.HasSelection()) return;
     EraseSelectionFrame(s);
@@ -105,7 +105,7 @@ void CommitPendingSelection(Editor& editor) {
 }
 
 void ClearSelection(Editor& editor, bool erase) {
-    IconPlanes& planes = editor.Planes();
+    DocumentPlanes& planes = editor.Planes();
     ToolSession& s = editor.EditSession();
     EraseSelectionFrame(s);
     if (erase) {
@@ -141,7 +141,7 @@ void ShowFloatingSelection(Editor& editor) {
 }
 
 void WriteBackSelection(Editor& editor) {
-    IconPlanes& planes = editor.Planes();
+    DocumentPlanes& planes = editor.Planes();
     ToolSession& s = editor.EditSession();
     const int x = s.SelLeft / editor.View().CellSize;
     const int y = s.SelTop / editor.View().CellSize;

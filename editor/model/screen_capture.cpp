@@ -20,7 +20,7 @@ bool ApplyCapture(Editor& editor, const Surface& pixels) {
     const int n = editor.Document().IconSize();
     if (pixels.Width() != n || pixels.Height() != n) return false;
     editor.CommitSelection();
-    IconPlanes& planes = editor.Planes();
+    DocumentPlanes& planes = editor.Planes();
     planes.PicMask.Fill(kBlack);
     BitBlt(planes.PicImage, 0, 0, n, n, pixels, 0, 0, RasterOp::kSrcCopy);
     editor.ShowDrawnResults();

@@ -14,7 +14,7 @@ namespace {
 // A painted 48 x 48 icon: every other pixel opaque in its own colour.
 void Paint48(Editor& editor) {
     editor.MnuIconSize_Click(2);
-    IconPlanes& s = editor.Planes();
+    DocumentPlanes& s = editor.Planes();
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; x += 2) {
             s.PicMask.SetPixel(x, y, kBlack);

@@ -31,7 +31,7 @@ class EffectsTest : public ::testing::Test {
 };
 
 // A 48 x 48 pattern with no symmetry: every pixel its own colour, some transparent or inverse.
-void FillPattern(IconPlanes& s) {
+void FillPattern(DocumentPlanes& s) {
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 48; ++x) {
             const bool clear = (x * 7 + y * 3) % 11 == 0;

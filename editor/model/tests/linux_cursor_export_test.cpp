@@ -30,7 +30,7 @@ struct EditorExport : ::testing::Test, test::FileCommandsRig {
 // with the hot spot chosen, under a name without an ending; inverse pixels are counted aloud.
 TEST_F(EditorExport, WritesTheXcursorOfTheCursorExport) {
     editor.MnuIconSize_Click(1);
-    IconPlanes& s = editor.Planes();
+    DocumentPlanes& s = editor.Planes();
     s.PicMask = test::MakeMask(32);
     s.PicImage = test::MakePicture(32, 16);  // masked pixels keep colours: inverse pixels
 

@@ -40,7 +40,7 @@ Color ColorOf(char key) {
 
 }  // namespace
 
-std::string PlaneGrid(const IconPlanes& s, int left, int top, int width, int height) {
+std::string PlaneGrid(const DocumentPlanes& s, int left, int top, int width, int height) {
     std::string out;
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) {
@@ -57,11 +57,11 @@ std::string PlaneGrid(const IconPlanes& s, int left, int top, int width, int hei
     return out;
 }
 
-std::string PlaneGrid(const IconPlanes& s) {
+std::string PlaneGrid(const DocumentPlanes& s) {
     return PlaneGrid(s, 0, 0, s.PicImage.Width(), s.PicImage.Height());
 }
 
-void SetPlanes(IconPlanes& s, const std::string& grid) {
+void SetPlanes(DocumentPlanes& s, const std::string& grid) {
     std::istringstream lines(grid);
     std::string line;
     int y = 0;

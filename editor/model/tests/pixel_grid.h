@@ -12,12 +12,12 @@ constexpr Color kBlue = Rgb(0, 0, 255);
 
 // The planes as text, one line per row: '.' transparent, '#' black, 'W' white, 'R' red, 'G'
 // green, 'B' blue, '~' any inverse pixel, '?' any other opaque colour.
-std::string PlaneGrid(const IconPlanes& s, int left, int top, int width, int height);
-std::string PlaneGrid(const IconPlanes& s);
+std::string PlaneGrid(const DocumentPlanes& s, int left, int top, int width, int height);
+std::string PlaneGrid(const DocumentPlanes& s);
 
 // Builds the planes from such text ('.' transparent, '~' red inverse; letters as above), at the
 // top-left corner.
-void SetPlanes(IconPlanes& s, const std::string& grid);
+void SetPlanes(DocumentPlanes& s, const std::string& grid);
 
 // Canvas pixel of the centre of cell c.
 double CellCentre(const Editor& e, int c);

@@ -75,7 +75,7 @@ class DisplayCheck : public ::testing::Test {
     }
     // A 16 x 16 icon: a red, green and blue band over a transparent corner.
     void PaintPattern() {
-        IconPlanes& s = m_editor.Planes();
+        DocumentPlanes& s = m_editor.Planes();
         for (int y = 0; y < 16; ++y) {
             for (int x = 0; x < 16; ++x) {
                 if (x < 4 && y < 4) continue;
