@@ -11,6 +11,7 @@
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
 #include "cli/extract_json.h"
+#include "cli/extract_lines.h"
 #include "cli/flag_args.h"
 #include "cli/progress_line.h"
 #include "common/terminal_text.h"
@@ -88,8 +89,9 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
     }
 
     std::vector<std::filesystem::path> paths(parsed.positional.begin(), parsed.positional.end());
-    JsonLinesEvents json(io.out);
-    if (flags.contains("--json")) options.events = &json;
+    const bool jsonLines = flags.contains("--json");
+    JsonLinesEvents json(io.out, io.err);
+    ExtractLines lines(io.err);
     ExtractTally tally;
     {
         ProgressLine progress("glora extract", true, io.err,
@@ -99,9 +101,9 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
         if (progress.Active()) {
             options.progress = [&progress](const ExtractProgress& p) { progress.Update(p); };
         }
-        RunIconSearch(options, paths, io.err, tally);
+        RunIconSearch(options, paths, jsonLines ? static_cast<ExtractEvents&>(json) : lines, tally);
     }
-    if (options.events != nullptr) {
+    if (jsonLines) {
         json.Summary(tally);
     } else {
         io.out << SummaryLine(tally) << '\n';

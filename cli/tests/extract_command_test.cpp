@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/extract_lines.h"
 #include "cli/tests/extract_tree.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "explorer/model/group_file.h"
@@ -387,8 +388,9 @@ TEST_F(ExtractTest, TheWriterThreadChangesNothingARunShows) {
         options.outDir = out;
         const fs::path paths[] = {m_dir / "src", m_dir / "missing", m_dir / "src" / "face.ico"};
         std::ostringstream err;
+        ExtractLines lines(err);
         ExtractTally tally;
-        RunIconSearch(options, paths, err, tally);
+        RunIconSearch(options, paths, lines, tally);
         Run r{err.str(), SummaryLine(tally) + (tally.hardFailure ? " (failed)" : ""), {}};
         if (fs::is_directory(out)) {
             for (const auto& e : fs::directory_iterator(out))

@@ -168,11 +168,10 @@ TEST_F(ExtractOutputsTest, TheWriterThreadChangesNoManifest) {
         options.outputThread = thread;
         options.outDir = m_dir / out;
         std::ostringstream json, err;
-        JsonLinesEvents events(json);
-        options.events = &events;
+        JsonLinesEvents events(json, err);
         const fs::path paths[] = {m_dir / "src" / "a", m_dir / "src" / "b"};
         ExtractTally tally;
-        RunIconSearch(options, paths, err, tally);
+        RunIconSearch(options, paths, events, tally);
         events.Summary(tally);
         std::string text = json.str();
         for (std::size_t at; (at = text.find(out + std::string("/"))) != std::string::npos;) {

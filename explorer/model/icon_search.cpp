@@ -11,19 +11,17 @@
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
-#include "common/terminal_text.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/group_file.h"
 #include "explorer/model/output_file.h"
 #include "explorer/model/output_names.h"
 #include "explorer/model/output_queue.h"
-#include "platform/icons/ani_file.h"
+#include "explorer/model/search_walk.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/ascii_case.h"
-#include "platform/io/folder_walk.h"
 #include "platform/io/idle_processor.h"
 #include "platform/io/little_endian.h"
 #include "platform/io/sha256.h"
@@ -93,11 +91,12 @@ struct DigestHash {
     }
 };
 
-class IconSearch {
+class IconSearch final : public SearchWalkVisitor {
   public:
-    IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
+    IconSearch(const ExtractOptions& options, ExtractEvents& events, ExtractTally& tally)
         : m_options(options),
-          m_err(err),
+          m_events(events),
+          m_told(events.WantsOutputs()),
           m_tally(tally),
           // A folder that cannot be opened fails the first write, with the reason.
           m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
@@ -117,20 +116,16 @@ class IconSearch {
         std::error_code ec;
         const auto status = std::filesystem::status(path, ec);
         if (std::filesystem::is_directory(status)) {
-            SearchFolder(path);
-            if (m_options.recursive) {
-                CollectSubfolders(path, [&](const std::filesystem::path& folder) {
-                    // The output folder below a searched one holds what this run wrote.
-                    if (!IsOutputFolder(folder)) SearchFolder(folder);
-                    return m_stopped ? WalkStep::kStop : WalkStep::kContinue;
-                });
-            }
+            // The folder's files are listed before any is extracted: when the output folder is
+            // the one searched ("glora extract ." writes to "."), what this run writes is never
+            // read back.
+            WalkSearchFolder(path, m_options.recursive, *this);
         } else if (std::filesystem::exists(status)) {
             ++m_tally.filesRead;
             Skip(path, opened.reason);
         } else {
             Report([this, path] {
-                m_err << "glora extract: " << TerminalPath(path) << ": no such file or folder\n";
+                m_events.PathMissing(path);
                 m_tally.hardFailure = true;
             });
         }
@@ -139,29 +134,22 @@ class IconSearch {
     // Books the outputs still in flight.
     void Finish() { Settle(); }
 
-  private:
-    // The folder's files are listed before any is extracted: when the output folder is the one
-    // searched ("glora extract ." writes to "."), what this run writes is never read back.
-    void SearchFolder(const std::filesystem::path& folder) {
-        std::vector<std::filesystem::path> files;
-        ListFolderFiles(folder, [&](const std::filesystem::path& file) {
-            if (MatchesSearchKinds(file.filename().string(), m_options.kinds))
-                files.push_back(file);
-            return WalkStep::kContinue;
-        });
+    bool Stopped() const override { return m_stopped; }
+    void FolderListed(const std::filesystem::path&) override {
         ++m_progress.folders;
         ShowProgress();
-        for (const std::filesystem::path& file : files) {
-            if (m_stopped) return;
-            ExtractFile(file);
-        }
     }
-
-    bool IsOutputFolder(const std::filesystem::path& folder) const {
+    bool Wants(const std::filesystem::path& file) override {
+        return MatchesSearchKinds(file.filename().string(), m_options.kinds);
+    }
+    void Visit(const std::filesystem::path& file) override { ExtractFile(file); }
+    // The output folder below a searched one holds what this run wrote.
+    bool Enters(const std::filesystem::path& folder) override {
         std::error_code ec;
-        return !m_options.dryRun && std::filesystem::equivalent(folder, m_options.outDir, ec);
+        return m_options.dryRun || !std::filesystem::equivalent(folder, m_options.outDir, ec);
     }
 
+  private:
     // What the search tells (a line on the error stream and its count) goes in turn with the
     // outputs, which may still be in flight: it shows after them, and not at all when one of them
     // failed, as the search would have stopped there.
@@ -169,12 +157,7 @@ class IconSearch {
 
     void Skip(const std::filesystem::path& path, const std::string& reason) {
         Report([this, path, reason] {
-            if (m_options.events != nullptr) {
-                m_options.events->Skipped(path, reason);
-            } else {
-                m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason)
-                      << '\n';
-            }
+            m_events.Skipped(path, reason);
             ++m_tally.filesSkipped;
             ++m_tally.skipReasons[reason];
         });
@@ -183,12 +166,7 @@ class IconSearch {
     void IconFailed(const std::filesystem::path& path, std::size_t index,
                     const std::string& reason) {
         Report([this, path, index, reason] {
-            if (m_options.events != nullptr) {
-                m_options.events->IconsFailed(path, index, 1, reason);
-            } else {
-                m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
-                      << TerminalText(reason) << '\n';
-            }
+            m_events.IconsFailed(path, index, 1, reason);
             ++m_tally.iconsFailed;
         });
     }
@@ -217,7 +195,7 @@ class IconSearch {
                const OutputFacts& facts) {
         // An output already failed: the search stops now rather than make more.
         if (m_outputs.Failed() && !Settle()) return false;
-        const bool digested = m_options.unique || m_options.events != nullptr;
+        const bool digested = m_options.unique || m_told;
         const Sha256Digest digest = digested ? Sha256Of(bytes.Pieces()) : Sha256Digest{};
         std::shared_ptr<std::filesystem::path> first;
         if (m_options.unique) {
@@ -239,16 +217,16 @@ class IconSearch {
         ShowProgress();
         // Told once written: the name is the one it was written under.
         std::function<void()> written;
-        if (first || m_options.events != nullptr) {
+        if (first || m_told) {
             written = [this, source = to.source, path = to.path, index, extension,
                        size = bytes.Size(), digest, facts, first] {
                 const std::filesystem::path output =
                     m_options.outDir / OutputName(source->stem, index, extension);
                 if (first) *first = output;
-                if (m_options.events == nullptr) return;
+                if (!m_told) return;
                 ExtractedOutput told = Told(path, index, size, digest, facts);
                 told.output = output;
-                m_options.events->Output(told);
+                m_events.Output(told);
             };
         }
         if (m_options.dryRun) {
@@ -268,10 +246,10 @@ class IconSearch {
                    std::shared_ptr<std::filesystem::path> first) {
         Report([this, path = to.path, index, size, digest, facts, first = std::move(first)] {
             ++m_tally.iconsSame;
-            if (m_options.events == nullptr) return;
+            if (!m_told) return;
             ExtractedOutput told = Told(path, index, size, digest, facts);
             told.sameAs = *first;
-            m_options.events->Output(told);
+            m_events.Output(told);
         });
     }
 
@@ -314,20 +292,13 @@ class IconSearch {
     void AllowanceReached(const std::filesystem::path& path, std::size_t first, std::size_t end) {
         if (first >= end) return;
         Report([this, path, first, end] {
-            if (m_options.events != nullptr) {
-                m_options.events->IconsFailed(path, first, end - first, kAllowanceReached);
-            } else {
-                m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
-                if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
-                m_err << ": " << kAllowanceReached << '\n';
-            }
+            m_events.IconsFailed(path, first, end - first, kAllowanceReached);
             m_tally.iconsFailed += end - first;
         });
     }
 
     void WriteFailed(const std::string& name, const std::string& reason) {
-        m_err << "glora extract: " << TerminalPath(m_options.outDir / name) << ": "
-              << (reason.empty() ? "cannot write the file" : reason) << '\n';
+        m_events.WriteFailed(m_options.outDir / name, reason);
         m_tally.hardFailure = true;
         m_stopped = true;
     }
@@ -362,48 +333,32 @@ class IconSearch {
     // The explorer's way: every icon (every step of an animated cursor) drawn at the chosen size
     // into a white mask and a black colour plane, then saved at the depth the picture needs.
     void ExtractRendered(const std::filesystem::path& path, const ShellIconFile& file) {
-        const int size = m_options.size;
-        const bool animated = file.Kind() == IconFileKind::kAnimatedCursor;
-        LoadedIcon animation;
-        int count = 0;
-        if (animated) {
-            if (Status st = LoadAniIcon(file.Animation(), size, size, animation); !st) {
-                Skip(path, st.reason);
-                return;
-            }
-            count = CountAniSteps(animation);
-        } else {
-            count = file.IconCount();
-        }
-        if (count <= 0) {
-            Skip(path, kNoIcons);
+        FileIconSteps steps;
+        if (Status st = steps.Start(file, m_options.size); !st) {
+            Skip(path, st.reason);
             return;
         }
         SourceOutputs outputs = OutputsFor(path, file);
-        WriteRendered(path, file, animated ? &animation : nullptr, count, outputs);
+        WriteRendered(path, steps, outputs);
     }
 
-    // Icons 0 to `count` of the file (or the steps of `animation`), each drawn and written.
-    void WriteRendered(const std::filesystem::path& path, const ShellIconFile& file,
-                       const LoadedIcon* animation, int count, SourceOutputs& outputs) {
+    // Each icon (or step) of the file drawn and written.
+    void WriteRendered(const std::filesystem::path& path, FileIconSteps& steps,
+                       SourceOutputs& outputs) {
         const int size = m_options.size;
+        const int count = steps.Count();
         Surface mask(size, size), image(size, size);
         for (int i = 0; i < count && !m_stopped; ++i) {
             const auto index = static_cast<std::size_t>(i);
-            LoadedIcon still;
-            const LoadedIcon* icon = animation;
-            int step = i;
-            if (animation == nullptr) {
-                if (Status st = file.ExtractIcon(i, size, size, still); !st) {
-                    if (st.code == StatusCode::kLimitReached) {
-                        AllowanceReached(path, index, static_cast<std::size_t>(count));
-                        return;
-                    }
-                    IconFailed(path, index, st.reason);
-                    continue;
+            const LoadedIcon* icon = nullptr;
+            int step = 0;
+            if (Status st = steps.At(i, icon, step); !st) {
+                if (st.code == StatusCode::kLimitReached) {
+                    AllowanceReached(path, index, static_cast<std::size_t>(count));
+                    return;
                 }
-                icon = &still;
-                step = 0;
+                IconFailed(path, index, st.reason);
+                continue;
             }
             mask.Fill(kWhite);
             image.Fill(kBlack);
@@ -416,8 +371,7 @@ class IconSearch {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
             }
-            const OutputFacts facts =
-                m_options.events != nullptr ? DrawnFacts(size, bytes) : OutputFacts{};
+            const OutputFacts facts = m_told ? DrawnFacts(size, bytes) : OutputFacts{};
             if (!Write(outputs, index, ".ico", OutputBytes::Of(std::move(bytes)), facts)) {
                 // Only the allowance refuses an output before it is written.
                 if (!m_stopped) AllowanceReached(path, index, static_cast<std::size_t>(count));
@@ -446,8 +400,7 @@ class IconSearch {
                 IconFailed(path, index, "group holds no readable images");
                 return true;
             }
-            const OutputFacts facts =
-                m_options.events != nullptr ? GroupFacts(group) : OutputFacts{};
+            const OutputFacts facts = m_told ? GroupFacts(group) : OutputFacts{};
             if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico",
                        OutputBytes::Of(std::move(bytes)), facts)) {
                 if (!m_stopped) AllowanceReached(path, index, count);
@@ -487,7 +440,8 @@ class IconSearch {
     }
 
     const ExtractOptions& m_options;
-    std::ostream& m_err;
+    ExtractEvents& m_events;
+    const bool m_told;  // the events want each output
     ExtractTally& m_tally;
     OutputFolder m_out;
     OutputQueue m_outputs;
@@ -509,9 +463,9 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 }
 
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
-                   std::ostream& err, ExtractTally& tally) {
+                   ExtractEvents& events, ExtractTally& tally) {
     tally.unique = options.unique;
-    IconSearch search(options, err, tally);
+    IconSearch search(options, events, tally);
     for (const std::filesystem::path& path : paths) search.SearchPath(path);
     search.Finish();
 }

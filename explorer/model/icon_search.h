@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,8 +31,6 @@ struct ExtractOptions {
     // Outputs whose bytes are those of an earlier output of the run are not written, and cost
     // no allowance; the tally counts them.
     bool unique = false;
-    // When set, told every output and every file or icon left out, instead of the lines.
-    ExtractEvents* events = nullptr;
     // When set, called as files are read and outputs made (on the searching thread).
     std::function<void(const ExtractProgress&)> progress;
 };
@@ -63,10 +60,10 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 // animated-cursor frames as .cur (or .ico when a frame is an icon), and a program's animated
 // cursors as .ani. The outputs of one file are bounded by FileAllowanceBytes of its size, each
 // output costing OutputCostBytes; icons past that are reported as "allowance reached". Files that
-// hold nothing, or cannot be read, get one line on `err` and are counted in the tally; the search
+// hold nothing, or cannot be read, are told to `events` and counted in the tally; the search
 // goes on.
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
-                   std::ostream& err, ExtractTally& tally);
+                   ExtractEvents& events, ExtractTally& tally);
 
 // "12 files read, 340 icons written, 2 files skipped (1 holds no icons, 1 ...)".
 std::string SummaryLine(const ExtractTally& tally);
