@@ -30,10 +30,15 @@ namespace glora {
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
-// Drawn icons are written while the next ones are drawn and encoded; a native group is ready as
-// soon as the last one is written, so its outputs gain nothing from a thread.
-bool WritesOnAThread(const ExtractOptions& options) {
-    if (options.native || options.dryRun) return false;
+// What the outputs of files already done may hold of their sources (a native output's bytes lie
+// in its file's groups) before the search waits for them to be written.
+constexpr std::uint64_t kMaxHeldSourceBytes = 16u << 20;
+
+// Drawn icons are written while the next ones are drawn and encoded. A native group is ready as
+// soon as the last one is written, so its outputs gain from a thread only when the writer has
+// their digests to make (`digests`) beside the search.
+bool WritesOnAThread(const ExtractOptions& options, bool digests) {
+    if (options.dryRun || (options.native && !digests)) return false;
     switch (options.outputThread) {
         case OutputThread::kAlways:
             return true;
@@ -100,17 +105,17 @@ class IconSearch final : public SearchWalkVisitor {
           m_tally(tally),
           // A folder that cannot be opened fails the first write, with the reason.
           m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
-                    WritesOnAThread(options)) {}
+                    WritesOnAThread(options, options.unique || m_told)) {}
 
     void SearchPath(const std::filesystem::path& path) {
         // What the last path wrote is on disk before this one is looked at (it may name it).
         Settle();
         // A path given is most often a file: opening it first spares a look at what it is.
-        ShellIconFile file;
-        const Status opened = file.Open(path);
-        file.KeepOnlySharedIcons();  // each icon is extracted once
-        if (file.IsOpen()) {
-            ExtractOpened(path, file, opened);
+        auto file = std::make_shared<ShellIconFile>();
+        const Status opened = file->Open(path);
+        file->KeepOnlySharedIcons();  // each icon is extracted once
+        if (file->IsOpen()) {
+            ExtractOpened(path, std::move(file), opened);
             return;
         }
         std::error_code ec;
@@ -190,67 +195,117 @@ class IconSearch final : public SearchWalkVisitor {
     // when their allowance is spent. A name already taken on disk is never replaced: the
     // source's outputs move on to the next free stem ("~2", as for two sources of one name).
     // The file may still be in flight on return; so may the search's reports, which follow it.
-    // Under `unique` an output whose bytes were made before is only counted (and told).
+    // Under `unique` an output whose bytes were made before is only counted (and told), and
+    // costs no allowance. The writer makes the digests: it spends its own processor on them.
     bool Write(SourceOutputs& to, std::size_t index, const char* extension, OutputBytes bytes,
                const OutputFacts& facts) {
         // An output already failed: the search stops now rather than make more.
         if (m_outputs.Failed() && !Settle()) return false;
-        const bool digested = m_options.unique || m_told;
-        const Sha256Digest digest = digested ? Sha256Of(bytes.Pieces()) : Sha256Digest{};
-        std::shared_ptr<std::filesystem::path> first;
-        if (m_options.unique) {
-            const auto [seen, fresh] = m_written.try_emplace(digest);
-            if (!fresh) {
-                Duplicate(to, index, bytes.Size(), digest, facts, seen->second);
-                return true;
-            }
-            seen->second = first = std::make_shared<std::filesystem::path>();
-        }
-        const std::uint64_t cost = OutputCostBytes(bytes.Size());
+        if (m_options.dryRun) return WriteDry(to, index, extension, bytes, facts);
+        const std::uint64_t size = bytes.Size();
+        const std::uint64_t cost = OutputCostBytes(size);
         if (cost > to.bytesLeft) {
-            if (first) m_written.erase(digest);  // a later copy of these bytes is written
-            return false;
+            // Outputs in flight may still turn out the same as earlier ones and give back what
+            // they took: once they are settled the allowance left is exact.
+            if (!Settle()) return false;
+            to.bytesLeft += std::exchange(to.source->refunded, 0);
+            if (cost > to.bytesLeft) {
+                if (m_options.unique) {
+                    const Sha256Digest digest = Sha256Of(bytes.Pieces());
+                    if (const auto seen = m_written.find(digest); seen != m_written.end()) {
+                        Report([this, path = to.path, index, size, digest, facts,
+                                sameAs = seen->second] {
+                            TellSame(path, index, size, digest, facts, sameAs);
+                        });
+                        return true;
+                    }
+                }
+                return false;
+            }
         }
         to.bytesLeft -= cost;
-        ++m_progress.icons;
-        m_progress.bytes += bytes.Size();
-        ShowProgress();
-        // Told once written: the name is the one it was written under.
-        std::function<void()> written;
-        if (first || m_told) {
-            written = [this, source = to.source, path = to.path, index, extension,
-                       size = bytes.Size(), digest, facts, first] {
-                const std::filesystem::path output =
-                    m_options.outDir / OutputName(source->stem, index, extension);
-                if (first) *first = output;
-                if (!m_told) return;
-                ExtractedOutput told = Told(path, index, size, digest, facts);
-                told.output = output;
-                m_events.Output(told);
+        Made(size);
+        OutputHooks hooks;
+        hooks.digest = m_options.unique || m_told;
+        if (m_options.unique) {
+            hooks.admit = [this, source = to.source, path = to.path, index, size, cost,
+                           facts](const Sha256Digest& digest) {
+                const auto seen = m_written.find(digest);
+                if (seen == m_written.end()) return true;
+                source->refunded += cost;
+                TellSame(path, index, size, digest, facts, seen->second);
+                return false;
             };
         }
-        if (m_options.dryRun) {
-            ++m_tally.iconsWritten;
-            // The names a run into an empty folder would give.
-            if (to.source->stem.empty()) to.source->stem = m_dryStems.Reserve(to.source->name);
-            if (written) Report(std::move(written));
-        } else {
-            m_outputs.Add(to.source, index, extension, std::move(bytes), std::move(written));
+        if (hooks.digest) {
+            // Told once written: the name is the one it was written under.
+            hooks.written = [this, source = to.source, path = to.path, index, extension, size,
+                             facts](const Sha256Digest& digest) {
+                const std::filesystem::path output =
+                    m_options.outDir / OutputName(source->stem, index, extension);
+                if (m_options.unique) m_written.emplace(digest, output);
+                if (m_told) TellWritten(path, index, size, digest, facts, output);
+            };
+        }
+        m_outputs.Add(to.source, index, extension, std::move(bytes), std::move(hooks));
+        return true;
+    }
+
+    // The same without the writer: counted under the names a run into an empty folder would
+    // give, the digests made here.
+    bool WriteDry(SourceOutputs& to, std::size_t index, const char* extension,
+                  const OutputBytes& bytes, const OutputFacts& facts) {
+        const std::uint64_t size = bytes.Size();
+        const bool digested = m_options.unique || m_told;
+        const Sha256Digest digest = digested ? Sha256Of(bytes.Pieces()) : Sha256Digest{};
+        if (m_options.unique) {
+            if (const auto seen = m_written.find(digest); seen != m_written.end()) {
+                Report([this, path = to.path, index, size, digest, facts, sameAs = seen->second] {
+                    TellSame(path, index, size, digest, facts, sameAs);
+                });
+                return true;
+            }
+        }
+        const std::uint64_t cost = OutputCostBytes(size);
+        if (cost > to.bytesLeft) return false;
+        to.bytesLeft -= cost;
+        Made(size);
+        ++m_tally.iconsWritten;
+        if (to.source->stem.empty()) to.source->stem = m_dryStems.Reserve(to.source->name);
+        const std::filesystem::path output =
+            m_options.outDir / OutputName(to.source->stem, index, extension);
+        if (m_options.unique) m_written.emplace(digest, output);
+        if (m_told) {
+            Report([this, path = to.path, index, size, digest, facts, output] {
+                TellWritten(path, index, size, digest, facts, output);
+            });
         }
         return true;
     }
 
-    // An output under `unique` whose bytes `first` holds: nothing written, nothing spent.
-    void Duplicate(const SourceOutputs& to, std::size_t index, std::uint64_t size,
-                   const Sha256Digest& digest, const OutputFacts& facts,
-                   std::shared_ptr<std::filesystem::path> first) {
-        Report([this, path = to.path, index, size, digest, facts, first = std::move(first)] {
-            ++m_tally.iconsSame;
-            if (!m_told) return;
-            ExtractedOutput told = Told(path, index, size, digest, facts);
-            told.sameAs = *first;
-            m_events.Output(told);
-        });
+    void Made(std::uint64_t size) {
+        ++m_progress.icons;
+        m_progress.bytes += size;
+        ShowProgress();
+    }
+
+    void TellWritten(const std::filesystem::path& path, std::size_t index, std::uint64_t size,
+                     const Sha256Digest& digest, const OutputFacts& facts,
+                     const std::filesystem::path& output) {
+        ExtractedOutput told = Told(path, index, size, digest, facts);
+        told.output = output;
+        m_events.Output(told);
+    }
+
+    // An output under `unique` whose bytes `sameAs` holds: nothing written, nothing spent.
+    void TellSame(const std::filesystem::path& path, std::size_t index, std::uint64_t size,
+                  const Sha256Digest& digest, const OutputFacts& facts,
+                  const std::filesystem::path& sameAs) {
+        ++m_tally.iconsSame;
+        if (!m_told) return;
+        ExtractedOutput told = Told(path, index, size, digest, facts);
+        told.sameAs = sameAs;
+        m_events.Output(told);
     }
 
     static ExtractedOutput Told(const std::filesystem::path& path, std::size_t index,
@@ -278,6 +333,7 @@ class IconSearch final : public SearchWalkVisitor {
     // not be written: the search stops there (nothing after it was written or shown).
     bool Settle() {
         const OutputQueue::Outcome outcome = m_outputs.Settle();
+        m_heldBytes = 0;
         m_tally.iconsWritten += outcome.written;
         m_tally.iconsRenamed += outcome.renamed;
         if (!outcome.failed) return true;
@@ -304,13 +360,14 @@ class IconSearch final : public SearchWalkVisitor {
     }
 
     void ExtractFile(const std::filesystem::path& path) {
-        ShellIconFile file;
-        const Status opened = file.Open(path);
-        file.KeepOnlySharedIcons();  // each icon is extracted once
-        ExtractOpened(path, file, opened);
+        auto file = std::make_shared<ShellIconFile>();
+        const Status opened = file->Open(path);
+        file->KeepOnlySharedIcons();  // each icon is extracted once
+        ExtractOpened(path, std::move(file), opened);
     }
 
-    void ExtractOpened(const std::filesystem::path& path, const ShellIconFile& file,
+    // The file is shared with its native outputs, whose bytes may lie in it.
+    void ExtractOpened(const std::filesystem::path& path, std::shared_ptr<const ShellIconFile> file,
                        const Status& opened) {
         // Opened while earlier outputs may still be in flight: when one of them failed, the
         // search stops before this file. Settle() also takes the count back to the source of
@@ -324,9 +381,9 @@ class IconSearch final : public SearchWalkVisitor {
             return;
         }
         if (m_options.native) {
-            ExtractNative(path, file);
+            ExtractNative(path, std::move(file));
         } else {
-            ExtractRendered(path, file);
+            ExtractRendered(path, *file);
         }
     }
 
@@ -382,9 +439,14 @@ class IconSearch final : public SearchWalkVisitor {
 
     // As a resource extractor does: every stored group whole, its image data byte for byte.
     // Groups are numbered per kind (icon groups, cursor groups, animated cursors), as listed.
-    void ExtractNative(const std::filesystem::path& path, const ShellIconFile& file) {
+    void ExtractNative(const std::filesystem::path& path,
+                       std::shared_ptr<const ShellIconFile> opened) {
+        const ShellIconFile& file = *opened;
         SourceOutputs outputs = OutputsFor(path, file);
-        IconResources all;  // outlives the outputs, whose bytes lie in its groups
+        // Shared with the outputs, whose bytes lie in its groups (or the file's).
+        const auto held = std::make_shared<IconResources>();
+        IconResources& all = *held;
+        std::shared_ptr<const void> keep = held;
         std::uint64_t written = 0;
         bool cut = false;
         // False once the allowance is spent; the rest of the file is then reported in one line.
@@ -401,8 +463,9 @@ class IconSearch final : public SearchWalkVisitor {
                 return true;
             }
             const OutputFacts facts = m_told ? GroupFacts(group) : OutputFacts{};
+            m_heldBytes += bytes.size;
             if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico",
-                       OutputBytes::Of(std::move(bytes)), facts)) {
+                       OutputBytes::Of(std::move(bytes), keep), facts)) {
                 if (!m_stopped) AllowanceReached(path, index, count);
                 cut = true;
                 return false;
@@ -416,6 +479,8 @@ class IconSearch final : public SearchWalkVisitor {
             }
         };
         if (file.Kind() == IconFileKind::kAnimatedCursor) {
+            keep = opened;  // the frames lie in the file's animation
+            m_heldBytes += file.FileSize();
             writeGroups(file.Animation().frames);
         } else {
             if (Status st = file.ReadAll(all); !st) {
@@ -425,7 +490,8 @@ class IconSearch final : public SearchWalkVisitor {
             writeGroups(all.iconGroups);
             writeGroups(all.cursorGroups);
             for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped && !cut; ++i) {
-                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i]),
+                m_heldBytes += all.aniCursors[i].size();
+                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i], keep),
                            kAnimatedCursorFacts)) {
                     if (!m_stopped) AllowanceReached(path, i, all.aniCursors.size());
                     cut = true;
@@ -434,8 +500,8 @@ class IconSearch final : public SearchWalkVisitor {
                 ++written;
             }
         }
-        // The outputs' bytes lie in `all` and the file: the last of them is written first.
-        Settle();
+        // The outputs keep what their bytes lie in; what they keep is bounded.
+        if (m_heldBytes > kMaxHeldSourceBytes) Settle();
         if (written == 0 && !m_stopped && !cut) Skip(path, kNoIcons);
     }
 
@@ -451,7 +517,9 @@ class IconSearch final : public SearchWalkVisitor {
     OutputStems m_dryStems;  // the stems of a dry run, which the writer never reserves
     // Under `unique`: the bytes of each output made, by digest, and where they were written
     // (told once the write is done).
-    std::unordered_map<Sha256Digest, std::shared_ptr<std::filesystem::path>, DigestHash> m_written;
+    std::unordered_map<Sha256Digest, std::filesystem::path, DigestHash> m_written;
+    // What the outputs handed to the writer since it was last settled keep of their sources.
+    std::uint64_t m_heldBytes = 0;
 };
 
 }  // namespace

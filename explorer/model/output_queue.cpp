@@ -21,10 +21,11 @@ constexpr std::size_t kWakeBatch = 8;
 
 }  // namespace
 
-OutputBytes OutputBytes::Of(GroupFilePieces&& group) {
+OutputBytes OutputBytes::Of(GroupFilePieces&& group, std::shared_ptr<const void> keep) {
     OutputBytes out;
     out.m_size = group.size;
     out.m_group = std::move(group);  // the directory's buffer moves, so its piece stays valid
+    out.m_keep = std::move(keep);
     return out;
 }
 
@@ -36,10 +37,12 @@ OutputBytes OutputBytes::Of(std::vector<std::uint8_t>&& bytes) {
     return out;
 }
 
-OutputBytes OutputBytes::Borrowed(std::span<const std::uint8_t> bytes) {
+OutputBytes OutputBytes::Borrowed(std::span<const std::uint8_t> bytes,
+                                  std::shared_ptr<const void> keep) {
     OutputBytes out;
     out.m_size = bytes.size();
     out.m_pieces.assign(1, bytes);
+    out.m_keep = std::move(keep);
     return out;
 }
 
@@ -71,8 +74,8 @@ bool OutputQueue::HalfEmpty() const {
 }
 
 void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
-                      const char* extension, OutputBytes bytes, std::function<void()> written) {
-    Queue(Output{std::move(source), index, extension, std::move(bytes), {}, std::move(written)});
+                      const char* extension, OutputBytes bytes, OutputHooks hooks) {
+    Queue(Output{std::move(source), index, extension, std::move(bytes), {}, std::move(hooks)});
 }
 
 void OutputQueue::AddNote(std::function<void()> note) {
@@ -153,6 +156,9 @@ void OutputQueue::WriteOne(Output& output) {
         output.note();
         return;
     }
+    Sha256Digest digest{};
+    if (output.hooks.digest) digest = Sha256Of(output.bytes.Pieces());
+    if (output.hooks.admit && !output.hooks.admit(digest)) return;
     OutputSource& source = *output.source;
     if (source.stem.empty()) source.stem = m_stems.Reserve(source.name);
     std::string name;
@@ -176,7 +182,7 @@ void OutputQueue::WriteOne(Output& output) {
     }
     ++m_outcome.written;
     if (source.renamed) ++m_outcome.renamed;
-    if (output.written) output.written();
+    if (output.hooks.written) output.hooks.written(digest);
 }
 
 }  // namespace glora

@@ -15,6 +15,7 @@
 #include "explorer/model/group_file.h"
 #include "explorer/model/output_file.h"
 #include "explorer/model/output_names.h"
+#include "platform/io/sha256.h"
 #include "platform/io/status.h"
 
 namespace glora {
@@ -22,11 +23,13 @@ namespace glora {
 // The bytes of one output file: pieces of a group that still lie in the group's entries, or an
 // encoded icon of its own.
 struct OutputBytes {
-    // The group's directory travels with it; its payloads must outlive the write.
-    static OutputBytes Of(GroupFilePieces&& group);
+    // The group's directory travels with it; its payloads must outlive the write, which
+    // `keep`, when given, sees to.
+    static OutputBytes Of(GroupFilePieces&& group, std::shared_ptr<const void> keep = nullptr);
     static OutputBytes Of(std::vector<std::uint8_t>&& bytes);
-    // Bytes that must outlive the write.
-    static OutputBytes Borrowed(std::span<const std::uint8_t> bytes);
+    // Bytes that must outlive the write (kept by `keep`, when given).
+    static OutputBytes Borrowed(std::span<const std::uint8_t> bytes,
+                                std::shared_ptr<const void> keep = nullptr);
 
     std::uint64_t Size() const { return m_size; }
     std::span<const std::span<const std::uint8_t>> Pieces() const {
@@ -37,7 +40,18 @@ struct OutputBytes {
     GroupFilePieces m_group;
     std::vector<std::uint8_t> m_owned;
     std::vector<std::span<const std::uint8_t>> m_pieces;
+    std::shared_ptr<const void> m_keep;  // what the borrowed pieces lie in
     std::uint64_t m_size = 0;
+};
+
+// What the writer does around one output besides writing it, in turn with the notes.
+struct OutputHooks {
+    // Make the SHA-256 of the bytes first (on the writer's thread, beside the search).
+    bool digest = false;
+    // With the digest (when made): false when the output is not to be written after all.
+    std::function<bool(const Sha256Digest&)> admit;
+    // Right after the output is written, under the stem it was written with.
+    std::function<void(const Sha256Digest&)> written;
 };
 
 // The outputs of one source file share a stem, reserved with the first of them.
@@ -46,6 +60,9 @@ struct OutputSource {
     std::string stem;
     bool renamed = false;      // a taken name moved the outputs to a later stem
     std::uint64_t serial = 0;  // the caller's number for the source, told with its failure
+    // What outputs the writer did not write after all (OutputHooks::admit) gave back of their
+    // source's allowance, for the caller to take up once it has settled the queue.
+    std::uint64_t refunded = 0;
 };
 
 // "<stem>_0005.ico": the output name of icon `index`.
@@ -68,10 +85,8 @@ class OutputQueue {
     OutputQueue(const OutputQueue&) = delete;
     OutputQueue& operator=(const OutputQueue&) = delete;
 
-    // `written`, when set, runs right after the output is written (as a note would, but as part
-    // of the output: the stem it was written under is its source's).
     void Add(std::shared_ptr<OutputSource> source, std::size_t index, const char* extension,
-             OutputBytes bytes, std::function<void()> written = {});
+             OutputBytes bytes, OutputHooks hooks = {});
     // Something to do in turn with the outputs (a line to show, a count): after every output
     // added before it, and not at all when one of them failed. It runs on either thread, never
     // beside another output or note.
@@ -99,7 +114,7 @@ class OutputQueue {
         const char* extension = nullptr;
         OutputBytes bytes;
         std::function<void()> note;  // set for a note, which writes nothing
-        std::function<void()> written;
+        OutputHooks hooks;
     };
     void Queue(Output output);
     // The writer thread: waits for a batch of outputs (or a caller waiting for them) and writes
