@@ -37,8 +37,9 @@ struct GroupBytes {
 };
 
 // The icons of one file, read the way its format stores them (ICO/CUR, ANI, program, Xcursor),
-// chosen once per file by OpenIconContainer. The numbering is ShellIconFile's. A container
-// keeps no cache and never looks at whether the file changed: its wrapper does both.
+// chosen once per file by OpenIconContainer (open_icon_container.h). The numbering is
+// ShellIconFile's. A container keeps no cache and never looks at whether the file changed: its
+// wrapper does both.
 class IconContainer {
   public:
     virtual ~IconContainer() = default;
@@ -54,11 +55,5 @@ class IconContainer {
     // `index`'s group lies, so a wrapper can keep what several indexes share.
     virtual std::optional<GroupBytes> BytesOf(int /*index*/) const { return std::nullopt; }
 };
-
-// The container for a file of `kind`, indexed now: `whole` is the file's bytes for the kinds
-// read whole (IsReadWhole), `bytes` reads it for the others; both must outlive the container.
-// The status says why a file holds no icons; `out` is then empty.
-Status OpenIconContainer(IconFileKind kind, ByteView whole, const ByteSource& bytes,
-                         std::unique_ptr<IconContainer>& out);
 
 }  // namespace glora

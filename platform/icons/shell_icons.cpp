@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/icons/ani_container.h"
+#include "platform/icons/open_icon_container.h"
 #include "platform/icons/xcursor_container.h"
 
 namespace glora {
