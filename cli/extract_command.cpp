@@ -13,6 +13,7 @@
 #include "cli/extract_json.h"
 #include "cli/extract_lines.h"
 #include "cli/flag_args.h"
+#include "cli/folder_writer.h"
 #include "cli/progress_line.h"
 #include "common/terminal_text.h"
 #include "explorer/model/icon_search.h"
@@ -101,7 +102,9 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
         if (progress.Active()) {
             options.progress = [&progress](const ExtractProgress& p) { progress.Update(p); };
         }
-        RunIconSearch(options, paths, jsonLines ? static_cast<ExtractEvents&>(json) : lines, tally);
+        ExtractEvents& events = jsonLines ? static_cast<ExtractEvents&>(json) : lines;
+        FolderWriter writer(options, options.unique || events.WantsOutputs());
+        RunIconSearch(options, paths, events, writer, tally);
     }
     if (jsonLines) {
         json.Summary(tally);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/extract_json.h"
+#include "cli/folder_writer.h"
 #include "cli/json_text.h"
 #include "cli/tests/extract_tree.h"
 #include "cli/tests/icon_source_fixtures.h"
@@ -166,13 +167,13 @@ TEST_F(ExtractOutputsTest, TheWriterThreadChangesNoManifest) {
         ExtractOptions options;
         options.recursive = true;
         options.unique = true;
-        options.outputThread = thread;
         options.outDir = m_dir / out;
         std::ostringstream json, err;
         JsonLinesEvents events(json, err);
         const fs::path paths[] = {m_dir / "src" / "a", m_dir / "src" / "b"};
         ExtractTally tally;
-        RunIconSearch(options, paths, events, tally);
+        FolderWriter writer(options, true, thread);
+        RunIconSearch(options, paths, events, writer, tally);
         events.Summary(tally);
         std::string text = json.str();
         for (std::size_t at; (at = text.find(out + std::string("/"))) != std::string::npos;) {
@@ -222,14 +223,14 @@ TEST_F(ExtractOutputsTest, DigestsOnTheWriterChangeNoManifestNorAllowance) {
             options.native = native;
             options.unique = true;
             options.size = 16;
-            options.outputThread = thread;
             options.outDir = m_dir / out;
             fs::create_directories(options.outDir);
             std::ostringstream json, err;
             JsonLinesEvents events(json, err);
             const fs::path paths[] = {m_dir / "src" / "mixed.dll", m_dir / "src"};
             ExtractTally tally;
-            RunIconSearch(options, paths, events, tally);
+            FolderWriter writer(options, true, thread);
+            RunIconSearch(options, paths, events, writer, tally);
             events.Summary(tally);
             std::string text = json.str();
             const std::string folder = out + std::string("/");

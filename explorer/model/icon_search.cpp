@@ -11,18 +11,16 @@
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
+#include "explorer/model/extract_writer.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/group_file.h"
-#include "explorer/model/output_file.h"
 #include "explorer/model/output_names.h"
-#include "explorer/model/output_queue.h"
 #include "explorer/model/search_walk.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/ascii_case.h"
-#include "platform/io/idle_processor.h"
 #include "platform/io/little_endian.h"
 #include "platform/io/sha256.h"
 
@@ -33,22 +31,6 @@ constexpr const char* kNoIcons = "holds no icons";
 // What the outputs of files already done may hold of their sources (a native output's bytes lie
 // in its file's groups) before the search waits for them to be written.
 constexpr std::uint64_t kMaxHeldSourceBytes = 16u << 20;
-
-// Drawn icons are written while the next ones are drawn and encoded. A native group is ready as
-// soon as the last one is written, so its outputs gain from a thread only when the writer has
-// their digests to make (`digests`) beside the search.
-bool WritesOnAThread(const ExtractOptions& options, bool digests) {
-    if (options.dryRun || (options.native && !digests)) return false;
-    switch (options.outputThread) {
-        case OutputThread::kAlways:
-            return true;
-        case OutputThread::kNever:
-            return false;
-        case OutputThread::kWhenIdle:
-            break;
-    }
-    return AnotherProcessorIsIdle();
-}
 
 // What a manifest tells of an output besides its bytes.
 struct OutputFacts {
@@ -98,14 +80,13 @@ struct DigestHash {
 
 class IconSearch final : public SearchWalkVisitor {
   public:
-    IconSearch(const ExtractOptions& options, ExtractEvents& events, ExtractTally& tally)
+    IconSearch(const ExtractOptions& options, ExtractEvents& events, ExtractWriter& writer,
+               ExtractTally& tally)
         : m_options(options),
           m_events(events),
           m_told(events.WantsOutputs()),
           m_tally(tally),
-          // A folder that cannot be opened fails the first write, with the reason.
-          m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
-                    WritesOnAThread(options, options.unique || m_told)) {}
+          m_outputs(writer) {}
 
     void SearchPath(const std::filesystem::path& path) {
         // What the last path wrote is on disk before this one is looked at (it may name it).
@@ -332,7 +313,7 @@ class IconSearch final : public SearchWalkVisitor {
     // Waits for the outputs and reports in flight and counts the outputs. False when one could
     // not be written: the search stops there (nothing after it was written or shown).
     bool Settle() {
-        const OutputQueue::Outcome outcome = m_outputs.Settle();
+        const ExtractWriter::Outcome outcome = m_outputs.Settle();
         m_heldBytes = 0;
         m_tally.iconsWritten += outcome.written;
         m_tally.iconsRenamed += outcome.renamed;
@@ -509,8 +490,7 @@ class IconSearch final : public SearchWalkVisitor {
     ExtractEvents& m_events;
     const bool m_told;  // the events want each output
     ExtractTally& m_tally;
-    OutputFolder m_out;
-    OutputQueue m_outputs;
+    ExtractWriter& m_outputs;
     CodecState m_state;
     bool m_stopped = false;
     ExtractProgress m_progress;
@@ -531,9 +511,9 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 }
 
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
-                   ExtractEvents& events, ExtractTally& tally) {
+                   ExtractEvents& events, ExtractWriter& writer, ExtractTally& tally) {
     tally.unique = options.unique;
-    IconSearch search(options, events, tally);
+    IconSearch search(options, events, writer, tally);
     for (const std::filesystem::path& path : paths) search.SearchPath(path);
     search.Finish();
 }

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "explorer/model/group_file.h"
-#include "explorer/model/output_file.h"
-#include "explorer/model/output_names.h"
 #include "platform/io/sha256.h"
 #include "platform/io/status.h"
 
@@ -68,29 +61,20 @@ struct OutputSource {
 // "<stem>_0005.ico": the output name of icon `index`.
 std::string OutputName(const std::string& stem, std::size_t index, const char* extension);
 
-// Writes a run's output files into the output folder in the order they are added, on a second
-// thread when asked to, so that the next icon is drawn and encoded while the last ones are
-// written. Each output takes its source's stem; a name already taken on disk moves the source on
-// to its next stem ("~2") and the file is written again, and the first output that cannot be
-// written stops the queue: nothing added after it (output or note) is done. Notes carry what
-// the caller shows and counts, so it reads in the order of a run that wrote each file at once.
-// Settle() waits for everything added and tells what became of the outputs.
-class OutputQueue {
+// Where an extraction hands its outputs: the caller's writer (the command line writes them into
+// a folder, on a second thread when that pays). Outputs are written in the order they are
+// added, each under its source's stem; the first that cannot be written stops the writer:
+// nothing added after it (output or note) is done. Notes carry what the search shows and
+// counts, so it reads in the order of a run that wrote each file at once.
+class ExtractWriter {
   public:
-    // `folderStatus` is the outcome of opening `folder`: when it failed, the first output fails
-    // with its reason.
-    OutputQueue(const OutputFolder& folder, Status folderStatus, bool threaded);
-    // Waits for the outputs in flight (they are complete files when the run ends).
-    ~OutputQueue();
-    OutputQueue(const OutputQueue&) = delete;
-    OutputQueue& operator=(const OutputQueue&) = delete;
-
-    void Add(std::shared_ptr<OutputSource> source, std::size_t index, const char* extension,
-             OutputBytes bytes, OutputHooks hooks = {});
+    virtual ~ExtractWriter() = default;
+    virtual void Add(std::shared_ptr<OutputSource> source, std::size_t index, const char* extension,
+                     OutputBytes bytes, OutputHooks hooks = {}) = 0;
     // Something to do in turn with the outputs (a line to show, a count): after every output
     // added before it, and not at all when one of them failed. It runs on either thread, never
     // beside another output or note.
-    void AddNote(std::function<void()> note);
+    virtual void AddNote(std::function<void()> note) = 0;
 
     struct Outcome {
         std::uint64_t written = 0;
@@ -102,51 +86,10 @@ class OutputQueue {
     };
     // True once an output failed and Settle() has not told it yet: a caller that checks it now
     // and then stops early instead of making outputs that will not be written.
-    bool Failed() const { return m_failed.load(std::memory_order_relaxed); }
+    virtual bool Failed() const = 0;
     // Waits for every output added and tells what became of them since the last call (a failure
     // once: outputs and notes added after the call are taken again).
-    Outcome Settle();
-
-  private:
-    struct Output {
-        std::shared_ptr<OutputSource> source;
-        std::size_t index = 0;
-        const char* extension = nullptr;
-        OutputBytes bytes;
-        std::function<void()> note;  // set for a note, which writes nothing
-        OutputHooks hooks;
-    };
-    void Queue(Output output);
-    // The writer thread: waits for a batch of outputs (or a caller waiting for them) and writes
-    // every output queued.
-    void Run();
-    // Writes one output and books it in m_outcome.
-    void WriteOne(Output& output);
-    bool Full() const;
-    bool HalfEmpty() const;
-
-    const OutputFolder& m_folder;
-    const Status m_folderStatus;
-    // Touched by the thread writing: the writer, or the caller when there is none (or once it is
-    // settled).
-    OutputStems m_stems;
-
-    std::mutex m_mutex;
-    std::condition_variable m_writerWork;   // outputs to write, or the thread is to end
-    std::condition_variable m_callerReady;  // what the caller waits for came about
-    std::deque<Output> m_queue;
-    std::vector<Output> m_written;  // done with, for the caller's thread to free
-    std::uint64_t m_queuedBytes = 0;
-    bool m_writing = false;  // the writer holds an output taken from the queue
-    bool m_writerWaits = false;
-    enum class CallerWait : std::uint8_t { kNone, kRoom, kAllWritten };
-    CallerWait m_callerWaits = CallerWait::kNone;
-    bool m_quit = false;
-    bool m_stopped = false;             // an output failed: nothing after it is written
-    std::atomic<bool> m_failed{false};  // m_stopped, for the caller to look at
-    Outcome m_outcome;                  // what became of the outputs since the last Settle()
-    bool m_threaded;
-    std::thread m_thread;  // started with the first output
+    virtual Outcome Settle() = 0;
 };
 
 }  // namespace glora
