@@ -30,8 +30,15 @@ this script costs the same for every command and belongs to neither side, so it 
             library built here (large_library.py: about 10 MB, mostly bitmaps and raw data, a
             few icon groups). Aim: each at most 1.3 times its floor. The peak memory (max RSS) of
             each glora run is shown beside it. --floor-only runs this part alone.
+6. manifest: what --unique and --json add to a plain run (native and drawn, over the corpus's
+            programs and the tree of ten copies, each run into a fresh folder): each as a ratio
+            over the plain run, of the best wall time and of the least processor time (user +
+            system, which a shared machine disturbs less). The tree's copies are the same
+            bytes, so there --unique writes a tenth of the files. Aim: at most 1.05.
+            --manifest-only runs this part alone.
     /usr/bin/python3 bench/bench_extract.py --glora build/cli/glora [--corpus ../shared/corpus]
                      [--floor-bench build/cli/extract_floor_bench] [--floor-only]
+                     [--manifest-only]
 """
 
 import argparse
@@ -153,12 +160,16 @@ def main():
     ap.add_argument("--runs", type=int, default=15)
     ap.add_argument("--floor-bench", help="extract_floor_bench (default: beside glora)")
     ap.add_argument("--floor-only", action="store_true", help="only the I/O floor runs (5.)")
+    ap.add_argument("--manifest-only", action="store_true",
+                    help="only --unique and --json against a plain run (6.)")
     args = ap.parse_args()
     if not os.path.isdir(args.corpus):
         print("corpus not found at %s" % args.corpus)
         return 1
     if args.floor_only:
         return floor_runs(os.path.abspath(args.glora), args.corpus, args.runs)
+    if args.manifest_only:
+        return manifest_runs(os.path.abspath(args.glora), args.corpus, args.runs)
     for tool in ("wrestool", "icotool", "cat"):
         if shutil.which(tool) is None:
             print("%s not found (icoutils is needed)" % tool)
@@ -245,7 +256,57 @@ def main():
         # The tree's cat runs under sh: two process starts.
         "drawn": (icoutils, cat - 2 * spawn, "wrestool | icotool", 10),
     })
-    return floor_runs(glora, args.corpus, args.runs)
+    floor_runs(glora, args.corpus, args.runs)
+    return manifest_runs(glora, args.corpus, args.runs)
+
+
+def manifest_runs(glora, corpus, runs):
+    """Section 6: --unique and --json over a plain run of the same inputs."""
+    programs = sorted(glob.glob(os.path.join(corpus, "pe", "*")) +
+                      glob.glob(os.path.join(corpus, "ne", "*")))
+    with tempfile.TemporaryDirectory() as work:
+        tree = os.path.join(work, "tree")
+        for n in range(10):
+            copies(programs, 1, os.path.join(tree, "copy%02d" % n))
+        cases = [("programs", programs, []), ("tree x10", [tree], ["--recursive"])]
+        variants = [("plain", []), ("unique", ["--unique"]), ("json", ["--json"]),
+                    ("both", ["--unique", "--json"])]
+        print("manifest (--unique, --json) over a plain run; best of %d; wall (processor)" %
+              runs)
+        worst = 0.0
+        for label, inputs, flags in cases:
+            for mode, extra in (("native", ["--native"]), ("drawn", [])):
+                # The variants take turns, so that a slow spell of the machine meets them all.
+                wall, cpu = {}, {}
+                for _ in range(runs):
+                    for name, more in variants:
+                        out = os.path.join(work, "out")
+                        os.makedirs(out)
+                        w, c = run_wall_and_cpu([glora, "extract"] + extra + more + flags +
+                                                ["-o", out] + inputs)
+                        shutil.rmtree(out)
+                        wall[name] = min(wall.get(name, w), w)
+                        cpu[name] = min(cpu.get(name, c), c)
+                text = []
+                for name, _ in variants[1:]:
+                    text.append("%s %5.3fx (%5.3fx)" % (name, wall[name] / wall["plain"],
+                                                        cpu[name] / cpu["plain"]))
+                    if name != "both":
+                        worst = max(worst, cpu[name] / cpu["plain"])
+                print("  %-9s %-6s plain %6.1f ms (%6.1f ms)  %s" %
+                      (label, mode, wall["plain"] * 1e3, cpu["plain"] * 1e3, "  ".join(text)))
+        print("aim: --unique and --json each at most 1.05x a plain run's processor time: %s "
+              "(highest %.3fx)" % ("met" if worst <= 1.05 else "NOT met", worst))
+    return 0
+
+
+def run_wall_and_cpu(cmd):
+    """Wall time and processor time (user + system) of one run of cmd."""
+    start = time.perf_counter()
+    child = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(child.pid, 0)
+    child.returncode = 0
+    return time.perf_counter() - start, usage.ru_utime + usage.ru_stime
 
 
 def run_timed(cmd):

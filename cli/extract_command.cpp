@@ -11,7 +11,9 @@
 #include "cli/arg_parser.h"
 #include "cli/commands.h"
 #include "cli/extract_json.h"
+#include "cli/extract_lines.h"
 #include "cli/flag_args.h"
+#include "cli/folder_writer.h"
 #include "cli/progress_line.h"
 #include "common/terminal_text.h"
 #include "explorer/model/icon_search.h"
@@ -88,8 +90,9 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
     }
 
     std::vector<std::filesystem::path> paths(parsed.positional.begin(), parsed.positional.end());
-    JsonLinesEvents json(io.out);
-    if (flags.contains("--json")) options.events = &json;
+    const bool jsonLines = flags.contains("--json");
+    JsonLinesEvents json(io.out, io.err);
+    ExtractLines lines(io.err);
     ExtractTally tally;
     {
         ProgressLine progress("glora extract", true, io.err,
@@ -99,9 +102,11 @@ int RunExtract(std::span<const std::string_view> args, CliOutput& io) {
         if (progress.Active()) {
             options.progress = [&progress](const ExtractProgress& p) { progress.Update(p); };
         }
-        RunIconSearch(options, paths, io.err, tally);
+        ExtractEvents& events = jsonLines ? static_cast<ExtractEvents&>(json) : lines;
+        FolderWriter writer(options, options.unique || events.WantsOutputs());
+        RunIconSearch(options, paths, events, writer, tally);
     }
-    if (options.events != nullptr) {
+    if (jsonLines) {
         json.Summary(tally);
     } else {
         io.out << SummaryLine(tally) << '\n';

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/extract_lines.h"
 #include "explorer/model/extract_events.h"
 #include "explorer/model/icon_search.h"
 
@@ -10,10 +11,11 @@ namespace glora {
 
 // glora extract --json: one JSON object a line, for each output and for each file or icons left
 // out, then the counts. Paths go through JsonPathMembers (bytes that are not UTF-8 kept in a
-// "_b64" member beside the text).
-class JsonLinesEvents final : public ExtractEvents {
+// "_b64" member beside the text). The run's own errors stay lines on `err`.
+class JsonLinesEvents final : public ExtractLines {
   public:
-    explicit JsonLinesEvents(std::ostream& out) : m_out(out) {}
+    JsonLinesEvents(std::ostream& out, std::ostream& err) : ExtractLines(err), m_out(out) {}
+    bool WantsOutputs() const override { return true; }
     void Output(const ExtractedOutput& output) override;
     void Skipped(const std::filesystem::path& path, std::string_view reason) override;
     void IconsFailed(const std::filesystem::path& path, std::size_t first, std::size_t count,

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cli/extract_lines.h"
+#include "cli/folder_writer.h"
 #include "cli/tests/extract_tree.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "explorer/model/group_file.h"
@@ -383,12 +385,13 @@ TEST_F(ExtractTest, TheWriterThreadChangesNothingARunShows) {
     auto run = [&](OutputThread thread, const fs::path& out) {
         ExtractOptions options;
         options.recursive = true;
-        options.outputThread = thread;
         options.outDir = out;
         const fs::path paths[] = {m_dir / "src", m_dir / "missing", m_dir / "src" / "face.ico"};
         std::ostringstream err;
+        ExtractLines lines(err);
         ExtractTally tally;
-        RunIconSearch(options, paths, err, tally);
+        FolderWriter writer(options, false, thread);
+        RunIconSearch(options, paths, lines, writer, tally);
         Run r{err.str(), SummaryLine(tally) + (tally.hardFailure ? " (failed)" : ""), {}};
         if (fs::is_directory(out)) {
             for (const auto& e : fs::directory_iterator(out))

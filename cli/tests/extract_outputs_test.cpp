@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include "cli/extract_json.h"
+#include "cli/folder_writer.h"
 #include "cli/json_text.h"
 #include "cli/tests/extract_tree.h"
 #include "cli/tests/icon_source_fixtures.h"
 #include "platform/icons/icon_limits.h"
+#include "platform/icons/pe_resources.h"
 #include "platform/io/sha256.h"
 #include "testing/codec_fixtures.h"
 
@@ -165,14 +167,13 @@ TEST_F(ExtractOutputsTest, TheWriterThreadChangesNoManifest) {
         ExtractOptions options;
         options.recursive = true;
         options.unique = true;
-        options.outputThread = thread;
         options.outDir = m_dir / out;
         std::ostringstream json, err;
-        JsonLinesEvents events(json);
-        options.events = &events;
+        JsonLinesEvents events(json, err);
         const fs::path paths[] = {m_dir / "src" / "a", m_dir / "src" / "b"};
         ExtractTally tally;
-        RunIconSearch(options, paths, err, tally);
+        FolderWriter writer(options, true, thread);
+        RunIconSearch(options, paths, events, writer, tally);
         events.Summary(tally);
         std::string text = json.str();
         for (std::size_t at; (at = text.find(out + std::string("/"))) != std::string::npos;) {
@@ -184,6 +185,74 @@ TEST_F(ExtractOutputsTest, TheWriterThreadChangesNoManifest) {
     EXPECT_EQ(threaded, run(OutputThread::kNever, "u"));
     EXPECT_THAT(threaded, HasSubstr("\"same_as\":\"" + (m_dir / "X/face.ico~2_0000.ico").string()));
     EXPECT_THAT(threaded, HasSubstr("\"icons_written\":3,\"icons_renamed\":1,\"icons_same\":5,"));
+}
+
+// A program whose first `copies` icon groups all name one image and whose last `distinct` name
+// an image each, of their own colour: one-pixel images, so that reading the copies costs the
+// file's read allowance little.
+test::Bytes CopiesThenDistinctPe(int copies, int distinct) {
+    test::PeBuilder pe;
+    for (int i = 0; i <= distinct; ++i) {
+        pe.Add(kRtIcon, i + 1, test::SolidDib(1, 0x102030u * static_cast<std::uint32_t>(i + 1)));
+    }
+    for (int g = 0; g < copies + distinct; ++g) {
+        const int image = g < copies ? 1 : g - copies + 2;
+        const std::uint32_t bytes = static_cast<std::uint32_t>(test::SolidDib(1, 0).size());
+        pe.Add(kRtGroupIcon, g + 1, test::IconGroupData({{1, 1, 32, bytes, image}}));
+    }
+    return pe.Build();
+}
+
+// The writer makes the digests beside the search, native outputs too, and an output it finds
+// the same as an earlier one gives back the allowance the search spent on it: the manifest is
+// the same on the thread or not, and drawn, the icons after thousands of copies (more than
+// the file's allowance could pay for if they were written) are still written.
+TEST_F(ExtractOutputsTest, DigestsOnTheWriterChangeNoManifestNorAllowance) {
+    Source("a.ico", test::IconFileOf(test::kGreen));
+    Source("b.ico", test::IconFileOf(test::kGreen));
+    Source("prog.dll", test::ProgramFile());
+    Source("spin.ani", test::AnimatedCursorFile());
+    Source("flood.dll", test::AliasingGroupsPe(32767, 1, test::SolidDib(16, test::kRed)));
+    constexpr int kCopies = 8000, kDistinct = 20;
+    const test::Bytes mixed = CopiesThenDistinctPe(kCopies, kDistinct);
+    ASSERT_GT(std::uint64_t{kCopies} * OutputCostBytes(300), FileAllowanceBytes(mixed.size()));
+    Source("mixed.dll", mixed);
+    for (const bool native : {true, false}) {
+        auto run = [&](OutputThread thread, const char* out) {
+            ExtractOptions options;
+            options.native = native;
+            options.unique = true;
+            options.size = 16;
+            options.outDir = m_dir / out;
+            fs::create_directories(options.outDir);
+            std::ostringstream json, err;
+            JsonLinesEvents events(json, err);
+            const fs::path paths[] = {m_dir / "src" / "mixed.dll", m_dir / "src"};
+            ExtractTally tally;
+            FolderWriter writer(options, true, thread);
+            RunIconSearch(options, paths, events, writer, tally);
+            events.Summary(tally);
+            std::string text = json.str();
+            const std::string folder = out + std::string("/");
+            for (std::size_t at = 0; (at = text.find(folder, at)) != std::string::npos;) {
+                text.replace(at, 1, "X");
+            }
+            return text + err.str();
+        };
+        const std::string threaded = run(OutputThread::kAlways, native ? "n" : "d");
+        ASSERT_EQ(threaded, run(OutputThread::kNever, native ? "m" : "e")) << native;
+        // Read whole, the flood's groups run out of the file's read allowance the same way
+        // on either side; drawn, each group is read once and the writes are what is counted.
+        if (native) continue;
+        EXPECT_THAT(threaded, Not(HasSubstr(kAllowanceReached)));
+        EXPECT_THAT(threaded, HasSubstr("\"icons_failed\":0,"));
+        std::size_t mixedWritten = 0;
+        for (const std::string& line : Lines(threaded)) {
+            mixedWritten += line.find("mixed.dll\"") != std::string::npos &&
+                            line.find("\"output\":null") == std::string::npos;
+        }
+        EXPECT_EQ(mixedWritten, std::size_t{1 + kDistinct});
+    }
 }
 
 TEST(JsonTextTest, Base64AndPathMembers) {

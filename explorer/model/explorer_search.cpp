@@ -6,12 +6,12 @@
 #include "explorer/model/file_icons.h"
 #include "explorer/model/icon_search.h"
 #include "explorer/model/linux_cursor_files.h"
-#include "platform/io/folder_walk.h"
+#include "explorer/model/search_walk.h"
 
 namespace glora {
 namespace {
 
-class ExplorerSearch {
+class ExplorerSearch final : public SearchWalkVisitor {
   public:
     ExplorerSearch(const SearchRequest& request, const std::atomic<bool>& stop, SearchSink& sink)
         : m_request(request),
@@ -20,33 +20,19 @@ class ExplorerSearch {
           m_kinds(request.kinds),
           m_size(request.size) {}
 
-    bool Run() {
-        if (!SearchFolder(m_request.folder)) return false;
-        if (!m_request.subfolders) return !Stopped();
-        return CollectSubfolders(m_request.folder, [&](const std::filesystem::path& folder) {
-            return SearchFolder(folder) ? WalkStep::kContinue : WalkStep::kStop;
-        });
+    bool Run() { return WalkSearchFolder(m_request.folder, m_request.subfolders, *this); }
+
+    bool Stopped() const override { return m_stop.load(std::memory_order_relaxed); }
+    void FolderListed(const std::filesystem::path&) override { ++m_progress.folders; }
+    bool Wants(const std::filesystem::path& file) override {
+        if (m_request.live) m_request.live->Read(m_kinds, m_size);
+        return MatchesSearchKinds(file.filename().string(), m_kinds) ||
+               (WantsLinuxCursors(m_kinds) && IsListedLinuxCursor(file));
     }
+    void Visit(const std::filesystem::path& file) override { SearchFile(file); }
+    void FolderDone(const std::filesystem::path&) override { m_sink.Progress(m_progress); }
 
   private:
-    bool Stopped() const { return m_stop.load(std::memory_order_relaxed); }
-
-    bool SearchFolder(const std::filesystem::path& folder) {
-        if (Stopped()) return false;
-        ++m_progress.folders;
-        const bool finished = ListFolderFiles(folder, [&](const std::filesystem::path& file) {
-            if (Stopped()) return WalkStep::kStop;
-            if (m_request.live) m_request.live->Read(m_kinds, m_size);
-            if (MatchesSearchKinds(file.filename().string(), m_kinds) ||
-                (WantsLinuxCursors(m_kinds) && IsListedLinuxCursor(file))) {
-                SearchFile(file);
-            }
-            return Stopped() ? WalkStep::kStop : WalkStep::kContinue;
-        });
-        if (finished) m_sink.Progress(m_progress);
-        return finished && !Stopped();
-    }
-
     void SearchFile(const std::filesystem::path& file) {
         ++m_progress.files;
         m_progress.currentFile = file;

@@ -25,17 +25,24 @@ struct ExtractedOutput {
     std::filesystem::path sameAs;  // a duplicate: the output that holds the same bytes
 };
 
-// What an extraction tells as it goes, in the order of its lines: when a run has these, they
-// take the place of the lines about its files on the error stream (errors of the run itself, a
-// missing path or an output that cannot be written, stay lines). Called on one thread at a time.
+// What an extraction tells as it goes, in the order of a run that wrote each file at once: the
+// sink decides how it shows (the command line's text lines, its JSON Lines). Called on one
+// thread at a time, not always the searching one.
 class ExtractEvents {
   public:
     virtual ~ExtractEvents() = default;
+    // Whether Output is wanted: each output's facts and digest are made only then.
+    virtual bool WantsOutputs() const { return true; }
     virtual void Output(const ExtractedOutput& output) = 0;
+    // A file that holds nothing or cannot be read; the run goes on.
     virtual void Skipped(const std::filesystem::path& path, std::string_view reason) = 0;
     // Icons `first` to `first + count - 1` of `path` were not extracted, for `reason`.
     virtual void IconsFailed(const std::filesystem::path& path, std::size_t first,
                              std::size_t count, std::string_view reason) = 0;
+    // A path given that is neither a file nor a folder.
+    virtual void PathMissing(const std::filesystem::path& path) = 0;
+    // `output` could not be written (`reason` may be empty): the run stops there.
+    virtual void WriteFailed(const std::filesystem::path& output, std::string_view reason) = 0;
 };
 
 // How far a run has got, for a progress line.

@@ -53,26 +53,46 @@ namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
 
-// A still icon's own picture, or one step of the animation; `animation` is empty for a still.
+}  // namespace
+
+Status FileIconSteps::Start(const ShellIconFile& file, int size) {
+    m_file = &file;
+    m_size = size;
+    m_animated = file.Kind() == IconFileKind::kAnimatedCursor;
+    m_animation = LoadedIcon{};
+    m_count = 0;
+    if (m_animated) {
+        if (Status st = LoadAniIcon(file.Animation(), size, size, m_animation); !st) return st;
+        m_count = CountAniSteps(m_animation);
+    } else {
+        m_count = file.IconCount();
+    }
+    if (m_count <= 0) return Status::Error(kNoIcons);
+    return Status::Ok();
+}
+
+Status FileIconSteps::At(int i, const LoadedIcon*& icon, int& step) {
+    if (m_animated) {
+        icon = &m_animation;
+        step = i;
+        return Status::Ok();
+    }
+    icon = &m_still;
+    step = 0;
+    return m_file->ExtractIcon(i, m_size, m_size, m_still);
+}
+
+namespace {
+
+// An opened file and its icons, for one listing or one drawing.
 struct OpenedIcons {
     ShellIconFile file;
-    bool animated = false;
-    LoadedIcon animation;
-    int count = 0;
+    FileIconSteps steps;
 };
 
 Status OpenIcons(const std::filesystem::path& path, int size, OpenedIcons& out) {
     if (Status st = out.file.Open(path); !st) return st;
-    out.animated = out.file.Kind() == IconFileKind::kAnimatedCursor;
-    if (out.animated) {
-        if (Status st = LoadAniIcon(out.file.Animation(), size, size, out.animation); !st)
-            return st;
-        out.count = CountAniSteps(out.animation);
-    } else {
-        out.count = out.file.IconCount();
-    }
-    if (out.count <= 0) return Status::Error(kNoIcons);
-    return Status::Ok();
+    return out.steps.Start(out.file, size);
 }
 
 }  // namespace
@@ -88,18 +108,17 @@ Status ListFileIcons(const std::filesystem::path& path, int size, const std::ato
     }
     OpenedIcons icons;
     if (Status st = OpenIcons(path, size, icons); !st) return st;
-    found.tag.animated = icons.animated;
-    for (int i = 0; i < icons.count; ++i) {
+    const bool animated = icons.steps.Animated();
+    const int count = icons.steps.Count();
+    found.tag.animated = animated;
+    for (int i = 0; i < count; ++i) {
         if (stop.load(std::memory_order_relaxed)) break;
-        if (onStep && !icons.animated && icons.count > 1) onStep(i, icons.count);
+        if (onStep && !animated && count > 1) onStep(i, count);
         FoundIcon icon = found;
         icon.tag.index = i;
-        if (icons.animated) {
-            icon.preview = MakePreview(icons.animation, i);
-        } else {
-            LoadedIcon still;
-            if (icons.file.ExtractIcon(i, size, size, still)) icon.preview = MakePreview(still, 0);
-        }
+        const LoadedIcon* loaded = nullptr;
+        int step = 0;
+        if (icons.steps.At(i, loaded, step)) icon.preview = MakePreview(*loaded, step);
         if (icon.preview.argb.empty()) {
             // A blank picture keeps the numbering of the icons after it.
             icon.preview.width = icon.preview.height = size;
@@ -127,17 +146,13 @@ Status RenderTaggedIcon(const IconTag& tag, int size, Surface& mask, Surface& co
     if (Status st = CheckTagSource(tag); !st) return st;
     OpenedIcons icons;
     if (Status st = OpenIcons(tag.path, size, icons); !st) return st;
-    if (icons.animated != tag.animated || tag.index < 0 || tag.index >= icons.count) {
+    if (icons.steps.Animated() != tag.animated || tag.index < 0 ||
+        tag.index >= icons.steps.Count()) {
         return Status::Error(StatusCode::kChanged, "the file no longer holds this icon");
     }
-    LoadedIcon still;
-    const LoadedIcon* icon = &icons.animation;
-    int step = tag.index;
-    if (!icons.animated) {
-        if (Status st = icons.file.ExtractIcon(tag.index, size, size, still); !st) return st;
-        icon = &still;
-        step = 0;
-    }
+    const LoadedIcon* icon = nullptr;
+    int step = 0;
+    if (Status st = icons.steps.At(tag.index, icon, step); !st) return st;
     mask.Resize(size, size, kWhite);
     color.Resize(size, size, kBlack);
     DrawIconEx(mask, 0, 0, *icon, step, size, size, kDiMask);

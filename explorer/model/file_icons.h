@@ -20,6 +20,27 @@ int CountAniSteps(const LoadedIcon& icon);
 // images keep their alpha; an inverting pixel (mask white, colour not black) shows its colour.
 IconPreview MakePreview(const LoadedIcon& icon, int step);
 
+// The search's one way through a file's icons: every icon of an opened file, or every step of
+// an animated cursor, each loaded at size x size for drawing.
+class FileIconSteps {
+  public:
+    // Over `file` (which must outlive this): the status says why it gives nothing.
+    Status Start(const ShellIconFile& file, int size);
+    int Count() const { return m_count; }
+    bool Animated() const { return m_animated; }
+    // Icon `i`: the icon and which of its steps to draw. A still icon is valid until the next
+    // call; a failure (inside a usable file) tells why that icon cannot be drawn.
+    Status At(int i, const LoadedIcon*& icon, int& step);
+
+  private:
+    const ShellIconFile* m_file = nullptr;
+    int m_size = 0;
+    bool m_animated = false;
+    int m_count = 0;
+    LoadedIcon m_animation;
+    LoadedIcon m_still;
+};
+
 // Every icon of a file (every step of an animated cursor) at size x size, handed to `onIcon` in
 // order. `stop` is looked at before each icon. The status says why a file gives nothing; an icon
 // that fails inside a usable file gives a blank picture in its place.

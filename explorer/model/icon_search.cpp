@@ -11,20 +11,16 @@
 #include "codec/codec_state.h"
 #include "codec/icon_writer.h"
 #include "codec/palettes.h"
-#include "common/terminal_text.h"
+#include "explorer/model/extract_writer.h"
 #include "explorer/model/file_icons.h"
 #include "explorer/model/group_file.h"
-#include "explorer/model/output_file.h"
 #include "explorer/model/output_names.h"
-#include "explorer/model/output_queue.h"
-#include "platform/icons/ani_file.h"
+#include "explorer/model/search_walk.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_decoder.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/shell_icons.h"
 #include "platform/io/ascii_case.h"
-#include "platform/io/folder_walk.h"
-#include "platform/io/idle_processor.h"
 #include "platform/io/little_endian.h"
 #include "platform/io/sha256.h"
 
@@ -32,20 +28,9 @@ namespace glora {
 namespace {
 
 constexpr const char* kNoIcons = "holds no icons";
-// Drawn icons are written while the next ones are drawn and encoded; a native group is ready as
-// soon as the last one is written, so its outputs gain nothing from a thread.
-bool WritesOnAThread(const ExtractOptions& options) {
-    if (options.native || options.dryRun) return false;
-    switch (options.outputThread) {
-        case OutputThread::kAlways:
-            return true;
-        case OutputThread::kNever:
-            return false;
-        case OutputThread::kWhenIdle:
-            break;
-    }
-    return AnotherProcessorIsIdle();
-}
+// What the outputs of files already done may hold of their sources (a native output's bytes lie
+// in its file's groups) before the search waits for them to be written.
+constexpr std::uint64_t kMaxHeldSourceBytes = 16u << 20;
 
 // What a manifest tells of an output besides its bytes.
 struct OutputFacts {
@@ -93,44 +78,40 @@ struct DigestHash {
     }
 };
 
-class IconSearch {
+class IconSearch final : public SearchWalkVisitor {
   public:
-    IconSearch(const ExtractOptions& options, std::ostream& err, ExtractTally& tally)
+    IconSearch(const ExtractOptions& options, ExtractEvents& events, ExtractWriter& writer,
+               ExtractTally& tally)
         : m_options(options),
-          m_err(err),
+          m_events(events),
+          m_told(events.WantsOutputs()),
           m_tally(tally),
-          // A folder that cannot be opened fails the first write, with the reason.
-          m_outputs(m_out, options.dryRun ? Status::Ok() : m_out.Open(options.outDir),
-                    WritesOnAThread(options)) {}
+          m_outputs(writer) {}
 
     void SearchPath(const std::filesystem::path& path) {
         // What the last path wrote is on disk before this one is looked at (it may name it).
         Settle();
         // A path given is most often a file: opening it first spares a look at what it is.
-        ShellIconFile file;
-        const Status opened = file.Open(path);
-        file.KeepOnlySharedIcons();  // each icon is extracted once
-        if (file.IsOpen()) {
-            ExtractOpened(path, file, opened);
+        auto file = std::make_shared<ShellIconFile>();
+        const Status opened = file->Open(path);
+        file->KeepOnlySharedIcons();  // each icon is extracted once
+        if (file->IsOpen()) {
+            ExtractOpened(path, std::move(file), opened);
             return;
         }
         std::error_code ec;
         const auto status = std::filesystem::status(path, ec);
         if (std::filesystem::is_directory(status)) {
-            SearchFolder(path);
-            if (m_options.recursive) {
-                CollectSubfolders(path, [&](const std::filesystem::path& folder) {
-                    // The output folder below a searched one holds what this run wrote.
-                    if (!IsOutputFolder(folder)) SearchFolder(folder);
-                    return m_stopped ? WalkStep::kStop : WalkStep::kContinue;
-                });
-            }
+            // The folder's files are listed before any is extracted: when the output folder is
+            // the one searched ("glora extract ." writes to "."), what this run writes is never
+            // read back.
+            WalkSearchFolder(path, m_options.recursive, *this);
         } else if (std::filesystem::exists(status)) {
             ++m_tally.filesRead;
             Skip(path, opened.reason);
         } else {
             Report([this, path] {
-                m_err << "glora extract: " << TerminalPath(path) << ": no such file or folder\n";
+                m_events.PathMissing(path);
                 m_tally.hardFailure = true;
             });
         }
@@ -139,29 +120,22 @@ class IconSearch {
     // Books the outputs still in flight.
     void Finish() { Settle(); }
 
-  private:
-    // The folder's files are listed before any is extracted: when the output folder is the one
-    // searched ("glora extract ." writes to "."), what this run writes is never read back.
-    void SearchFolder(const std::filesystem::path& folder) {
-        std::vector<std::filesystem::path> files;
-        ListFolderFiles(folder, [&](const std::filesystem::path& file) {
-            if (MatchesSearchKinds(file.filename().string(), m_options.kinds))
-                files.push_back(file);
-            return WalkStep::kContinue;
-        });
+    bool Stopped() const override { return m_stopped; }
+    void FolderListed(const std::filesystem::path&) override {
         ++m_progress.folders;
         ShowProgress();
-        for (const std::filesystem::path& file : files) {
-            if (m_stopped) return;
-            ExtractFile(file);
-        }
     }
-
-    bool IsOutputFolder(const std::filesystem::path& folder) const {
+    bool Wants(const std::filesystem::path& file) override {
+        return MatchesSearchKinds(file.filename().string(), m_options.kinds);
+    }
+    void Visit(const std::filesystem::path& file) override { ExtractFile(file); }
+    // The output folder below a searched one holds what this run wrote.
+    bool Enters(const std::filesystem::path& folder) override {
         std::error_code ec;
-        return !m_options.dryRun && std::filesystem::equivalent(folder, m_options.outDir, ec);
+        return m_options.dryRun || !std::filesystem::equivalent(folder, m_options.outDir, ec);
     }
 
+  private:
     // What the search tells (a line on the error stream and its count) goes in turn with the
     // outputs, which may still be in flight: it shows after them, and not at all when one of them
     // failed, as the search would have stopped there.
@@ -169,12 +143,7 @@ class IconSearch {
 
     void Skip(const std::filesystem::path& path, const std::string& reason) {
         Report([this, path, reason] {
-            if (m_options.events != nullptr) {
-                m_options.events->Skipped(path, reason);
-            } else {
-                m_err << "glora extract: " << TerminalPath(path) << ": " << TerminalText(reason)
-                      << '\n';
-            }
+            m_events.Skipped(path, reason);
             ++m_tally.filesSkipped;
             ++m_tally.skipReasons[reason];
         });
@@ -183,12 +152,7 @@ class IconSearch {
     void IconFailed(const std::filesystem::path& path, std::size_t index,
                     const std::string& reason) {
         Report([this, path, index, reason] {
-            if (m_options.events != nullptr) {
-                m_options.events->IconsFailed(path, index, 1, reason);
-            } else {
-                m_err << "glora extract: " << TerminalPath(path) << ": icon " << index << ": "
-                      << TerminalText(reason) << '\n';
-            }
+            m_events.IconsFailed(path, index, 1, reason);
             ++m_tally.iconsFailed;
         });
     }
@@ -212,67 +176,117 @@ class IconSearch {
     // when their allowance is spent. A name already taken on disk is never replaced: the
     // source's outputs move on to the next free stem ("~2", as for two sources of one name).
     // The file may still be in flight on return; so may the search's reports, which follow it.
-    // Under `unique` an output whose bytes were made before is only counted (and told).
+    // Under `unique` an output whose bytes were made before is only counted (and told), and
+    // costs no allowance. The writer makes the digests: it spends its own processor on them.
     bool Write(SourceOutputs& to, std::size_t index, const char* extension, OutputBytes bytes,
                const OutputFacts& facts) {
         // An output already failed: the search stops now rather than make more.
         if (m_outputs.Failed() && !Settle()) return false;
-        const bool digested = m_options.unique || m_options.events != nullptr;
-        const Sha256Digest digest = digested ? Sha256Of(bytes.Pieces()) : Sha256Digest{};
-        std::shared_ptr<std::filesystem::path> first;
-        if (m_options.unique) {
-            const auto [seen, fresh] = m_written.try_emplace(digest);
-            if (!fresh) {
-                Duplicate(to, index, bytes.Size(), digest, facts, seen->second);
-                return true;
-            }
-            seen->second = first = std::make_shared<std::filesystem::path>();
-        }
-        const std::uint64_t cost = OutputCostBytes(bytes.Size());
+        if (m_options.dryRun) return WriteDry(to, index, extension, bytes, facts);
+        const std::uint64_t size = bytes.Size();
+        const std::uint64_t cost = OutputCostBytes(size);
         if (cost > to.bytesLeft) {
-            if (first) m_written.erase(digest);  // a later copy of these bytes is written
-            return false;
+            // Outputs in flight may still turn out the same as earlier ones and give back what
+            // they took: once they are settled the allowance left is exact.
+            if (!Settle()) return false;
+            to.bytesLeft += std::exchange(to.source->refunded, 0);
+            if (cost > to.bytesLeft) {
+                if (m_options.unique) {
+                    const Sha256Digest digest = Sha256Of(bytes.Pieces());
+                    if (const auto seen = m_written.find(digest); seen != m_written.end()) {
+                        Report([this, path = to.path, index, size, digest, facts,
+                                sameAs = seen->second] {
+                            TellSame(path, index, size, digest, facts, sameAs);
+                        });
+                        return true;
+                    }
+                }
+                return false;
+            }
         }
         to.bytesLeft -= cost;
-        ++m_progress.icons;
-        m_progress.bytes += bytes.Size();
-        ShowProgress();
-        // Told once written: the name is the one it was written under.
-        std::function<void()> written;
-        if (first || m_options.events != nullptr) {
-            written = [this, source = to.source, path = to.path, index, extension,
-                       size = bytes.Size(), digest, facts, first] {
-                const std::filesystem::path output =
-                    m_options.outDir / OutputName(source->stem, index, extension);
-                if (first) *first = output;
-                if (m_options.events == nullptr) return;
-                ExtractedOutput told = Told(path, index, size, digest, facts);
-                told.output = output;
-                m_options.events->Output(told);
+        Made(size);
+        OutputHooks hooks;
+        hooks.digest = m_options.unique || m_told;
+        if (m_options.unique) {
+            hooks.admit = [this, source = to.source, path = to.path, index, size, cost,
+                           facts](const Sha256Digest& digest) {
+                const auto seen = m_written.find(digest);
+                if (seen == m_written.end()) return true;
+                source->refunded += cost;
+                TellSame(path, index, size, digest, facts, seen->second);
+                return false;
             };
         }
-        if (m_options.dryRun) {
-            ++m_tally.iconsWritten;
-            // The names a run into an empty folder would give.
-            if (to.source->stem.empty()) to.source->stem = m_dryStems.Reserve(to.source->name);
-            if (written) Report(std::move(written));
-        } else {
-            m_outputs.Add(to.source, index, extension, std::move(bytes), std::move(written));
+        if (hooks.digest) {
+            // Told once written: the name is the one it was written under.
+            hooks.written = [this, source = to.source, path = to.path, index, extension, size,
+                             facts](const Sha256Digest& digest) {
+                const std::filesystem::path output =
+                    m_options.outDir / OutputName(source->stem, index, extension);
+                if (m_options.unique) m_written.emplace(digest, output);
+                if (m_told) TellWritten(path, index, size, digest, facts, output);
+            };
+        }
+        m_outputs.Add(to.source, index, extension, std::move(bytes), std::move(hooks));
+        return true;
+    }
+
+    // The same without the writer: counted under the names a run into an empty folder would
+    // give, the digests made here.
+    bool WriteDry(SourceOutputs& to, std::size_t index, const char* extension,
+                  const OutputBytes& bytes, const OutputFacts& facts) {
+        const std::uint64_t size = bytes.Size();
+        const bool digested = m_options.unique || m_told;
+        const Sha256Digest digest = digested ? Sha256Of(bytes.Pieces()) : Sha256Digest{};
+        if (m_options.unique) {
+            if (const auto seen = m_written.find(digest); seen != m_written.end()) {
+                Report([this, path = to.path, index, size, digest, facts, sameAs = seen->second] {
+                    TellSame(path, index, size, digest, facts, sameAs);
+                });
+                return true;
+            }
+        }
+        const std::uint64_t cost = OutputCostBytes(size);
+        if (cost > to.bytesLeft) return false;
+        to.bytesLeft -= cost;
+        Made(size);
+        ++m_tally.iconsWritten;
+        if (to.source->stem.empty()) to.source->stem = m_dryStems.Reserve(to.source->name);
+        const std::filesystem::path output =
+            m_options.outDir / OutputName(to.source->stem, index, extension);
+        if (m_options.unique) m_written.emplace(digest, output);
+        if (m_told) {
+            Report([this, path = to.path, index, size, digest, facts, output] {
+                TellWritten(path, index, size, digest, facts, output);
+            });
         }
         return true;
     }
 
-    // An output under `unique` whose bytes `first` holds: nothing written, nothing spent.
-    void Duplicate(const SourceOutputs& to, std::size_t index, std::uint64_t size,
-                   const Sha256Digest& digest, const OutputFacts& facts,
-                   std::shared_ptr<std::filesystem::path> first) {
-        Report([this, path = to.path, index, size, digest, facts, first = std::move(first)] {
-            ++m_tally.iconsSame;
-            if (m_options.events == nullptr) return;
-            ExtractedOutput told = Told(path, index, size, digest, facts);
-            told.sameAs = *first;
-            m_options.events->Output(told);
-        });
+    void Made(std::uint64_t size) {
+        ++m_progress.icons;
+        m_progress.bytes += size;
+        ShowProgress();
+    }
+
+    void TellWritten(const std::filesystem::path& path, std::size_t index, std::uint64_t size,
+                     const Sha256Digest& digest, const OutputFacts& facts,
+                     const std::filesystem::path& output) {
+        ExtractedOutput told = Told(path, index, size, digest, facts);
+        told.output = output;
+        m_events.Output(told);
+    }
+
+    // An output under `unique` whose bytes `sameAs` holds: nothing written, nothing spent.
+    void TellSame(const std::filesystem::path& path, std::size_t index, std::uint64_t size,
+                  const Sha256Digest& digest, const OutputFacts& facts,
+                  const std::filesystem::path& sameAs) {
+        ++m_tally.iconsSame;
+        if (!m_told) return;
+        ExtractedOutput told = Told(path, index, size, digest, facts);
+        told.sameAs = sameAs;
+        m_events.Output(told);
     }
 
     static ExtractedOutput Told(const std::filesystem::path& path, std::size_t index,
@@ -299,7 +313,8 @@ class IconSearch {
     // Waits for the outputs and reports in flight and counts the outputs. False when one could
     // not be written: the search stops there (nothing after it was written or shown).
     bool Settle() {
-        const OutputQueue::Outcome outcome = m_outputs.Settle();
+        const ExtractWriter::Outcome outcome = m_outputs.Settle();
+        m_heldBytes = 0;
         m_tally.iconsWritten += outcome.written;
         m_tally.iconsRenamed += outcome.renamed;
         if (!outcome.failed) return true;
@@ -314,32 +329,26 @@ class IconSearch {
     void AllowanceReached(const std::filesystem::path& path, std::size_t first, std::size_t end) {
         if (first >= end) return;
         Report([this, path, first, end] {
-            if (m_options.events != nullptr) {
-                m_options.events->IconsFailed(path, first, end - first, kAllowanceReached);
-            } else {
-                m_err << "glora extract: " << TerminalPath(path) << ": icon " << first;
-                if (end - first > 1) m_err << " and the " << end - first - 1 << " after it";
-                m_err << ": " << kAllowanceReached << '\n';
-            }
+            m_events.IconsFailed(path, first, end - first, kAllowanceReached);
             m_tally.iconsFailed += end - first;
         });
     }
 
     void WriteFailed(const std::string& name, const std::string& reason) {
-        m_err << "glora extract: " << TerminalPath(m_options.outDir / name) << ": "
-              << (reason.empty() ? "cannot write the file" : reason) << '\n';
+        m_events.WriteFailed(m_options.outDir / name, reason);
         m_tally.hardFailure = true;
         m_stopped = true;
     }
 
     void ExtractFile(const std::filesystem::path& path) {
-        ShellIconFile file;
-        const Status opened = file.Open(path);
-        file.KeepOnlySharedIcons();  // each icon is extracted once
-        ExtractOpened(path, file, opened);
+        auto file = std::make_shared<ShellIconFile>();
+        const Status opened = file->Open(path);
+        file->KeepOnlySharedIcons();  // each icon is extracted once
+        ExtractOpened(path, std::move(file), opened);
     }
 
-    void ExtractOpened(const std::filesystem::path& path, const ShellIconFile& file,
+    // The file is shared with its native outputs, whose bytes may lie in it.
+    void ExtractOpened(const std::filesystem::path& path, std::shared_ptr<const ShellIconFile> file,
                        const Status& opened) {
         // Opened while earlier outputs may still be in flight: when one of them failed, the
         // search stops before this file. Settle() also takes the count back to the source of
@@ -353,57 +362,41 @@ class IconSearch {
             return;
         }
         if (m_options.native) {
-            ExtractNative(path, file);
+            ExtractNative(path, std::move(file));
         } else {
-            ExtractRendered(path, file);
+            ExtractRendered(path, *file);
         }
     }
 
     // The explorer's way: every icon (every step of an animated cursor) drawn at the chosen size
     // into a white mask and a black colour plane, then saved at the depth the picture needs.
     void ExtractRendered(const std::filesystem::path& path, const ShellIconFile& file) {
-        const int size = m_options.size;
-        const bool animated = file.Kind() == IconFileKind::kAnimatedCursor;
-        LoadedIcon animation;
-        int count = 0;
-        if (animated) {
-            if (Status st = LoadAniIcon(file.Animation(), size, size, animation); !st) {
-                Skip(path, st.reason);
-                return;
-            }
-            count = CountAniSteps(animation);
-        } else {
-            count = file.IconCount();
-        }
-        if (count <= 0) {
-            Skip(path, kNoIcons);
+        FileIconSteps steps;
+        if (Status st = steps.Start(file, m_options.size); !st) {
+            Skip(path, st.reason);
             return;
         }
         SourceOutputs outputs = OutputsFor(path, file);
-        WriteRendered(path, file, animated ? &animation : nullptr, count, outputs);
+        WriteRendered(path, steps, outputs);
     }
 
-    // Icons 0 to `count` of the file (or the steps of `animation`), each drawn and written.
-    void WriteRendered(const std::filesystem::path& path, const ShellIconFile& file,
-                       const LoadedIcon* animation, int count, SourceOutputs& outputs) {
+    // Each icon (or step) of the file drawn and written.
+    void WriteRendered(const std::filesystem::path& path, FileIconSteps& steps,
+                       SourceOutputs& outputs) {
         const int size = m_options.size;
+        const int count = steps.Count();
         Surface mask(size, size), image(size, size);
         for (int i = 0; i < count && !m_stopped; ++i) {
             const auto index = static_cast<std::size_t>(i);
-            LoadedIcon still;
-            const LoadedIcon* icon = animation;
-            int step = i;
-            if (animation == nullptr) {
-                if (Status st = file.ExtractIcon(i, size, size, still); !st) {
-                    if (st.code == StatusCode::kLimitReached) {
-                        AllowanceReached(path, index, static_cast<std::size_t>(count));
-                        return;
-                    }
-                    IconFailed(path, index, st.reason);
-                    continue;
+            const LoadedIcon* icon = nullptr;
+            int step = 0;
+            if (Status st = steps.At(i, icon, step); !st) {
+                if (st.code == StatusCode::kLimitReached) {
+                    AllowanceReached(path, index, static_cast<std::size_t>(count));
+                    return;
                 }
-                icon = &still;
-                step = 0;
+                IconFailed(path, index, st.reason);
+                continue;
             }
             mask.Fill(kWhite);
             image.Fill(kBlack);
@@ -416,8 +409,7 @@ class IconSearch {
                 IconFailed(path, index, "cannot encode the icon");
                 continue;
             }
-            const OutputFacts facts =
-                m_options.events != nullptr ? DrawnFacts(size, bytes) : OutputFacts{};
+            const OutputFacts facts = m_told ? DrawnFacts(size, bytes) : OutputFacts{};
             if (!Write(outputs, index, ".ico", OutputBytes::Of(std::move(bytes)), facts)) {
                 // Only the allowance refuses an output before it is written.
                 if (!m_stopped) AllowanceReached(path, index, static_cast<std::size_t>(count));
@@ -428,9 +420,14 @@ class IconSearch {
 
     // As a resource extractor does: every stored group whole, its image data byte for byte.
     // Groups are numbered per kind (icon groups, cursor groups, animated cursors), as listed.
-    void ExtractNative(const std::filesystem::path& path, const ShellIconFile& file) {
+    void ExtractNative(const std::filesystem::path& path,
+                       std::shared_ptr<const ShellIconFile> opened) {
+        const ShellIconFile& file = *opened;
         SourceOutputs outputs = OutputsFor(path, file);
-        IconResources all;  // outlives the outputs, whose bytes lie in its groups
+        // Shared with the outputs, whose bytes lie in its groups (or the file's).
+        const auto held = std::make_shared<IconResources>();
+        IconResources& all = *held;
+        std::shared_ptr<const void> keep = held;
         std::uint64_t written = 0;
         bool cut = false;
         // False once the allowance is spent; the rest of the file is then reported in one line.
@@ -446,10 +443,10 @@ class IconSearch {
                 IconFailed(path, index, "group holds no readable images");
                 return true;
             }
-            const OutputFacts facts =
-                m_options.events != nullptr ? GroupFacts(group) : OutputFacts{};
+            const OutputFacts facts = m_told ? GroupFacts(group) : OutputFacts{};
+            m_heldBytes += bytes.size;
             if (!Write(outputs, index, group.isCursor ? ".cur" : ".ico",
-                       OutputBytes::Of(std::move(bytes)), facts)) {
+                       OutputBytes::Of(std::move(bytes), keep), facts)) {
                 if (!m_stopped) AllowanceReached(path, index, count);
                 cut = true;
                 return false;
@@ -463,6 +460,8 @@ class IconSearch {
             }
         };
         if (file.Kind() == IconFileKind::kAnimatedCursor) {
+            keep = opened;  // the frames lie in the file's animation
+            m_heldBytes += file.FileSize();
             writeGroups(file.Animation().frames);
         } else {
             if (Status st = file.ReadAll(all); !st) {
@@ -472,7 +471,8 @@ class IconSearch {
             writeGroups(all.iconGroups);
             writeGroups(all.cursorGroups);
             for (std::size_t i = 0; i < all.aniCursors.size() && !m_stopped && !cut; ++i) {
-                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i]),
+                m_heldBytes += all.aniCursors[i].size();
+                if (!Write(outputs, i, ".ani", OutputBytes::Borrowed(all.aniCursors[i], keep),
                            kAnimatedCursorFacts)) {
                     if (!m_stopped) AllowanceReached(path, i, all.aniCursors.size());
                     cut = true;
@@ -481,23 +481,25 @@ class IconSearch {
                 ++written;
             }
         }
-        // The outputs' bytes lie in `all` and the file: the last of them is written first.
-        Settle();
+        // The outputs keep what their bytes lie in; what they keep is bounded.
+        if (m_heldBytes > kMaxHeldSourceBytes) Settle();
         if (written == 0 && !m_stopped && !cut) Skip(path, kNoIcons);
     }
 
     const ExtractOptions& m_options;
-    std::ostream& m_err;
+    ExtractEvents& m_events;
+    const bool m_told;  // the events want each output
     ExtractTally& m_tally;
-    OutputFolder m_out;
-    OutputQueue m_outputs;
+    ExtractWriter& m_outputs;
     CodecState m_state;
     bool m_stopped = false;
     ExtractProgress m_progress;
     OutputStems m_dryStems;  // the stems of a dry run, which the writer never reserves
     // Under `unique`: the bytes of each output made, by digest, and where they were written
     // (told once the write is done).
-    std::unordered_map<Sha256Digest, std::shared_ptr<std::filesystem::path>, DigestHash> m_written;
+    std::unordered_map<Sha256Digest, std::filesystem::path, DigestHash> m_written;
+    // What the outputs handed to the writer since it was last settled keep of their sources.
+    std::uint64_t m_heldBytes = 0;
 };
 
 }  // namespace
@@ -509,9 +511,9 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 }
 
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
-                   std::ostream& err, ExtractTally& tally) {
+                   ExtractEvents& events, ExtractWriter& writer, ExtractTally& tally) {
     tally.unique = options.unique;
-    IconSearch search(options, err, tally);
+    IconSearch search(options, events, writer, tally);
     for (const std::filesystem::path& path : paths) search.SearchPath(path);
     search.Finish();
 }

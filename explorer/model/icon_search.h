@@ -4,22 +4,17 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "explorer/model/extract_events.h"
+#include "explorer/model/extract_writer.h"
 
 namespace glora {
 
 // The file kinds the explorer searches, by the last three letters of a name.
 inline constexpr const char* kSearchKinds[] = {"ico", "dll", "ocx", "cur", "exe", "ani", "icl"};
-
-// Whether drawn outputs are written on a second thread while the next icons are drawn: when
-// another processor is idle as the search starts (on a busy machine the two threads would only
-// take turns), always, or never. The run reads the same either way.
-enum class OutputThread : std::uint8_t { kWhenIdle, kAlways, kNever };
 
 struct ExtractOptions {
     bool recursive = false;  // also every folder below each folder given
@@ -28,12 +23,9 @@ struct ExtractOptions {
     bool native = false;  // write the stored groups byte for byte instead of rendering
     bool dryRun = false;  // do all the work but write no file
     std::filesystem::path outDir = ".";
-    OutputThread outputThread = OutputThread::kWhenIdle;
     // Outputs whose bytes are those of an earlier output of the run are not written, and cost
     // no allowance; the tally counts them.
     bool unique = false;
-    // When set, told every output and every file or icon left out, instead of the lines.
-    ExtractEvents* events = nullptr;
     // When set, called as files are read and outputs made (on the searching thread).
     std::function<void(const ExtractProgress&)> progress;
 };
@@ -63,10 +55,10 @@ bool MatchesSearchKinds(std::string_view fileName, std::span<const std::string> 
 // animated-cursor frames as .cur (or .ico when a frame is an icon), and a program's animated
 // cursors as .ani. The outputs of one file are bounded by FileAllowanceBytes of its size, each
 // output costing OutputCostBytes; icons past that are reported as "allowance reached". Files that
-// hold nothing, or cannot be read, get one line on `err` and are counted in the tally; the search
-// goes on.
+// hold nothing, or cannot be read, are told to `events` and counted in the tally; the search
+// goes on. The outputs go to `writer` (nothing but notes in a dry run).
 void RunIconSearch(const ExtractOptions& options, std::span<const std::filesystem::path> paths,
-                   std::ostream& err, ExtractTally& tally);
+                   ExtractEvents& events, ExtractWriter& writer, ExtractTally& tally);
 
 // "12 files read, 340 icons written, 2 files skipped (1 holds no icons, 1 ...)".
 std::string SummaryLine(const ExtractTally& tally);

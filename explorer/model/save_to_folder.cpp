@@ -124,4 +124,13 @@ int SaveIconsToFolder(const FolderSaveRequest& request, FoundIconCommands& comma
     return written;
 }
 
+int SaveSelectedToFolder(FolderSaveRequest request, const FolderChooser& chooseFolder,
+                         FoundIconCommands& commands, QuestionBox* questions,
+                         MessageSink* messages) {
+    if (request.tags.empty()) return 0;
+    request.folder = chooseFolder(kTextSaveTitle);
+    if (request.folder.empty()) return 0;
+    return SaveIconsToFolder(request, commands, questions, messages);
+}
+
 }  // namespace glora

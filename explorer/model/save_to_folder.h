@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "codec/message_sink.h"
@@ -35,5 +36,15 @@ struct FolderSaveRequest {
 // were written.
 int SaveIconsToFolder(const FolderSaveRequest& request, FoundIconCommands& commands,
                       QuestionBox* questions, MessageSink* messages);
+
+// The folder chooser, asked with its title's text number; the empty path when cancelled.
+using FolderChooser = std::function<std::filesystem::path(int titleText)>;
+
+// The whole command on the icons selected: nothing without a selection; else the folder is
+// asked for (text 39 as title) and, unless cancelled, the icons saved there as above.
+// `request.folder` is what the chooser answers.
+int SaveSelectedToFolder(FolderSaveRequest request, const FolderChooser& chooseFolder,
+                         FoundIconCommands& commands, QuestionBox* questions,
+                         MessageSink* messages);
 
 }  // namespace glora

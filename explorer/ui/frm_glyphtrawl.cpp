@@ -813,15 +813,14 @@ void FrmGlyphtrawl::EditSelectedIcon() {
 }
 
 void FrmGlyphtrawl::SaveSelectedToFolder() {
-    QModelIndexList rows = m_iconList->selectionModel()->selectedIndexes();
-    if (rows.isEmpty()) return;
     FolderSaveRequest request;
-    for (const QModelIndex& row : rows) request.tags.push_back(*m_icons->TagAt(row.row()));
-    request.folder = ChooseFolder(39);
-    if (request.folder.empty()) return;
+    for (const QModelIndex& row : m_iconList->selectionModel()->selectedIndexes())
+        request.tags.push_back(*m_icons->TagAt(row.row()));
     request.originals = m_chkOriginals->isChecked();
     request.size = m_iconSize;
-    SaveIconsToFolder(request, m_commands, m_services.questions, m_services.commands.messages);
+    glora::SaveSelectedToFolder(
+        std::move(request), [this](int titleText) { return ChooseFolder(titleText); }, m_commands,
+        m_services.questions, m_services.commands.messages);
 }
 
 void FrmGlyphtrawl::closeEvent(QCloseEvent* event) {

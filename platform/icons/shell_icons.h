@@ -2,15 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/icons/ani_file.h"
+#include "platform/icons/icon_container.h"
+#include "platform/icons/icon_file_kind.h"
 #include "platform/icons/icon_group.h"
 #include "platform/icons/loaded_icon.h"
+#include "platform/icons/loaded_icon_cache.h"
 #include "platform/icons/resource_tree.h"
 #include "platform/icons/xcursor_file.h"
 #include "platform/io/byte_view.h"
@@ -22,36 +23,12 @@ namespace glora {
 // The reason given when a file became shorter while it was read.
 inline constexpr const char* kFileShrankReason = "the file became shorter while it was read";
 
-// What a file is, judged by its content, never by its name.
-enum class IconFileKind {
-    kUnknown,
-    kIcon,            // .ico directory (idType 1)
-    kCursor,          // .cur directory (idType 2)
-    kAnimatedCursor,  // RIFF "ACON"
-    kPe,              // MZ + PE32 / PE32+
-    kNe,              // MZ + NE (16-bit program or library, .icl)
-    kDos,             // MZ with no newer header: holds no icons
-    kXcursor,         // the desktop's own cursor file ("Xcur")
-};
-
-// A short English name of a kind ("ico", "cur", "ani", "pe", "ne", "dos", "xcursor",
-// "unknown").
-const char* IconFileKindName(IconFileKind kind);
-
-// The kind of the bytes (the MZ header's e_lfanew is followed to tell PE from NE).
-IconFileKind DetectIconFileKind(const ByteSource& bytes);
-
-// Everything a file holds for native extraction and listing.
-struct IconResources {
-    IconFileKind kind = IconFileKind::kUnknown;
-    std::vector<IconGroup> iconGroups;                  // stored order; an .ico file gives one
-    std::vector<IconGroup> cursorGroups;                // stored order; a .cur file gives one
-    std::vector<std::vector<std::uint8_t>> aniCursors;  // .ani files and RT_ANICURSOR data
-};
-
 // One file opened for the shell's icon calls: the kind is found and the icon directory read
 // once, so listing a library of hundreds of icons reads its resource tree once. Programs and
 // libraries are read piecewise (headers, resource tree, then only the groups asked for).
+// The format's own reading is an IconContainer chosen on open; this wraps it with what every
+// format shares: the file's allowances, the icons kept for a second call, and the check that
+// the file did not shrink while it was read.
 class ShellIconFile {
   public:
     // Opens a regular file. The status tells why a file holds no icons; Kind() is still set
@@ -90,50 +67,34 @@ class ShellIconFile {
     // The size of the file (or the bytes) opened.
     std::uint64_t FileSize() const { return m_size; }
     // The parsed animation of an .ani file (empty otherwise).
-    const AniFile& Animation() const { return m_ani; }
+    const AniFile& Animation() const;
     // Every image of an Xcursor file, as stored (empty otherwise).
-    const std::vector<XcursorImage>& XcursorImages() const { return m_xcursor; }
+    const std::vector<XcursorImage>& XcursorImages() const;
 
   private:
-    struct LoadedKey;
+    void Close();
+    // Finds the kind and opens its container over m_bytes (and m_view for kinds read whole).
     Status Index();
+    bool Usable() const;
     // A kUnreadable failure (and the file no longer usable) once a read found the file shorter
     // than when it was opened.
     Status ShrinkStatus() const;
-    void StartAllowances(std::uint64_t size);
-    void Remember(const LoadedKey& key, const LoadedIcon& icon) const;
-    // True when more than one icon group names the bytes of `ref`.
-    bool IsSharedGroup(const ResourceRef& ref) const;
-    // The icon group reference of a program's icon `index` (see ExtractIcon), or null.
-    const ResourceRef* GroupRef(int index) const;
-    // The frame an animated cursor shows at step `index`.
-    Status StepFrame(int index, const IconGroup*& frame) const;
 
     IconFileKind m_kind = IconFileKind::kUnknown;
     std::unique_ptr<RandomAccessFile> m_file;
     std::unique_ptr<ByteSource> m_bytes;
-    std::unique_ptr<std::uint8_t[]> m_whole;  // .ico, .cur and .ani files are read whole
+    std::unique_ptr<std::uint8_t[]> m_whole;  // .ico, .cur, .ani and Xcursor files are read whole
     ByteView m_view;
-    mutable bool m_usable = false;
-    ResourceIndex m_index;
-    IconGroup m_iconFile;
-    AniFile m_ani;
-    std::vector<XcursorImage> m_xcursor;
-    std::vector<std::size_t> m_xcursorStills;  // XcursorStillImages of m_xcursor
+    std::unique_ptr<IconContainer> m_icons;  // reads m_bytes or m_view; null when none usable
     std::uint64_t m_size = 0;
-    mutable ReadAllowance m_allowance;
-    mutable PixelBudget m_pixels;
-    // Icons already loaded, by their group's bytes in the file and the size asked for.
-    struct LoadedKey {
-        std::uint64_t offset, size;
-        int cx, cy;
-        auto operator<=>(const LoadedKey&) const = default;
-    };
-    mutable std::map<LoadedKey, LoadedIcon> m_loaded;
-    mutable std::uint64_t m_loadedBytes = 0;
     bool m_keepOnlyShared = false;
-    mutable bool m_sharedKnown = false;
-    mutable std::vector<std::pair<std::uint64_t, std::uint64_t>> m_sharedGroups;  // offset, size
+    // What the calls on the file have spent and kept. The const calls read through the file
+    // and change these, so one file belongs to one thread (see platform/README.md).
+    struct Spending {
+        IconFileCosts costs;
+        LoadedIconCache loaded;
+    };
+    mutable Spending m_spent;
 };
 
 // The shell calls the programs make, one file at a time.

@@ -128,5 +128,27 @@ TEST_F(SaveToFolderTest, FailuresNameTheirRealCause) {
     EXPECT_NE(messages.Messages()[1].text.find("a link"), std::string::npos);
 }
 
+// The command as the window gives it: the folder is asked for only when icons are selected, with
+// the save title; a cancelled choice writes nothing and asks nothing.
+TEST_F(SaveToFolderTest, TheFolderIsAskedForOnlyWithASelection) {
+    std::vector<int> titles;
+    fs::path answer;
+    auto choose = [&](int titleText) {
+        titles.push_back(titleText);
+        return answer;
+    };
+    FolderSaveRequest selection = request;
+    selection.folder.clear();
+    EXPECT_EQ(SaveSelectedToFolder(FolderSaveRequest{}, choose, commands, &prompts, &messages), 0);
+    EXPECT_TRUE(titles.empty());
+    EXPECT_EQ(SaveSelectedToFolder(selection, choose, commands, &prompts, &messages), 0);
+    EXPECT_EQ(titles, std::vector<int>{kTextSaveTitle});
+    EXPECT_TRUE(Names().empty());
+    answer = request.folder;
+    EXPECT_EQ(SaveSelectedToFolder(selection, choose, commands, &prompts, &messages), 2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"green.ico_0.ico", "red.ico_0.ico"}));
+    EXPECT_TRUE(prompts.asked.empty());
+}
+
 }  // namespace
 }  // namespace glora

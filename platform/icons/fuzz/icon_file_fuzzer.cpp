@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the icon and cursor reader: parse, load at two sizes and draw in every
-// mode, then decode every entry, all against one per-file budget, and open the first image alone.
+// mode, then decode every entry, all against one per-file budget, and open the first image alone;
+// then the same bytes through the shell file's icon and cursor path, drawn and whole.
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/icons/draw_icon.h"
+#include "platform/icons/fuzz/shell_file_fuzz.h"
 #include "platform/icons/icon_file.h"
 #include "platform/icons/picture_loader.h"
 
@@ -16,6 +18,8 @@ constexpr std::uint64_t kPixelsPerInput = 4ull * glora::kMaxIconSide * glora::kM
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace glora;
     const ByteView bytes(data, size);
+    FuzzShellFile(data, size,
+                  size > 2 && data[2] == 2 ? IconFileKind::kCursor : IconFileKind::kIcon);
     IconGroup group;
     if (!ParseIconFile(bytes, group)) return 0;
     PixelBudget budget(kPixelsPerInput);

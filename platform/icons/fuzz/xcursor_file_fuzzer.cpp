@@ -18,5 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             DrawIconEx(dst, -3, 5, icon, 0, 20, 40, kDiNormal);
         }
     }
+    // An Xcursor holds no Windows groups: both calls refuse it cleanly.
+    IconGroup group;
+    (void)file.IconGroupAt(0, group);
+    IconResources all;
+    (void)file.ReadAll(all);
     return 0;
 }

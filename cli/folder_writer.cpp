@@ -1,10 +1,27 @@
-#include "explorer/model/output_queue.h"
+#include "cli/folder_writer.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "platform/io/idle_processor.h"
 
 namespace glora {
 namespace {
+
+// Drawn icons are written while the next ones are drawn and encoded. A native group is ready as
+// soon as the last one is written, so its outputs gain from a thread only when the writer has
+// their digests to make (`digests`) beside the search. A dry run writes nothing.
+bool WritesOnAThread(const ExtractOptions& options, bool digests, OutputThread thread) {
+    if (options.dryRun || (options.native && !digests)) return false;
+    switch (thread) {
+        case OutputThread::kAlways:
+            return true;
+        case OutputThread::kNever:
+            return false;
+        case OutputThread::kWhenIdle:
+            break;
+    }
+    return AnotherProcessorIsIdle();
+}
 
 // How many stems one source may try when its output names are taken.
 constexpr int kMaxStemTries = 1000;
@@ -21,38 +38,11 @@ constexpr std::size_t kWakeBatch = 8;
 
 }  // namespace
 
-OutputBytes OutputBytes::Of(GroupFilePieces&& group) {
-    OutputBytes out;
-    out.m_size = group.size;
-    out.m_group = std::move(group);  // the directory's buffer moves, so its piece stays valid
-    return out;
-}
+FolderWriter::FolderWriter(const ExtractOptions& options, bool digests, OutputThread thread)
+    : m_folderStatus(options.dryRun ? Status::Ok() : m_folder.Open(options.outDir)),
+      m_threaded(WritesOnAThread(options, digests, thread)) {}
 
-OutputBytes OutputBytes::Of(std::vector<std::uint8_t>&& bytes) {
-    OutputBytes out;
-    out.m_size = bytes.size();
-    out.m_owned = std::move(bytes);
-    out.m_pieces.assign(1, out.m_owned);
-    return out;
-}
-
-OutputBytes OutputBytes::Borrowed(std::span<const std::uint8_t> bytes) {
-    OutputBytes out;
-    out.m_size = bytes.size();
-    out.m_pieces.assign(1, bytes);
-    return out;
-}
-
-std::string OutputName(const std::string& stem, std::size_t index, const char* extension) {
-    char number[24];
-    std::snprintf(number, sizeof number, "%04zu", index);
-    return stem + '_' + number + extension;
-}
-
-OutputQueue::OutputQueue(const OutputFolder& folder, Status folderStatus, bool threaded)
-    : m_folder(folder), m_folderStatus(std::move(folderStatus)), m_threaded(threaded) {}
-
-OutputQueue::~OutputQueue() {
+FolderWriter::~FolderWriter() {
     if (!m_thread.joinable()) return;
     {
         std::lock_guard lock(m_mutex);
@@ -62,24 +52,24 @@ OutputQueue::~OutputQueue() {
     m_thread.join();
 }
 
-bool OutputQueue::Full() const {
+bool FolderWriter::Full() const {
     return m_queue.size() >= kMaxQueuedOutputs || m_queuedBytes >= kMaxQueuedBytes;
 }
 
-bool OutputQueue::HalfEmpty() const {
+bool FolderWriter::HalfEmpty() const {
     return m_queue.size() <= kMaxQueuedOutputs / 2 && m_queuedBytes <= kMaxQueuedBytes / 2;
 }
 
-void OutputQueue::Add(std::shared_ptr<OutputSource> source, std::size_t index,
-                      const char* extension, OutputBytes bytes, std::function<void()> written) {
-    Queue(Output{std::move(source), index, extension, std::move(bytes), {}, std::move(written)});
+void FolderWriter::Add(std::shared_ptr<OutputSource> source, std::size_t index,
+                       const char* extension, OutputBytes bytes, OutputHooks hooks) {
+    Queue(Output{std::move(source), index, extension, std::move(bytes), {}, std::move(hooks)});
 }
 
-void OutputQueue::AddNote(std::function<void()> note) {
+void FolderWriter::AddNote(std::function<void()> note) {
     Queue(Output{{}, 0, nullptr, {}, std::move(note), {}});
 }
 
-void OutputQueue::Queue(Output output) {
+void FolderWriter::Queue(Output output) {
     if (!m_threaded) {
         WriteOne(output);
         return;
@@ -106,7 +96,7 @@ void OutputQueue::Queue(Output output) {
     written.clear();
 }
 
-OutputQueue::Outcome OutputQueue::Settle() {
+FolderWriter::Outcome FolderWriter::Settle() {
     std::unique_lock lock(m_mutex);
     if (!m_queue.empty() || m_writing) {
         m_callerWaits = CallerWait::kAllWritten;
@@ -120,7 +110,7 @@ OutputQueue::Outcome OutputQueue::Settle() {
     return std::exchange(m_outcome, Outcome{});
 }
 
-void OutputQueue::Run() {
+void FolderWriter::Run() {
     std::unique_lock lock(m_mutex);
     while (true) {
         m_writerWaits = true;
@@ -146,13 +136,16 @@ void OutputQueue::Run() {
     }
 }
 
-void OutputQueue::WriteOne(Output& output) {
+void FolderWriter::WriteOne(Output& output) {
     // m_stopped and m_outcome are only changed by the thread writing, which this is.
     if (m_stopped) return;
     if (output.note) {
         output.note();
         return;
     }
+    Sha256Digest digest{};
+    if (output.hooks.digest) digest = Sha256Of(output.bytes.Pieces());
+    if (output.hooks.admit && !output.hooks.admit(digest)) return;
     OutputSource& source = *output.source;
     if (source.stem.empty()) source.stem = m_stems.Reserve(source.name);
     std::string name;
@@ -176,7 +169,7 @@ void OutputQueue::WriteOne(Output& output) {
     }
     ++m_outcome.written;
     if (source.renamed) ++m_outcome.renamed;
-    if (output.written) output.written();
+    if (output.hooks.written) output.hooks.written(digest);
 }
 
 }  // namespace glora
