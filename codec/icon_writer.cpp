@@ -156,6 +156,13 @@ std::vector<std::uint8_t> EncodeAnySizeFile(CodecState& state, const Surface& ma
                               nullptr, /*anySize=*/true);
 }
 
+std::vector<std::uint8_t> EncodePlanesPayload(CodecState& state, const Surface& mask,
+                                              const Surface& color, int colorCount) {
+    std::vector<std::uint8_t> out;
+    if (PlanesFitAnySize(mask, color)) AppendImageData(state, mask, color, colorCount, 0, out);
+    return out;
+}
+
 bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                   const std::filesystem::path& path, Status* error) {
     return SaveOneImageFile(EncodeIconFile(state, mask, color, colorCount), path, error);

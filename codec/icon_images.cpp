@@ -1,0 +1,235 @@
+#include "codec/icon_images.h"
+
+#include <algorithm>
+
+#include "codec/icon_open.h"
+#include "codec/icon_reader.h"
+#include "platform/icons/dib_decoder.h"
+#include "platform/icons/draw_icon.h"
+#include "platform/icons/icon_decoder.h"
+#include "platform/icons/icon_limits.h"
+#include "platform/icons/png_decoder.h"
+#include "platform/io/file_bytes.h"
+
+namespace glora {
+
+int IconImage::EditDepth() const {
+    if (!Decoded()) return 0;
+    if (!Argb.Empty()) return 32;
+    return BitCount == 1 || BitCount == 4 || BitCount == 8 ? BitCount : 24;
+}
+
+namespace {
+
+bool FitsIconSide(int width, int height) {
+    return width >= 1 && height >= 1 && width <= kMaxIconSide && height <= kMaxIconSide;
+}
+
+// The decoded image as the result carries it: colour and alpha when it has alpha, else the two
+// planes.
+void TakeDecoded(const DecodedImage& decoded, IconImage& image) {
+    if (decoded.HasAlpha()) {
+        image.Argb = AlphaImageOf(decoded);
+    } else {
+        SplitIconPlanes(decoded, image.Planes.Color, image.Planes.Mask);
+    }
+    image.Problem = ImageProblem::kNone;
+}
+
+// Reads the payload's header into the image's size and depth; false when it is no image's.
+bool ReadPayloadHeader(ByteView payload, IconImage& image) {
+    if (IsPngSignature(payload)) {
+        int w = 0, h = 0;
+        if (!ReadPngSize(payload, w, h)) return false;
+        image.IsPng = true;
+        image.Width = w;
+        image.Height = h;
+        image.BitCount = 32;
+        return true;
+    }
+    DibLayout layout;
+    if (!ReadDibLayout(payload, layout)) return false;
+    image.Width = layout.width;
+    image.Height = layout.height;
+    image.BitCount = layout.bitCount;
+    return true;
+}
+
+// One directory entry: its record, payload, header and, when asked, its decoded form.
+IconImage ReadEntry(ByteView file, const IconDirEntry& entry, bool cursor, bool decode,
+                    PixelBudget& budget) {
+    IconImage image;
+    image.Entry = entry;
+    if (cursor) {
+        image.HotSpotX = entry.wPlanes;
+        image.HotSpotY = entry.wBitCount;
+    }
+    image.Width = entry.bWidth == 0 ? 256 : entry.bWidth;
+    image.Height = entry.bHeight == 0 ? 256 : entry.bHeight;
+    if (entry.dwImageOffset >= file.Size()) {
+        image.Problem = ImageProblem::kOutsideFile;
+        return image;
+    }
+    const ByteView rest = file.From(entry.dwImageOffset);
+    const auto stored = rest.Sub(0, std::min<std::uint64_t>(entry.dwBytesInRes, rest.Size()));
+    image.Payload.assign(stored->Span().begin(), stored->Span().end());
+    // A DIB whose entry understates its size still decodes from the bytes its header asks for.
+    const auto decodable = rest.Sub(
+        0, std::min<std::uint64_t>(
+               std::max<std::uint64_t>(entry.dwBytesInRes, MeasureDibPayload(rest)), rest.Size()));
+    if (!ReadPayloadHeader(*decodable, image)) {
+        image.Problem = ImageProblem::kUndecodable;
+        return image;
+    }
+    if (!FitsIconSide(image.Width, image.Height)) {
+        image.Problem = ImageProblem::kTooLarge;
+        return image;
+    }
+    if (!decode) return image;
+    if (!budget.Take(image.Width, image.Height)) {
+        image.Problem = ImageProblem::kLimitReached;
+        return image;
+    }
+    DecodedImage decoded;
+    PixelBudget own(static_cast<std::uint64_t>(image.Width) * image.Height);
+    if (!DecodeIconPayload(*decodable, decoded, own) || decoded.width != image.Width ||
+        decoded.height != image.Height) {
+        image.Problem = ImageProblem::kUndecodable;
+        return image;
+    }
+    TakeDecoded(decoded, image);
+    return image;
+}
+
+IconOpenError OpenPng(ByteView bytes, IconFileImages& out, bool decode) {
+    IconImage image;
+    if (!ReadPayloadHeader(bytes, image)) return IconOpenError::kPngUndecodable;
+    if (!FitsIconSide(image.Width, image.Height)) return IconOpenError::kPngTooLarge;
+    if (decode) {
+        DecodedImage decoded;
+        if (!DecodePngImage(bytes, decoded)) return IconOpenError::kPngUndecodable;
+        TakeDecoded(decoded, image);
+    }
+    image.Entry.bWidth = static_cast<std::uint8_t>(image.Width & 0xFF);
+    image.Entry.bHeight = static_cast<std::uint8_t>(image.Height & 0xFF);
+    image.Entry.wPlanes = 1;
+    image.Entry.wBitCount = 32;
+    image.Entry.dwBytesInRes = static_cast<std::uint32_t>(bytes.Size());
+    image.Payload.assign(bytes.Span().begin(), bytes.Span().end());
+    out.Kind = IconFileKind::kPng;
+    out.Images.push_back(std::move(image));
+    return IconOpenError::kNone;
+}
+
+IconOpenError OpenDirectory(ByteView bytes, IconFileImages& out, const IconOpenOptions& options) {
+    const bool cursor = options.AcceptCursors && IsCursorFile(bytes);
+    if (!cursor && !IsIconFile(bytes)) return IconOpenError::kNotAnIcon;
+    out.Kind = cursor ? IconFileKind::kCursor : IconFileKind::kIcon;
+    // The directory holds no more entries than the bytes after its header.
+    const std::uint64_t present = (bytes.Size() - IconDir::kSize) / IconDirEntry::kSize;
+    const std::uint64_t count = std::min<std::uint64_t>(
+        {static_cast<std::uint64_t>(GetIconCount(bytes)), present, kMaxEntriesPerGroup});
+    if (count == 0) return IconOpenError::kNoImages;
+    PixelBudget budget;
+    out.Images.reserve(static_cast<std::size_t>(count));
+    for (std::uint64_t i = 0; i < count; ++i) {
+        out.Images.push_back(ReadEntry(bytes, *IconDirEntry::Read(bytes, IconDirEntryOffset(i)),
+                                       cursor, options.Decode, budget));
+    }
+    return IconOpenError::kNone;
+}
+
+IconOpenError Pick(IconFileImages& out, IconImagePicker* picker) {
+    if (picker == nullptr) return IconOpenError::kNone;
+    const int chosen = out.Images.size() == 1 ? 0 : picker->PickImage(out);
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= out.Images.size())
+        return IconOpenError::kNothingChosen;
+    out.Chosen = chosen;
+    return out.Images[static_cast<std::size_t>(chosen)].Decoded() ? IconOpenError::kNone
+                                                                  : IconOpenError::kChosenUnusable;
+}
+
+}  // namespace
+
+IconOpenError OpenIconImages(ByteView bytes, IconFileImages& out, const IconOpenOptions& options) {
+    out = {};
+    if (bytes.Size() == 0) return IconOpenError::kEmpty;
+    const IconOpenError opened = options.AcceptPng && IsPngSignature(bytes)
+                                     ? OpenPng(bytes, out, options.Decode)
+                                     : OpenDirectory(bytes, out, options);
+    if (opened != IconOpenError::kNone) {
+        out = {};
+        return opened;
+    }
+    return Pick(out, options.Picker);
+}
+
+IconOpenError OpenIconImagesFile(const std::filesystem::path& path, IconFileImages& out,
+                                 const IconOpenOptions& options, std::string* systemReason) {
+    out = {};
+    std::vector<std::uint8_t> bytes;
+    if (const Status read = ReadFileBytes(path, bytes, kMaxIconFileBytes); !read) {
+        if (systemReason != nullptr) *systemReason = read.reason;
+        switch (read.Code()) {
+            case StatusCode::kNotFound:
+                return IconOpenError::kNotFound;
+            case StatusCode::kNotRegularFile:
+                return IconOpenError::kNotRegularFile;
+            case StatusCode::kTooLarge:
+                return IconOpenError::kTooLarge;
+            default:
+                return IconOpenError::kUnreadable;
+        }
+    }
+    return OpenIconImages(ByteView(bytes), out, options);
+}
+
+const char* IconOpenErrorWords(IconOpenError error) {
+    switch (error) {
+        case IconOpenError::kNone:
+            return "";
+        case IconOpenError::kNotFound:
+            return "the file does not exist";
+        case IconOpenError::kUnreadable:
+            return "the file cannot be read";
+        case IconOpenError::kNotRegularFile:
+            return "not a regular file";
+        case IconOpenError::kTooLarge:
+            return "the file is too large for an icon";
+        case IconOpenError::kEmpty:
+            return "the file is empty";
+        case IconOpenError::kNotAnIcon:
+            return "the file is not an icon or cursor";
+        case IconOpenError::kNoImages:
+            return "the file holds no images";
+        case IconOpenError::kPngTooLarge:
+            return "the picture is larger than 256 pixels";
+        case IconOpenError::kPngUndecodable:
+            return "the picture does not decode";
+        case IconOpenError::kNothingChosen:
+            return "no image was chosen";
+        case IconOpenError::kChosenUnusable:
+            return "the chosen image cannot be read";
+    }
+    return "";
+}
+
+const char* ImageProblemWords(ImageProblem problem) {
+    switch (problem) {
+        case ImageProblem::kNone:
+            return "";
+        case ImageProblem::kTooLarge:
+            return "larger than 256 pixels";
+        case ImageProblem::kUndecodable:
+            return "the image data does not decode";
+        case ImageProblem::kOutsideFile:
+            return "the image lies beyond the end of the file";
+        case ImageProblem::kLimitReached:
+            return "too many pixels decoded from one file";
+        case ImageProblem::kNotDecoded:
+            return "not decoded";
+    }
+    return "";
+}
+
+}  // namespace glora
