@@ -1,6 +1,7 @@
 #include "codec/icon_images.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "codec/icon_open.h"
 #include "codec/icon_reader.h"
@@ -36,23 +37,36 @@ void TakeDecoded(const DecodedImage& decoded, IconImage& image) {
     image.Problem = ImageProblem::kNone;
 }
 
-// Reads the payload's header into the image's size and depth; false when it is no image's.
-bool ReadPayloadHeader(ByteView payload, IconImage& image) {
+// Reads the payload's header into the image's size and depth: kUndecodable when it is no
+// image's, kTooLarge (with the header's size) for a DIB beyond 256 pixels.
+ImageProblem ReadPayloadHeader(ByteView payload, IconImage& image) {
     if (IsPngSignature(payload)) {
         int w = 0, h = 0;
-        if (!ReadPngSize(payload, w, h)) return false;
+        if (!ReadPngSize(payload, w, h)) return ImageProblem::kUndecodable;
         image.IsPng = true;
         image.Width = w;
         image.Height = h;
         image.BitCount = 32;
-        return true;
+        return FitsIconSide(w, h) ? ImageProblem::kNone : ImageProblem::kTooLarge;
     }
     DibLayout layout;
-    if (!ReadDibLayout(payload, layout)) return false;
+    if (!ReadDibLayout(payload, layout)) {
+        // The layout refuses large images before anything else; their size is still worth saying.
+        const auto header = BitmapInfoHeader::Read(payload, 0);
+        if (!header || header->biSize < BitmapInfoHeader::kSize || header->biWidth <= 0)
+            return ImageProblem::kUndecodable;
+        const std::int64_t rows = std::abs(static_cast<std::int64_t>(header->biHeight)) / 2;
+        if (header->biWidth <= kMaxIconSide && rows <= kMaxIconSide)
+            return ImageProblem::kUndecodable;
+        image.Width = header->biWidth;
+        image.Height = static_cast<int>(rows);
+        image.BitCount = header->biBitCount;
+        return ImageProblem::kTooLarge;
+    }
     image.Width = layout.width;
     image.Height = layout.height;
     image.BitCount = layout.bitCount;
-    return true;
+    return ImageProblem::kNone;
 }
 
 // One directory entry: its record, payload, header and, when asked, its decoded form.
@@ -77,12 +91,9 @@ IconImage ReadEntry(ByteView file, const IconDirEntry& entry, bool cursor, bool 
     const auto decodable = rest.Sub(
         0, std::min<std::uint64_t>(
                std::max<std::uint64_t>(entry.dwBytesInRes, MeasureDibPayload(rest)), rest.Size()));
-    if (!ReadPayloadHeader(*decodable, image)) {
-        image.Problem = ImageProblem::kUndecodable;
-        return image;
-    }
-    if (!FitsIconSide(image.Width, image.Height)) {
-        image.Problem = ImageProblem::kTooLarge;
+    if (const ImageProblem problem = ReadPayloadHeader(*decodable, image);
+        problem != ImageProblem::kNone) {
+        image.Problem = problem;
         return image;
     }
     if (!decode) return image;
@@ -103,8 +114,14 @@ IconImage ReadEntry(ByteView file, const IconDirEntry& entry, bool cursor, bool 
 
 IconOpenError OpenPng(ByteView bytes, IconFileImages& out, bool decode) {
     IconImage image;
-    if (!ReadPayloadHeader(bytes, image)) return IconOpenError::kPngUndecodable;
-    if (!FitsIconSide(image.Width, image.Height)) return IconOpenError::kPngTooLarge;
+    switch (ReadPayloadHeader(bytes, image)) {
+        case ImageProblem::kNone:
+            break;
+        case ImageProblem::kTooLarge:
+            return IconOpenError::kPngTooLarge;
+        default:
+            return IconOpenError::kPngUndecodable;
+    }
     if (decode) {
         DecodedImage decoded;
         if (!DecodePngImage(bytes, decoded)) return IconOpenError::kPngUndecodable;

@@ -159,7 +159,17 @@ std::vector<std::uint8_t> EncodeAnySizeFile(CodecState& state, const Surface& ma
 std::vector<std::uint8_t> EncodePlanesPayload(CodecState& state, const Surface& mask,
                                               const Surface& color, int colorCount) {
     std::vector<std::uint8_t> out;
-    if (PlanesFitAnySize(mask, color)) AppendImageData(state, mask, color, colorCount, 0, out);
+    if (!PlanesFitAnySize(mask, color)) return out;
+    // A plane that needs 256 colours is written from its survey: the same bytes without a
+    // palette search per pixel.
+    if (BitCountForColorCount(colorCount) == 8) {
+        const ColorPlaneSurvey survey = SurveyColorPlane(color);
+        if (survey.colorCount == kColorCount256 && survey.entriesKnown) {
+            AppendImageData(state, mask, color, colorCount, 0, out, &survey);
+            return out;
+        }
+    }
+    AppendImageData(state, mask, color, colorCount, 0, out);
     return out;
 }
 
