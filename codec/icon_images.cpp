@@ -8,6 +8,7 @@
 #include "platform/icons/dib_decoder.h"
 #include "platform/icons/draw_icon.h"
 #include "platform/icons/icon_decoder.h"
+#include "platform/icons/icon_file.h"
 #include "platform/icons/icon_limits.h"
 #include "platform/icons/png_decoder.h"
 #include "platform/io/file_bytes.h"
@@ -70,8 +71,14 @@ ImageProblem ReadPayloadHeader(ByteView payload, IconImage& image) {
 }
 
 // One directory entry: its record, payload, header and, when asked, its decoded form.
+// What one open may spend: payload bytes copied, pixels decoded.
+struct OpenAllowance {
+    ReadAllowance bytes;
+    PixelBudget pixels;
+};
+
 IconImage ReadEntry(ByteView file, const IconDirEntry& entry, bool cursor, bool decode,
-                    PixelBudget& budget) {
+                    OpenAllowance& allowance) {
     IconImage image;
     image.Entry = entry;
     if (cursor) {
@@ -86,6 +93,10 @@ IconImage ReadEntry(ByteView file, const IconDirEntry& entry, bool cursor, bool 
     }
     const ByteView rest = file.From(entry.dwImageOffset);
     const auto stored = rest.Sub(0, std::min<std::uint64_t>(entry.dwBytesInRes, rest.Size()));
+    if (!allowance.bytes.Take(stored->Size() + kEntryCostBytes)) {
+        image.Problem = ImageProblem::kLimitReached;
+        return image;
+    }
     image.Payload.assign(stored->Span().begin(), stored->Span().end());
     // A DIB whose entry understates its size still decodes from the bytes its header asks for.
     const auto decodable = rest.Sub(
@@ -97,7 +108,7 @@ IconImage ReadEntry(ByteView file, const IconDirEntry& entry, bool cursor, bool 
         return image;
     }
     if (!decode) return image;
-    if (!budget.Take(image.Width, image.Height)) {
+    if (!allowance.pixels.Take(image.Width, image.Height)) {
         image.Problem = ImageProblem::kLimitReached;
         return image;
     }
@@ -144,14 +155,16 @@ IconOpenError OpenDirectory(ByteView bytes, IconFileImages& out, const IconOpenO
     out.Kind = cursor ? IconFileKind::kCursor : IconFileKind::kIcon;
     // The directory holds no more entries than the bytes after its header.
     const std::uint64_t present = (bytes.Size() - IconDir::kSize) / IconDirEntry::kSize;
-    const std::uint64_t count = std::min<std::uint64_t>(
-        {static_cast<std::uint64_t>(GetIconCount(bytes)), present, kMaxEntriesPerGroup});
+    const std::uint64_t asked = options.EntryCount >= 0
+                                    ? static_cast<std::uint64_t>(options.EntryCount)
+                                    : static_cast<std::uint64_t>(GetIconCount(bytes));
+    const std::uint64_t count = std::min(asked, present);
     if (count == 0) return IconOpenError::kNoImages;
-    PixelBudget budget;
+    OpenAllowance allowance{ReadAllowance(IconFileCopyAllowance(bytes.Size())), PixelBudget()};
     out.Images.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t i = 0; i < count; ++i) {
         out.Images.push_back(ReadEntry(bytes, *IconDirEntry::Read(bytes, IconDirEntryOffset(i)),
-                                       cursor, options.Decode, budget));
+                                       cursor, options.Decode, allowance));
     }
     return IconOpenError::kNone;
 }
@@ -242,7 +255,7 @@ const char* ImageProblemWords(ImageProblem problem) {
         case ImageProblem::kOutsideFile:
             return "the image lies beyond the end of the file";
         case ImageProblem::kLimitReached:
-            return "too many pixels decoded from one file";
+            return "the file's allowance ran out (its entries repeat one image too often)";
         case ImageProblem::kNotDecoded:
             return "not decoded";
     }

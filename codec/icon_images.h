@@ -37,11 +37,14 @@ enum class IconOpenError : std::uint8_t {
 // kept byte for byte, so a writer can put it back untouched.
 enum class ImageProblem : std::uint8_t {
     kNone = 0,
-    kTooLarge,      // larger than 256 pixels either way
-    kUndecodable,   // the payload's header is not an image's, or its pixels do not decode
-    kOutsideFile,   // the entry's offset lies at or past the end of the file
-    kLimitReached,  // the file's allowance of decoded pixels ran out (entries aliasing one image)
-    kNotDecoded,    // left undecoded on purpose (IconOpenOptions::Decode false)
+    kTooLarge,     // larger than 256 pixels either way
+    kUndecodable,  // the payload's header is not an image's, or its pixels do not decode
+    kOutsideFile,  // the entry's offset lies at or past the end of the file
+    // The file's allowance of payload bytes or decoded pixels ran out (entries aliasing one
+    // image). Without its payload (Payload empty, dwBytesInRes not 0) such an image cannot be
+    // written back kept.
+    kLimitReached,
+    kNotDecoded,  // left undecoded on purpose (IconOpenOptions::Decode false)
 };
 
 enum class IconFileKind : std::uint8_t { kIcon, kCursor, kPng };
@@ -106,15 +109,20 @@ struct IconOpenOptions {
     bool AcceptCursors = true;  // a cursor directory (idType 2) opens too
     bool AcceptPng = true;      // a PNG file (by its signature) opens as one image with alpha
     bool Decode = true;         // false: entries, payloads and headers only (Problem kNotDecoded)
+    // How many directory records to read: -1 for the directory's idCount. Never more than the
+    // records the bytes hold.
+    int EntryCount = -1;
     // Asked after decoding when the file holds more than one image (never for a single image,
     // which is Chosen 0 then). Its answer becomes IconFileImages::Chosen.
     IconImagePicker* Picker = nullptr;
 };
 
 // Opens an icon, cursor or PNG file held in memory. Every entry whose 16-byte record lies inside
-// the file is listed (at most kMaxEntriesPerGroup); every offset and length is checked against
-// the bytes. On an error `out` is left empty (Kind kIcon, no images), except after the picker
-// (kNothingChosen, kChosenUnusable), when it keeps the images the picker saw.
+// the file is listed; every offset and length is checked against the bytes. The payloads copied
+// may cost IconFileCopyAllowance of the file's size (each entry kEntryCostBytes besides), the
+// decoded pixels kMaxDecodedPixelsPerFile; entries past either are listed with kLimitReached. On an
+// error `out` is left empty (Kind kIcon, no images), except after the picker (kNothingChosen,
+// kChosenUnusable), when it keeps the images the picker saw.
 IconOpenError OpenIconImages(ByteView bytes, IconFileImages& out,
                              const IconOpenOptions& options = {});
 // The same for a file read whole (at most kMaxIconFileBytes). `systemReason`, when given,

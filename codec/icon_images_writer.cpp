@@ -82,6 +82,10 @@ IconWriteError EncodeOne(const ImageToWrite& image, CodecState& state, Encoded& 
     switch (image.Source) {
         case ImageWriteSource::kKept:
             if (image.Kept == nullptr) return IconWriteError::kMissingImage;
+            // Past the file's allowance the payload was never read: writing it would lose it.
+            if (image.Kept->Problem == ImageProblem::kLimitReached && image.Kept->Payload.empty() &&
+                image.Kept->Entry.dwBytesInRes != 0)
+                return IconWriteError::kMissingImage;
             out.entry = image.Kept->Entry;
             out.payload = &image.Kept->Payload;
             return IconWriteError::kNone;
@@ -180,7 +184,7 @@ const char* IconWriteErrorWords(IconWriteError error) {
         case IconWriteError::kBadDepth:
             return "the image's depth is not 1, 4, 8 or 24 bits";
         case IconWriteError::kMissingImage:
-            return "an image to keep is missing";
+            return "an image to keep is missing or was not read whole";
         case IconWriteError::kEncodeFailed:
             return "the image could not be encoded as PNG";
         case IconWriteError::kFileTooLarge:

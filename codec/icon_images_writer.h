@@ -49,7 +49,7 @@ enum class IconWriteError : std::uint8_t {
     kTooManyImages,  // more than 65535 entries
     kBadSize,        // planes or pixels empty, unequal or beyond 256 pixels
     kBadDepth,       // a plane depth other than 1, 4, 8 or 24
-    kMissingImage,   // kKept without an image
+    kMissingImage,   // kKept without an image, or one whose payload was never read
     kEncodeFailed,   // the PNG encoder failed
     kFileTooLarge,   // past the 4 GiB the offsets can name
     kWriteFailed,    // the file could not be written or put in place (SaveIconImages)
