@@ -96,7 +96,7 @@ Status IconPictures(const std::filesystem::path& in, int number, bool all,
         return Status::Error(in.string() + ": " + st.reason);
     }
     OpenedIcon icon;
-    if (file.Kind == IconFileKind::kPng || number > 0) {
+    if (file.Kind == OpenedFileKind::kPng || number > 0) {
         if (Status st = TakeIconImage(in, file, number, icon); !st) return st;
         out.push_back(PictureOf(icon));
         return Status::Ok();

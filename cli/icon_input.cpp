@@ -82,7 +82,7 @@ Status TakeIconImage(const std::filesystem::path& path, const IconFileImages& fi
     out.count = static_cast<int>(file.Images.size());
     if (number < 0 || number > out.count) {
         return Fail(path, "there is no image " + std::to_string(number) +
-                              (file.Kind == IconFileKind::kPng
+                              (file.Kind == OpenedFileKind::kPng
                                    ? std::string(" (a PNG holds 1)")
                                    : " (the file holds " + std::to_string(out.count) + ")"));
     }
@@ -111,15 +111,10 @@ Status TakeIconImage(const std::filesystem::path& path, const IconFileImages& fi
         ListIconImages(file, out.count, list);
         out.format = FormatOfListedImage(list, number - 1);
     }
-    if (image.HasArgb()) {
-        PlanesFromArgbResult planes = PlanesFromArgb(image.Argb);
-        out.mask = std::move(planes.Planes.Mask);
-        out.image = std::move(planes.Planes.Color);
-        out.alpha = image.Argb;
-    } else {
-        out.mask = image.Planes.Mask;
-        out.image = image.Planes.Color;
-    }
+    IconPlanes planes = PlanesOfImage(image);
+    out.mask = std::move(planes.Mask);
+    out.image = std::move(planes.Color);
+    if (image.HasArgb()) out.alpha = image.Argb;
     return Status::Ok();
 }
 

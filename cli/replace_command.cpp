@@ -68,7 +68,7 @@ int RunReplace(std::span<const std::string_view> args, CliOutput& io) {
         return fail(source.string() + ": " + st.reason);
     }
     const int count = static_cast<int>(file.Images.size());
-    if (file.Kind == IconFileKind::kPng) {
+    if (file.Kind == OpenedFileKind::kPng) {
         return fail(source.string() + ": " + CliText(kTextNotIconOrCursor));
     }
     if (*number > count) {

@@ -144,7 +144,7 @@ IconOpenError OpenPng(ByteView bytes, IconFileImages& out, bool decode) {
     image.Entry.wBitCount = 32;
     image.Entry.dwBytesInRes = static_cast<std::uint32_t>(bytes.Size());
     image.Payload.assign(bytes.Span().begin(), bytes.Span().end());
-    out.Kind = IconFileKind::kPng;
+    out.Kind = OpenedFileKind::kPng;
     out.Images.push_back(std::move(image));
     return IconOpenError::kNone;
 }
@@ -152,7 +152,7 @@ IconOpenError OpenPng(ByteView bytes, IconFileImages& out, bool decode) {
 IconOpenError OpenDirectory(ByteView bytes, IconFileImages& out, const IconOpenOptions& options) {
     const bool cursor = options.AcceptCursors && IsCursorFile(bytes);
     if (!cursor && !IsIconFile(bytes)) return IconOpenError::kNotAnIcon;
-    out.Kind = cursor ? IconFileKind::kCursor : IconFileKind::kIcon;
+    out.Kind = cursor ? OpenedFileKind::kCursor : OpenedFileKind::kIcon;
     // The directory holds no more entries than the bytes after its header.
     const std::uint64_t present = (bytes.Size() - IconDir::kSize) / IconDirEntry::kSize;
     const std::uint64_t asked = options.EntryCount >= 0

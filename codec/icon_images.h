@@ -47,7 +47,7 @@ enum class ImageProblem : std::uint8_t {
     kNotDecoded,  // left undecoded on purpose (IconOpenOptions::Decode false)
 };
 
-enum class IconFileKind : std::uint8_t { kIcon, kCursor, kPng };
+enum class OpenedFileKind : std::uint8_t { kIcon, kCursor, kPng };
 
 // The suite's two planes of an image at a mask depth (1, 4, 8, 24 bits): the one mask type of the
 // suite. Mask is monochrome, white = transparent (the screen pixel kept); Color the colour plane,
@@ -90,11 +90,11 @@ struct IconImage {
 
 // A file's images.
 struct IconFileImages {
-    IconFileKind Kind = IconFileKind::kIcon;
+    OpenedFileKind Kind = OpenedFileKind::kIcon;
     std::vector<IconImage> Images;
     int Chosen = -1;  // the image the picker answered; -1 when no picker was asked
 
-    bool IsCursor() const { return Kind == IconFileKind::kCursor; }
+    bool IsCursor() const { return Kind == OpenedFileKind::kCursor; }
 };
 
 // Picks one image of a multi-image file (the image chooser). It sees every image with its

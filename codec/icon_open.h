@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/icons/icon_limits.h"
 #include "platform/io/status.h"
 
 namespace glora {
@@ -12,9 +13,6 @@ namespace glora {
 // (kTextCannotReadFile, kTextBadIconSize): an empty file, and a file that holds no icon.
 constexpr int kTextNoIcons = 134;
 constexpr int kTextFileEmpty = 135;
-
-// The largest icon file an open reads.
-inline constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
 
 // What an open takes: icon files only, or cursor files as well.
 enum class IconKinds { kIconsOnly, kIconsAndCursors };

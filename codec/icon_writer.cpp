@@ -5,6 +5,7 @@
 #include "codec/image_format.h"
 #include "codec/palettes.h"
 #include "codec/plane_writer.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 #include "platform/io/little_endian.h"
@@ -18,7 +19,6 @@ constexpr std::uint16_t kCursorType = 2;
 // A rewritten file may repeat shared image data once per entry; beyond this it is refused
 // rather than grown without bound.
 constexpr std::uint64_t kMaxRewrittenBytes = 256ull << 20;
-constexpr std::uint64_t kMaxSourceBytes = 256ull << 20;
 
 // The editor's sizes: square 16, 32 or 48.
 bool PlanesFit(const Surface& mask, const Surface& color) {
@@ -272,7 +272,7 @@ bool RewriteIconFile(const std::filesystem::path& source, const std::filesystem:
                      MessageSink& messages, Status* error, Rewrite rewrite) {
     if (error) *error = Status::Error("the icon file could not be rewritten");
     std::vector<std::uint8_t> sourceBytes;
-    if (Status read = ReadFileBytes(source, sourceBytes, kMaxSourceBytes); !read) {
+    if (Status read = ReadFileBytes(source, sourceBytes, kMaxIconFileBytes); !read) {
         messages.ShowPlainMessage(read.reason, MessageIcon::kNone);
         if (error) *error = read;
         return false;

@@ -51,4 +51,10 @@ ArgbFromPlanesResult ArgbFromPlanes(const IconPlanes& planes) {
     return out;
 }
 
+IconPlanes PlanesOfImage(const IconImage& image) {
+    if (!image.Decoded()) return {};
+    if (image.HasArgb()) return PlanesFromArgb(image.Argb).Planes;
+    return image.Planes;
+}
+
 }  // namespace glora

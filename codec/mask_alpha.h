@@ -28,4 +28,8 @@ struct ArgbFromPlanesResult {
 // Empty when the planes differ in size or are empty.
 ArgbFromPlanesResult ArgbFromPlanes(const IconPlanes& planes);
 
+// The two planes an opened image shows in the mask depths: its own, or those PlanesFromArgb gives
+// its alpha. Empty planes for an image without a decoded form.
+IconPlanes PlanesOfImage(const IconImage& image);
+
 }  // namespace glora

@@ -28,7 +28,7 @@ Bytes Write(const std::vector<ImageToWrite>& images, bool cursor = false) {
 TEST(OpenIconImages, ModernFileListsEveryImageWithItsDecodedFormOrProblem) {
     const IconFileImages file = Open(test::MakeModernIcon());
     ASSERT_EQ(file.Images.size(), 10u);
-    EXPECT_EQ(file.Kind, IconFileKind::kIcon);
+    EXPECT_EQ(file.Kind, OpenedFileKind::kIcon);
     const struct {
         int size, bits, editDepth;
         bool png;
@@ -153,7 +153,7 @@ TEST(EncodeIconImages, CursorKeepsEachImagesHotSpot) {
     images[1].HotSpotY = 0;
     const Bytes bytes = Write(images, /*cursor=*/true);
     const IconFileImages file = Open(bytes);
-    ASSERT_EQ(file.Kind, IconFileKind::kCursor);
+    ASSERT_EQ(file.Kind, OpenedFileKind::kCursor);
     EXPECT_EQ(file.Images[0].HotSpotX, 3);
     EXPECT_EQ(file.Images[0].HotSpotY, 31);
     EXPECT_EQ(file.Images[1].HotSpotX, 47);
@@ -218,7 +218,7 @@ TEST(SaveIconImages, AFailedWriteLeavesTheOldFile) {
 TEST(OpenIconImages, PngFileOpensAsOneImageWithAlpha) {
     const AlphaImage soft = test::MakeSoftImage(200, 120);
     const IconFileImages file = Open(EncodePng(soft));
-    EXPECT_EQ(file.Kind, IconFileKind::kPng);
+    EXPECT_EQ(file.Kind, OpenedFileKind::kPng);
     ASSERT_EQ(file.Images.size(), 1u);
     EXPECT_EQ(file.Images[0].Width, 200);
     EXPECT_EQ(file.Images[0].Height, 120);
