@@ -149,6 +149,13 @@ IconWriteResult EncodeIconImages(const std::vector<ImageToWrite>& images, bool c
             entry.wPlanes = static_cast<std::uint16_t>(images[i].HotSpotX);
             entry.wBitCount = static_cast<std::uint16_t>(images[i].HotSpotY);
         }
+        if (encoded[i].payload->empty() && images[i].Source == ImageWriteSource::kKept) {
+            // An entry whose image lay outside its file keeps its claim and points at the end of
+            // this one: it opens as it did, and no other image's bytes are taken for its own.
+            entry.dwImageOffset = static_cast<std::uint32_t>(total);
+            entry.AppendTo(out);
+            continue;
+        }
         entry.dwBytesInRes = static_cast<std::uint32_t>(encoded[i].payload->size());
         entry.dwImageOffset = static_cast<std::uint32_t>(offset);
         entry.AppendTo(out);

@@ -76,7 +76,8 @@ bool ListIconImages(const std::filesystem::path& path, int count, IconImageList&
 // line. All zero for an item that does not exist.
 ImageFormat FormatOfListedImage(const IconImageList& list, int item);
 
-// Says why the editor cannot open `item`: text 132 with its size ("\n\nW x H pix") for another
+// Kept for the editor's chooser until it shows the images of OpenIconImages with their
+// ImageProblem. Says why the editor cannot open `item`: text 132 with its size ("\n\nW x H pix") for another
 // size, text 140 for an unreadable entry. Shows nothing and answers false for an editable item.
 bool ShowWhyNotEditable(const IconImageList& list, int item, MessageSink& messages);
 

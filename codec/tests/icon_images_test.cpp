@@ -261,8 +261,16 @@ TEST(OpenIconImages, EntriesThatCannotBeDecodedAreListedWithTheirReason) {
     EXPECT_TRUE(outside.Images[0].Decoded());
     EXPECT_EQ(outside.Images[1].Problem, ImageProblem::kOutsideFile);
     EXPECT_TRUE(outside.Images[1].Payload.empty());
-    // Kept as it was: an outside entry is written back with no payload, never dropped.
-    EXPECT_EQ(Open(Write(KeepAllImages(outside))).Images.size(), 2u);
+    // Kept as it was: an outside entry is written back with no payload, never dropped, and
+    // still opens as outside the file (also when it is the first).
+    const IconFileImages back = Open(Write(KeepAllImages(outside)));
+    ASSERT_EQ(back.Images.size(), 2u);
+    EXPECT_EQ(back.Images[1].Problem, ImageProblem::kOutsideFile);
+    const IconFileImages first = Open(Write(
+        {ImageToWrite::KeepImage(outside.Images[1]), ImageToWrite::KeepImage(outside.Images[0])}));
+    ASSERT_EQ(first.Images.size(), 2u);
+    EXPECT_EQ(first.Images[0].Problem, ImageProblem::kOutsideFile);
+    EXPECT_EQ(first.Images[1].Payload, outside.Images[0].Payload);
 }
 
 TEST(OpenIconImages, HeadersOnlyDecodesNothing) {

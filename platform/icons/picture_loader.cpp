@@ -10,7 +10,7 @@ Status LoadPictureBytes(ByteView bytes, LoadedIcon& out) {
     out = LoadedIcon{};
     IconGroup group;
     // Decoded straight from `bytes`, which outlive the group.
-    if (Status s = ReadIconFileInPlace(bytes, group); !s) return s;
+    if (Status s = ParseIconFileInPlace(bytes, group); !s) return s;
     // Only the first image counts, at its own size, as when the file holds just one.
     group.entries.resize(1);
     return LoadIconFromGroup(group, 0, 0, out);
