@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "codec/mask_alpha.h"
-
 namespace glora {
 
 bool HasSoftEdges(std::span<const std::uint8_t> alpha) {
@@ -23,7 +21,19 @@ AlphaImage AlphaImageOf(const DecodedImage& image) {
 }
 
 AlphaImage AlphaImageOfPlanes(const Surface& mask, const Surface& color) {
-    return ArgbFromPlanes(IconPlanes{mask, color}).Argb;
+    AlphaImage out;
+    const int w = color.Width(), h = color.Height();
+    if (mask.Width() != w || mask.Height() != h || w == 0 || h == 0) return out;
+    out.color = color;
+    out.alpha.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool clear = (mask.GetPixel(x, y) & 0xFFFFFF) != kBlack &&
+                               (color.GetPixel(x, y) & 0xFFFFFF) == kBlack;
+            out.alpha[static_cast<std::size_t>(y) * w + x] = clear ? 0 : 255;
+        }
+    }
+    return out;
 }
 
 }  // namespace glora

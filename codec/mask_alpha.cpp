@@ -27,26 +27,13 @@ PlanesFromArgbResult PlanesFromArgb(const AlphaImage& image) {
 
 ArgbFromPlanesResult ArgbFromPlanes(const IconPlanes& planes) {
     ArgbFromPlanesResult out;
-    const int w = planes.Color.Width(), h = planes.Color.Height();
-    if (planes.Mask.Width() != w || planes.Mask.Height() != h || w == 0 || h == 0) return out;
-    out.Argb.color = Surface(w, h, kBlack);
-    out.Argb.alpha.assign(static_cast<std::size_t>(w) * h, 255);
-    for (int y = 0; y < h; ++y) {
-        const Color* mask = planes.Mask.Row(y);
-        const Color* from = planes.Color.Row(y);
-        Color* color = out.Argb.color.Row(y);
-        std::uint8_t* alpha = out.Argb.alpha.data() + static_cast<std::size_t>(y) * w;
-        for (int x = 0; x < w; ++x) {
-            const Color c = from[x] & 0xFFFFFF;
-            const bool masked = (mask[x] & 0xFFFFFF) != kBlack;
-            if (masked && c == kBlack) {
-                alpha[x] = 0;
-                continue;
-            }
-            // Masked over a colour: the screen would be inverted there, which alpha cannot say.
-            if (masked) out.InverseMadeOpaque = true;
-            color[x] = c;
-        }
+    out.Argb = AlphaImageOfPlanes(planes.Mask, planes.Color);
+    if (out.Argb.Empty()) return out;
+    // Masked over a colour: the screen would be inverted there, which alpha cannot say.
+    const auto mask = planes.Mask.Pixels();
+    const auto color = planes.Color.Pixels();
+    for (std::size_t i = 0; i < mask.size() && !out.InverseMadeOpaque; ++i) {
+        out.InverseMadeOpaque = (mask[i] & 0xFFFFFF) != kBlack && (color[i] & 0xFFFFFF) != kBlack;
     }
     return out;
 }

@@ -1,6 +1,6 @@
-// Runs the one open of a file's images on arbitrary bytes, and writes what it opened back with
-// every image kept: nothing may crash, hang or read outside the bytes, and each kept payload must
-// come back as it was.
+// Runs the one open of a file's images and the picture decoder on arbitrary bytes, and writes
+// what it opened back with every image kept: nothing may crash, hang or read outside the bytes, and
+// each kept payload must come back as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,9 +9,16 @@
 #include "codec/icon_images.h"
 #include "codec/icon_images_writer.h"
 #include "codec/mask_alpha.h"
+#include "codec/picture_sizes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace glora;
+    // A PNG picture of any size made into a few icon sizes.
+    DecodedImage picture;
+    if (DecodePicture(ByteView(data, size), picture) == PictureError::kNone) {
+        const int sizes[] = {1, 16, 48};
+        ScalePictureToSizes(picture, sizes);
+    }
     IconFileImages file;
     if (OpenIconImages(ByteView(data, size), file) != IconOpenError::kNone) return 0;
     for (const IconImage& image : file.Images) {
