@@ -78,7 +78,7 @@ IconDirEntry NewEntry(int width, int height, int bits) {
     return entry;
 }
 
-IconWriteError EncodeOne(const ImageToWrite& image, CodecState& state, Encoded& out) {
+IconWriteError EncodeOne(const ImageToWrite& image, bool cursor, CodecState& state, Encoded& out) {
     switch (image.Source) {
         case ImageWriteSource::kKept:
             if (image.Kept == nullptr) return IconWriteError::kMissingImage;
@@ -104,7 +104,8 @@ IconWriteError EncodeOne(const ImageToWrite& image, CodecState& state, Encoded& 
             const int w = image.Argb.color.Width(), h = image.Argb.color.Height();
             if (!FitsSide(w, h) || image.Argb.alpha.size() != static_cast<std::size_t>(w) * h)
                 return IconWriteError::kBadSize;
-            if (image.AsPng || w == kMaxIconSide || h == kMaxIconSide) {
+            // Cursor readers often take no PNG entries: a cursor stores PNG only when asked.
+            if (image.AsPng || (!cursor && (w == kMaxIconSide || h == kMaxIconSide))) {
                 out.ownPayload = EncodePng(image.Argb);
                 if (out.ownPayload.empty()) return IconWriteError::kEncodeFailed;
             } else {
@@ -130,7 +131,7 @@ IconWriteResult EncodeIconImages(const std::vector<ImageToWrite>& images, bool c
     CodecState state;
     std::uint64_t total = IconDirEntryOffset(images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        if (const IconWriteError error = EncodeOne(images[i], state, encoded[i]);
+        if (const IconWriteError error = EncodeOne(images[i], cursor, state, encoded[i]);
             error != IconWriteError::kNone) {
             return {error, static_cast<int>(i), {}};
         }

@@ -29,7 +29,8 @@ struct ImageToWrite {
     // kPlanes: the planes, square or not, 1 to 256 pixels each way, and their depth.
     IconPlanes Planes;
     int BitCount = 24;  // 1, 4, 8 or 24
-    // kArgb: the image, 1 to 256 pixels each way; stored as PNG when AsPng or 256 wide or high.
+    // kArgb: the image, 1 to 256 pixels each way; stored as PNG when AsPng, and in an icon (not a
+    // cursor, which many readers take only as DIBs) also when 256 wide or high.
     AlphaImage Argb;
     bool AsPng = false;
     // Cursors: the hot spot, written in the entry's wPlanes / wBitCount (for a kept image too).

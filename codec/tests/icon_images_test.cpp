@@ -151,6 +151,7 @@ TEST(EncodeIconImages, CursorKeepsEachImagesHotSpot) {
     images[0].HotSpotY = 31;
     images[1].HotSpotX = 47;
     images[1].HotSpotY = 0;
+    images.push_back(ImageToWrite::FromArgb(test::MakeSoftImage(256, 256)));
     const Bytes bytes = Write(images, /*cursor=*/true);
     const IconFileImages file = Open(bytes);
     ASSERT_EQ(file.Kind, OpenedFileKind::kCursor);
@@ -158,6 +159,7 @@ TEST(EncodeIconImages, CursorKeepsEachImagesHotSpot) {
     EXPECT_EQ(file.Images[0].HotSpotY, 31);
     EXPECT_EQ(file.Images[1].HotSpotX, 47);
     EXPECT_EQ(file.Images[1].EditDepth(), 32);
+    EXPECT_FALSE(file.Images[2].IsPng);  // a cursor's 256 stays a DIB
     // Kept, with one hot spot moved.
     std::vector<ImageToWrite> kept = KeepAllImages(file);
     kept[1].HotSpotY = 9;
