@@ -120,7 +120,9 @@ Status TakeIconImage(const std::filesystem::path& path, const IconFileImages& fi
 
 Status OpenIconImage(const std::filesystem::path& path, int number, OpenedIcon& out) {
     IconFileImages file;
-    if (Status st = OpenIconInput(path, file); !st) return Fail(path, st.reason);
+    if (Status st = OpenIconInput(path, file); !st) {
+        return Status::Error(st.Code(), path.string() + ": " + st.reason);
+    }
     return TakeIconImage(path, file, number, out);
 }
 

@@ -84,7 +84,8 @@ struct IconImage {
     bool Decoded() const { return Problem == ImageProblem::kNone; }
     bool HasArgb() const { return Decoded() && !Argb.Empty(); }
     // The depth an edit of this image is written at: 1, 4 or 8 as stored, 24 for 16- and 24-bit
-    // DIBs, 32 for images with alpha (Argb). 0 without a decoded form.
+    // DIBs (and a 32-bit DIB whose alpha is all 0), 32 for images with alpha (Argb). 0 without a
+    // decoded form.
     int EditDepth() const;
 };
 
