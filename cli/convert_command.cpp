@@ -11,12 +11,10 @@
 #include "cli/convert_png.h"
 #include "cli/flag_args.h"
 #include "cli/icon_input.h"
-#include "codec/alpha_icon_writer.h"
 #include "codec/ani_writer.h"
-#include "codec/codec_state.h"
 #include "codec/export_picture.h"
+#include "codec/icon_images_writer.h"
 #include "codec/icon_open.h"
-#include "codec/icon_writer.h"
 #include "codec/image_format.h"
 #include "codec/palettes.h"
 #include "codec/xcursor.h"
@@ -146,9 +144,8 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
         io.err << "glora convert: " << TerminalText(why) << '\n';
         return kExitFailure;
     };
-    CodecState state;
     OpenedIcon icon;
-    if (Status st = OpenIconImage(state, in, number, icon); !st) return fail(st.reason);
+    if (Status st = OpenIconImage(in, number, icon); !st) return fail(st.reason);
 
     // Soft edges are kept at 32 bits; a depth asked for turns them hard, which is said.
     const bool softEdges = icon.alpha.HasSoftEdges();
@@ -158,53 +155,41 @@ int RunConvert(std::span<const std::string_view> args, CliOutput& io) {
                << SoftEdgesBecomeHard(*parsed.Option("--depth")) << '\n';
     }
 
-    // The editor's sizes go through its writers; any other size is written at its own size.
     const int colorCount = depth.value_or(NeededColorCount(icon.image));
-    const bool editorSize =
-        icon.image.Width() == icon.image.Height() && IsSupportedIconSize(icon.image.Width());
     Status written;
-    // A 256 x 256 image with alpha goes into an icon as PNG, as the suite's pack stores it.
-    const bool pngEntry = kind == OutputKind::kIcon && !depth && !icon.alpha.Empty() &&
-                          icon.image.Width() == 256 && icon.image.Height() == 256;
     switch (kind) {
         case OutputKind::kIcon:
-            if (pngEntry) {
-                written =
-                    SaveEncodedIcon(EncodeAlphaImagesFile({{icon.alpha, 0, 0, true}}, false), out);
-            } else if (keepAlpha) {
-                written = SaveEncodedIcon(EncodeAlphaIconFile(icon.alpha), out);
-            } else if (!editorSize) {
-                written = SaveEncodedIcon(
-                    EncodeAnySizeFile(state, icon.mask, icon.image, colorCount, false), out);
-            } else if (!SaveIconFile(state, icon.mask, icon.image, colorCount, out, &written)) {
-                written.ok = false;
-            }
-            break;
-        case OutputKind::kCursor:
+        case OutputKind::kCursor: {
+            const bool cursor = kind == OutputKind::kCursor;
+            // A 256 x 256 image with alpha goes into an icon as PNG, as the suite's pack stores it.
+            const bool pngEntry = !cursor && !depth && !icon.alpha.Empty() &&
+                                  icon.image.Width() == 256 && icon.image.Height() == 256;
+            ImageToWrite image = keepAlpha || pngEntry
+                                     ? ImageToWrite::FromArgb(icon.alpha, pngEntry)
+                                     : ImageToWrite::FromPlanes({icon.mask, icon.image},
+                                                                BitCountForColorCount(colorCount));
             // A cursor keeps its own hot spot unless another is given.
-            if (!hotspot && icon.cursor) {
-                state.HotSpotX = static_cast<std::int16_t>(icon.hotSpotX);
-                state.HotSpotY = static_cast<std::int16_t>(icon.hotSpotY);
+            if (cursor && !hotspot && icon.cursor) {
+                image.HotSpotX = icon.hotSpotX;
+                image.HotSpotY = icon.hotSpotY;
             }
-            if (hotspot) {
+            if (cursor && hotspot) {
                 if ((*hotspot)[0] >= icon.image.Width() || (*hotspot)[1] >= icon.image.Height()) {
                     return fail("the hot spot lies outside the " +
                                 std::to_string(icon.image.Width()) + " x " +
                                 std::to_string(icon.image.Height()) + " image");
                 }
-                state.HotSpotX = static_cast<std::int16_t>((*hotspot)[0]);
-                state.HotSpotY = static_cast<std::int16_t>((*hotspot)[1]);
+                image.HotSpotX = (*hotspot)[0];
+                image.HotSpotY = (*hotspot)[1];
             }
-            if (keepAlpha) {
-                written = SaveEncodedIcon(
-                    EncodeAlphaCursorFile(icon.alpha, state.HotSpotX, state.HotSpotY), out);
-            } else if (!editorSize) {
-                written = SaveEncodedIcon(
-                    EncodeAnySizeFile(state, icon.mask, icon.image, colorCount, true), out);
-            } else if (!SaveCursorFile(state, icon.mask, icon.image, colorCount, out, &written)) {
-                written.ok = false;
+            const IconWriteResult result = SaveIconImages({image}, cursor, out);
+            if (!result) {
+                written = Status::Error(result.SystemReason.empty()
+                                            ? std::string(IconWriteErrorWords(result.Error))
+                                            : result.SystemReason);
             }
             break;
+        }
         case OutputKind::kGif: {
             GifState gif;
             written = ExportGifFile(gif, icon.mask, icon.image, out);

@@ -7,13 +7,12 @@
 
 #include "cli/cli_messages.h"
 #include "cli/icon_input.h"
-#include "codec/codec_state.h"
+#include "codec/icon_images.h"
 #include "codec/icon_open.h"
 #include "codec/image_list.h"
 #include "codec/png_writer.h"
 #include "codec/xcursor.h"
 #include "common/terminal_text.h"
-#include "platform/icons/png_decoder.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
@@ -90,53 +89,43 @@ PngPicture PictureOf(OpenedIcon& icon) {
     return picture;
 }
 
-// An image the platform's decoder reads whole.
-bool Readable(const ListedImage& image) {
-    return image.Kind != ListedImageKind::kUnreadable && image.Width <= 256 && image.Height <= 256;
-}
-
 Status IconPictures(const std::filesystem::path& in, int number, bool all,
                     std::vector<PngPicture>& out, std::vector<std::string>& skipped) {
+    IconFileImages file;
+    if (Status st = OpenIconInput(in, file); !st) {
+        return Status::Error(in.string() + ": " + st.reason);
+    }
     OpenedIcon icon;
-    CodecState state;
-    const bool png = IsPngSignature(ByteView(ReadFileHead(in, 8)));
-    if (png || number > 0) {
-        if (Status st = OpenIconImage(state, in, number, icon); !st) return st;
+    if (file.Kind == OpenedFileKind::kPng || number > 0) {
+        if (Status st = TakeIconImage(in, file, number, icon); !st) return st;
         out.push_back(PictureOf(icon));
         return Status::Ok();
     }
-    std::vector<std::uint8_t> bytes;
-    int count = 0;
-    if (Status st = ReadIconInput(in, bytes, count); !st) {
-        return Status::Error(in.string() + ": " + st.reason);
-    }
-    IconImageList list;
-    if (!ListIconImages(ByteView(bytes), count, list)) {
-        return Status::Error(in.string() + ": " + CliText(kTextCannotReadFile));
-    }
-    // Without --all the largest image; an image too large to decode is passed over then.
+    // Without --all the largest image; an image without a decoded form is passed over then.
+    const std::vector<IconImage>& images = file.Images;
     int chosen = 0;
-    for (std::size_t i = 0; i < list.Images.size(); ++i) {
-        const ListedImage& a = list.Images[i];
-        if (!Readable(a)) continue;
-        const ListedImage* best =
-            chosen > 0 ? &list.Images[static_cast<std::size_t>(chosen - 1)] : nullptr;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const IconImage& a = images[i];
+        if (!a.Decoded()) continue;
+        const IconImage* best =
+            chosen > 0 ? &images[static_cast<std::size_t>(chosen - 1)] : nullptr;
         if (best == nullptr ||
             Larger(a.Width, a.Height, a.BitCount, best->Width, best->Height, best->BitCount)) {
             chosen = static_cast<int>(i) + 1;
         }
     }
     if (chosen == 0) return Status::Error(in.string() + ": no image can be read");
-    for (int n = 1; n <= count; ++n) {
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int n = static_cast<int>(i) + 1;
         if (!all && n != chosen) continue;
-        if (!Readable(list.Images[static_cast<std::size_t>(n - 1)])) {
+        if (!images[i].Decoded()) {
             skipped.push_back(in.string() + ": image " + std::to_string(n) + " (" +
-                              list.Lines[static_cast<std::size_t>(n - 1)] +
+                              ImageLine(static_cast<int>(i), ListedImageOf(images[i])) + ", " +
+                              ImageProblemWords(images[i].Problem) +
                               ") cannot be read whole and is left out");
             continue;
         }
-        CodecState one;
-        if (Status st = OpenIconImage(one, in, n, icon); !st) return st;
+        if (Status st = TakeIconImage(in, file, n, icon); !st) return st;
         out.push_back(PictureOf(icon));
     }
     return Status::Ok();

@@ -9,6 +9,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/flag_args.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/icons/png_decoder.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
@@ -54,7 +55,7 @@ int RunPack(std::span<const std::string_view> args, CliOutput& io) {
     for (std::size_t i = 1; i < parsed.positional.size(); ++i) {
         const std::string path(parsed.positional[i]);
         std::vector<std::uint8_t> bytes;
-        if (Status st = ReadFileBytes(path, bytes, kMaxTierSourceBytes); !st) {
+        if (Status st = ReadFileBytes(path, bytes, kMaxIconFileBytes); !st) {
             return fail(path + ": " + CliText(140) + " " + st.reason);
         }
         const ByteView file(bytes);

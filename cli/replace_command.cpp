@@ -8,7 +8,6 @@
 #include "cli/icon_input.h"
 #include "codec/alpha_icon_writer.h"
 #include "codec/codec_state.h"
-#include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
 #include "codec/palettes.h"
@@ -57,19 +56,21 @@ int RunReplace(std::span<const std::string_view> args, CliOutput& io) {
     // The new picture: the single image of IMAGE.ico, as the editor would hold it.
     CodecState state;
     OpenedIcon picture;
-    if (Status st = OpenIconImage(state, imagePath, 1, picture); !st) return fail(st.reason);
+    if (Status st = OpenIconImage(imagePath, 1, picture); !st) return fail(st.reason);
     if (picture.count != 1) {
         return fail(imagePath.string() + ": holds " + std::to_string(picture.count) +
                     " images; give a single-image icon");
     }
 
     // The entry it replaces, named the way the chooser names it.
-    std::vector<std::uint8_t> bytes;
-    int count = 0;
-    if (Status st = ReadIconInput(source, bytes, count); !st) {
+    IconFileImages file;
+    if (Status st = OpenIconInput(source, file); !st) {
         return fail(source.string() + ": " + st.reason);
     }
-    const ByteView file(bytes);
+    const int count = static_cast<int>(file.Images.size());
+    if (file.Kind == OpenedFileKind::kPng) {
+        return fail(source.string() + ": " + CliText(kTextNotIconOrCursor));
+    }
     if (*number > count) {
         return fail(source.string() + ": there is no image " + std::to_string(*number) +
                     " (the file holds " + std::to_string(count) + ")");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/icons/icon_limits.h"
 #include "platform/io/status.h"
 
 namespace glora {
@@ -13,13 +14,11 @@ namespace glora {
 constexpr int kTextNoIcons = 134;
 constexpr int kTextFileEmpty = 135;
 
-// The largest icon file an open reads.
-inline constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
-
 // What an open takes: icon files only, or cursor files as well.
 enum class IconKinds { kIconsOnly, kIconsAndCursors };
 
-// Reads an icon file whole into `bytes` for an open, and says why it cannot be opened: the code
+// Kept for the editor's open until it takes OpenIconImagesFile (codec/icon_images.h), which every
+// other program uses. Reads an icon file whole into `bytes` for an open, and says why it cannot be opened: the code
 // is kNotFound, kUnreadable, kNotRegularFile or kTooLarge when it could not be read (the reason
 // is the system's), kEmpty for a file of no bytes, kNotAnIcon when its start is no icon
 // directory (IsIconFile; with kIconsAndCursors also no cursor directory). Whether its image has a

@@ -31,7 +31,8 @@ std::optional<std::array<int, 2>> CursorHotSpot(ByteView file, int index);
 std::int32_t GetIconCount(ByteView file);
 std::int32_t GetIconCount(const std::filesystem::path& path);
 
-// Decodes the entry state.ChosenFormat names into state.DecodedMask / state.DecodedColor, laid out
+// Kept for the editor's open until it takes OpenIconImages (codec/icon_images.h), which every
+// other program uses. Decodes the entry state.ChosenFormat names into state.DecodedMask / state.DecodedColor, laid out
 // as ChosenFormat's size and depth say (32 bits and other depths as 24). A wrong size shows text
 // 132 plus "\n\nW x H pix"; an unreadable file text 140; both leave no decoded surfaces. An
 // image with alpha also leaves its alpha in state.DecodedAlpha.
@@ -48,7 +49,7 @@ struct LoadedPicture {
     int Width() const { return Image.Width(); }
 };
 
-// Loads the first image of a single-image icon. Its header must give a 16, 32 or 48 square size
+// Kept for the editor's open, as DecodeIconImage. Loads the first image of a single-image icon. Its header must give a 16, 32 or 48 square size
 // (else text 132 plus the size); the image must be complete and of 1, 4, 8, 24 or 32 bits (else
 // text 140). At 32 bits with alpha a pixel is opaque when alpha >= 128.
 bool LoadSingleIcon(ByteView file, LoadedPicture& out, MessageSink& messages);

@@ -5,6 +5,7 @@
 #include "codec/image_format.h"
 #include "codec/palettes.h"
 #include "codec/plane_writer.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/io/atomic_file.h"
 #include "platform/io/file_bytes.h"
 #include "platform/io/little_endian.h"
@@ -18,7 +19,6 @@ constexpr std::uint16_t kCursorType = 2;
 // A rewritten file may repeat shared image data once per entry; beyond this it is refused
 // rather than grown without bound.
 constexpr std::uint64_t kMaxRewrittenBytes = 256ull << 20;
-constexpr std::uint64_t kMaxSourceBytes = 256ull << 20;
 
 // The editor's sizes: square 16, 32 or 48.
 bool PlanesFit(const Surface& mask, const Surface& color) {
@@ -156,6 +156,23 @@ std::vector<std::uint8_t> EncodeAnySizeFile(CodecState& state, const Surface& ma
                               nullptr, /*anySize=*/true);
 }
 
+std::vector<std::uint8_t> EncodePlanesPayload(CodecState& state, const Surface& mask,
+                                              const Surface& color, int colorCount) {
+    std::vector<std::uint8_t> out;
+    if (!PlanesFitAnySize(mask, color)) return out;
+    // A plane that needs 256 colours is written from its survey: the same bytes without a
+    // palette search per pixel.
+    if (BitCountForColorCount(colorCount) == 8) {
+        const ColorPlaneSurvey survey = SurveyColorPlane(color);
+        if (survey.colorCount == kColorCount256 && survey.entriesKnown) {
+            AppendImageData(state, mask, color, colorCount, 0, out, &survey);
+            return out;
+        }
+    }
+    AppendImageData(state, mask, color, colorCount, 0, out);
+    return out;
+}
+
 bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                   const std::filesystem::path& path, Status* error) {
     return SaveOneImageFile(EncodeIconFile(state, mask, color, colorCount), path, error);
@@ -255,7 +272,7 @@ bool RewriteIconFile(const std::filesystem::path& source, const std::filesystem:
                      MessageSink& messages, Status* error, Rewrite rewrite) {
     if (error) *error = Status::Error("the icon file could not be rewritten");
     std::vector<std::uint8_t> sourceBytes;
-    if (Status read = ReadFileBytes(source, sourceBytes, kMaxSourceBytes); !read) {
+    if (Status read = ReadFileBytes(source, sourceBytes, kMaxIconFileBytes); !read) {
         messages.ShowPlainMessage(read.reason, MessageIcon::kNone);
         if (error) *error = read;
         return false;

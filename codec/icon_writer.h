@@ -36,6 +36,11 @@ std::vector<std::uint8_t> EncodeIconFile(CodecState& state, const Surface& mask,
 std::vector<std::uint8_t> EncodeAnySizeFile(CodecState& state, const Surface& mask,
                                             const Surface& color, int colorCount, bool cursor);
 
+// The payload alone (header, palette, colour rows, mask rows) of planes of any size from 1 to
+// 256 pixels each way, as EncodeAnySizeFile stores it; empty when the planes do not fit.
+std::vector<std::uint8_t> EncodePlanesPayload(CodecState& state, const Surface& mask,
+                                              const Surface& color, int colorCount);
+
 // Show nothing; `error`, when given, receives the reason of a failure.
 bool SaveIconFile(CodecState& state, const Surface& mask, const Surface& color, int colorCount,
                   const std::filesystem::path& path, Status* error = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codec/icon_images.h"
 #include "codec/image_list.h"
 #include "platform/raster/surface.h"
 
@@ -8,11 +9,8 @@ namespace glora {
 // The image chooser as the programs' models see it: which image of a multi-image file to take.
 // The window shows a real dialog; tests answer with doubles.
 
-// A decoded image of the list, for the chooser's preview.
-struct ChooserPreviewPlanes {
-    Surface Mask;   // monochrome, white = transparent
-    Surface Color;  // the colour plane
-};
+// A decoded image of the list, for the chooser's preview: the suite's two planes.
+using ChooserPreviewPlanes = IconPlanes;
 
 // Decodes list items for the chooser's preview; a false answer means no preview (an image the
 // program cannot take gives none and says nothing; a failed decode has shown why).

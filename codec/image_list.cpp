@@ -1,21 +1,11 @@
 #include "codec/image_list.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <memory>
-
-#include "platform/icons/icon_decoder.h"
-#include "platform/icons/icon_records.h"
-#include "platform/icons/png_decoder.h"
-#include "platform/io/byte_source.h"
 
 namespace glora {
 
 namespace {
-
-// Enough of a payload for the largest DIB header with its colour masks, or a PNG's IHDR.
-constexpr std::uint64_t kPayloadHeadBytes = 124 + 16;
 
 const std::string& DepthWord(int bitCount, const ImageLineWords& words) {
     switch (bitCount) {
@@ -28,37 +18,6 @@ const std::string& DepthWord(int bitCount, const ImageLineWords& words) {
         default:
             return words.TrueColor;
     }
-}
-
-bool IsEditableSize(int width, int height) {
-    return width == height && IsSupportedIconSize(width);
-}
-
-// Reads what the payload at `offset` says about itself; only its first bytes are read.
-ListedImage DescribePayload(const ByteSource& source, std::uint64_t offset) {
-    ListedImage image;
-    if (offset >= source.Size()) return image;
-    IconEntry head;
-    head.data.resize(static_cast<std::size_t>(std::min(kPayloadHeadBytes, source.Size() - offset)));
-    source.ReadPadded(offset, head.data);
-    const ByteView payload(head.data.data(), head.data.size());
-    if (IsPngSignature(payload)) {
-        int w = 0, h = 0;
-        if (!ReadPngSize(payload, w, h)) return image;
-        image.Kind = ListedImageKind::kPng;
-        image.Width = w;
-        image.Height = h;
-        image.BitCount = 32;
-    } else {
-        if (MeasureDibPayload(payload) == 0) return image;
-        const IconEntryInfo info = PeekIconEntry(head);
-        image.Kind = ListedImageKind::kBitmap;
-        image.Width = info.width;
-        image.Height = info.height;
-        image.BitCount = info.bitCount;
-    }
-    image.Editable = IsEditableSize(image.Width, image.Height);
-    return image;
 }
 
 }  // namespace
@@ -74,30 +33,6 @@ std::string ImageLine(int item, const ListedImage& image, const ImageLineWords& 
 }
 
 namespace {
-
-bool ListIconImagesIn(const ByteSource& source, int count, IconImageList& out) {
-    out = {};
-    for (int i = 0; i < count; ++i) {
-        std::array<std::uint8_t, IconDirEntry::kSize> entryBytes{};
-        // A directory that claims more entries than the file holds ends the list there.
-        if (!source.ReadPadded(IconDirEntryOffset(static_cast<std::uint64_t>(i)), entryBytes))
-            break;
-        const auto entry = IconDirEntry::Read(ByteView(entryBytes.data(), entryBytes.size()), 0);
-        const ListedImage image = DescribePayload(source, entry->dwImageOffset);
-        out.Lines.push_back(ImageLine(i, image));
-        const int bits = image.BitCount;
-        out.ItemData.push_back(image.Kind == ListedImageKind::kUnreadable ? 0
-                               : bits == 1 || bits == 4 || bits == 8      ? bits
-                                                                          : 24);
-        out.Images.push_back(image);
-        if (out.Selected < 0 && image.Editable) out.Selected = i;
-    }
-    if (out.Lines.empty()) {
-        out = {};
-        return false;
-    }
-    return true;
-}
 
 // The number a text starts with, after blanks, as the chooser reads it; 0 when none.
 int LeadingNumber(std::string_view text) {
@@ -115,18 +50,52 @@ int LeadingNumber(std::string_view text) {
 
 }  // namespace
 
+ListedImage ListedImageOf(const IconImage& image) {
+    ListedImage listed;
+    if (image.BitCount == 0) return listed;  // no header could be read
+    listed.Kind = image.IsPng ? ListedImageKind::kPng : ListedImageKind::kBitmap;
+    listed.Width = image.Width;
+    listed.Height = image.Height;
+    listed.BitCount = image.BitCount;
+    listed.Editable = image.Width == image.Height && IsSupportedIconSize(image.Width);
+    return listed;
+}
+
+bool ListIconImages(const IconFileImages& file, int count, IconImageList& out) {
+    out = {};
+    const std::size_t n =
+        std::min(file.Images.size(), static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < n; ++i) {
+        const ListedImage image = ListedImageOf(file.Images[i]);
+        out.Lines.push_back(ImageLine(static_cast<int>(i), image));
+        const int bits = image.BitCount;
+        out.ItemData.push_back(image.Kind == ListedImageKind::kUnreadable ? 0
+                               : bits == 1 || bits == 4 || bits == 8      ? bits
+                                                                          : 24);
+        out.Images.push_back(image);
+        if (out.Selected < 0 && image.Editable) out.Selected = static_cast<int>(i);
+    }
+    return !out.Lines.empty();
+}
+
 bool ListIconImages(ByteView file, int count, IconImageList& out) {
-    return ListIconImagesIn(MemoryByteSource(file), count, out);
+    IconOpenOptions options;
+    options.Decode = false;
+    options.AcceptPng = false;
+    options.EntryCount = count;
+    IconFileImages images;
+    OpenIconImages(file, images, options);
+    return ListIconImages(images, count, out);
 }
 
 bool ListIconImages(const std::filesystem::path& path, int count, IconImageList& out) {
-    Status status;
-    auto file = RandomAccessFile::Open(path, status);
-    if (!file) {
-        out = {};
-        return false;
-    }
-    return ListIconImagesIn(FileByteSource(std::move(file)), count, out);
+    IconOpenOptions options;
+    options.Decode = false;
+    options.AcceptPng = false;
+    options.EntryCount = count;
+    IconFileImages images;
+    OpenIconImagesFile(path, images, options);
+    return ListIconImages(images, count, out);
 }
 
 ImageFormat FormatOfListedImage(const IconImageList& list, int item) {

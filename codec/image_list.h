@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codec/icon_images.h"
 #include "codec/image_format.h"
 #include "codec/message_sink.h"
 #include "platform/io/byte_view.h"
@@ -56,7 +57,15 @@ struct IconImageList {
     bool AnyEditable() const { return Selected >= 0; }
 };
 
-// Lists the entries 0..count-1 from their payloads (the directory's own size and depth are not
+// The list line's view of an opened image: unreadable without a payload header, else its
+// kind, size and depth, editable at 16, 32 or 48 square.
+ListedImage ListedImageOf(const IconImage& image);
+// The list of the first `count` images of an opened file (OpenIconImages). False, with an empty
+// list, when there are none.
+bool ListIconImages(const IconFileImages& file, int count, IconImageList& out);
+
+// Opens the file's directory and headers (OpenIconImages, nothing decoded) and lists the
+// entries 0..count-1 from their payloads (the directory's own size and depth are not
 // used). An entry whose payload cannot be read is listed as unreadable; entries whose directory
 // records lie past the end of the file are not listed. False, with an empty list, when not one
 // entry could be listed.
@@ -67,7 +76,8 @@ bool ListIconImages(const std::filesystem::path& path, int count, IconImageList&
 // line. All zero for an item that does not exist.
 ImageFormat FormatOfListedImage(const IconImageList& list, int item);
 
-// Says why the editor cannot open `item`: text 132 with its size ("\n\nW x H pix") for another
+// Kept for the editor's chooser until it shows the images of OpenIconImages with their
+// ImageProblem. Says why the editor cannot open `item`: text 132 with its size ("\n\nW x H pix") for another
 // size, text 140 for an unreadable entry. Shows nothing and answers false for an editable item.
 bool ShowWhyNotEditable(const IconImageList& list, int item, MessageSink& messages);
 

@@ -23,7 +23,7 @@ cmake --build "$fuzz_dir" --parallel "$(nproc)"
 # The corpus folders that hold a fuzzer's kind of input; others get the whole corpus.
 seed_folders() {
     case "$1" in
-    fuzz_codec_reader | fuzz_icon_file) echo ico cur bad ;;
+    fuzz_codec_reader | fuzz_icon_file | fuzz_icon_images) echo ico cur bad ;;
     fuzz_ani_file) echo ani bad ;;
     fuzz_pe_resources) echo pe bad ;;
     fuzz_ne_resources) echo ne bad ;;

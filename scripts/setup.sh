@@ -24,7 +24,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libspng-dev zlib1g-dev nettle-dev
-    icoutils python3-pil xvfb xauth xclip poppler-utils
+    icoutils python3-pil imagemagick xvfb xauth xclip poppler-utils
     desktop-file-utils man-db lintian dpkg-dev xz-utils
     python3-gi gir1.2-gdkpixbuf-2.0 file
     appstream libxcursor1 libxfixes3 x11-apps

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/icons/icon_file.h"
-#include "platform/icons/picture_loader.h"
+#include "codec/icon_images.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
 
@@ -11,24 +11,22 @@ namespace glora {
 
 Status ReadCursorFrame(const std::filesystem::path& path, std::vector<std::uint8_t>& out,
                        CursorShape* shape) {
-    if (Status st = ReadFileBytes(path, out, kMaxFrameFileBytes); !st) return st;
-    const ByteView bytes(out);
-    IconGroup group;
-    if (!LooksLikeIconFile(bytes) || !ParseIconFile(bytes, group) || !group.isCursor ||
-        group.entries.empty()) {
+    if (Status st = ReadFileBytes(path, out, kMaxIconFileBytes); !st) return st;
+    IconOpenOptions options;
+    options.AcceptPng = false;
+    IconFileImages file;
+    if (OpenIconImages(ByteView(out), file, options) != IconOpenError::kNone || !file.IsCursor()) {
         out.clear();
         return Status::Error("not a cursor file");
     }
-    LoadedIcon picture;
-    if (Status st = LoadPictureBytes(bytes, picture); !st || picture.IsEmpty()) {
+    // A cursor loader shows the first image at its own size.
+    const IconImage& shown = file.Images.front();
+    if (!shown.Decoded()) {
         out.clear();
-        return Status::Error("the cursor's image cannot be read" +
-                             (st ? std::string() : ": " + st.reason));
+        return Status::Error(std::string("the cursor's image cannot be read: ") +
+                             ImageProblemWords(shown.Problem));
     }
-    if (shape != nullptr) {
-        const LoadedFrame& shown = picture.frames.front();
-        *shape = {picture.Width(), picture.Height(), shown.hotspotX, shown.hotspotY};
-    }
+    if (shape != nullptr) *shape = {shown.Width, shown.Height, shown.HotSpotX, shown.HotSpotY};
     return Status::Ok();
 }
 

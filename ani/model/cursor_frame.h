@@ -8,10 +8,6 @@
 
 namespace glora {
 
-// Frames are small cursor files; this bound keeps a wrong choice (a disc image named .cur) from
-// being read whole.
-constexpr std::uint64_t kMaxFrameFileBytes = 4ull << 20;
-
 // What a frame looks like to a cursor loader: the size of the image it shows and its hot spot.
 struct CursorShape {
     int width = 0;

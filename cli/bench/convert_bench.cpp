@@ -51,7 +51,7 @@ void BM_ConvertWork(benchmark::State& st) {
     for (auto _ : st) {
         CodecState state;
         OpenedIcon icon;
-        benchmark::DoNotOptimize(OpenIconImage(state, in, 1, icon).ok);
+        benchmark::DoNotOptimize(OpenIconImage(in, 1, icon).ok);
         benchmark::DoNotOptimize(
             EncodeIconFile(state, icon.mask, icon.image, NeededColorCount(icon.image)));
     }

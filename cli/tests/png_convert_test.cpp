@@ -9,10 +9,12 @@
 
 #include "cli/convert_png.h"
 #include "cli/tests/glora_run.h"
+#include "codec/icon_images.h"
 #include "codec/xcursor.h"
 #include "platform/icons/png_decoder.h"
 #include "testing/codec_fixtures.h"
 #include "testing/ico_writer.h"
+#include "testing/icon_images_fixtures.h"
 #include "testing/icon_pixels.h"
 #include "testing/xcursor_fixtures.h"
 
@@ -173,6 +175,44 @@ TEST(PngConvert, RefusesWithTheFileAndTheReason) {
     EXPECT_THAT(second.err, HasSubstr("no image 2"));
     EXPECT_EQ(Glora({"convert", (dir / "ok.png").string(), (dir / "x.ico").string(), "--all"}).code,
               2);
+}
+
+// Today's icon: list and convert take every image by number, the 256 PNG and the 32-bit ones
+// with their alpha, and name the image that cannot be read with its reason.
+TEST(PngConvert, ModernIconImagesByNumber) {
+    test::TempDir dir;
+    const std::string in = (dir / "modern.ico").string();
+    test::WriteAll(in, test::MakeModernIcon());
+    const GloraRun listed = Glora({"list", in});
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    EXPECT_THAT(listed.out, HasSubstr("005: 20 x 20 - True Color\n"));
+    EXPECT_THAT(listed.out, HasSubstr("009: 256 x 256 - PNG\n010: unreadable\n"));
+    EXPECT_EQ(Glora({"list", in, "--image", "10"}).out,
+              "010: unreadable (the image data does not decode)\n");
+
+    const struct {
+        int number;
+        int size;
+    } images[] = {{5, 20}, {8, 96}, {9, 256}};
+    for (const auto& c : images) {
+        SCOPED_TRACE(c.number);
+        const std::string number = std::to_string(c.number);
+        ASSERT_EQ(Glora({"convert", in, (dir / "o.png").string(), "--image", number}).code, 0);
+        ASSERT_EQ(Glora({"convert", in, (dir / "o.ico").string(), "--image", number}).code, 0);
+        const AlphaImage soft = test::MakeSoftImage(c.size, c.size);
+        IconFileImages back;
+        ASSERT_EQ(OpenIconImagesFile(dir / "o.ico", back), IconOpenError::kNone);
+        ASSERT_EQ(back.Images.size(), 1u);
+        EXPECT_EQ(back.Images[0].IsPng, c.size == 256);
+        EXPECT_EQ(back.Images[0].Argb.alpha, soft.alpha);
+        ASSERT_EQ(OpenIconImagesFile(dir / "o.png", back), IconOpenError::kNone);
+        EXPECT_EQ(back.Images[0].Argb.alpha, soft.alpha);
+        EXPECT_EQ(back.Images[0].Argb.color, soft.color);
+    }
+    const GloraRun bad = Glora({"convert", in, (dir / "x.ico").string(), "--image", "10"});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_THAT(bad.err, HasSubstr("image 10"));
+    EXPECT_FALSE(fs::exists(dir / "x.ico"));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 // Reads the directory into `out`; each payload is copied (spending `copyBudget`) or, when
 // copyBudget is null, left in place.
-Status ReadIconFile(ByteView bytes, IconGroup& out, std::uint64_t* copyBudget) {
+Status ParseIconGroup(ByteView bytes, IconGroup& out, std::uint64_t* copyBudget) {
     out = IconGroup{};
     const auto dir = IconDir::Read(bytes, 0);
     if (!dir) return Status::Error("file too short for an icon directory");
@@ -87,11 +87,11 @@ Status ReadIconFile(ByteView bytes, IconGroup& out, std::uint64_t* copyBudget) {
 }  // namespace
 
 Status ParseIconFile(ByteView bytes, IconGroup& out, std::uint64_t& copyBudget) {
-    return ReadIconFile(bytes, out, &copyBudget);
+    return ParseIconGroup(bytes, out, &copyBudget);
 }
 
-Status ReadIconFileInPlace(ByteView bytes, IconGroup& out) {
-    return ReadIconFile(bytes, out, nullptr);
+Status ParseIconFileInPlace(ByteView bytes, IconGroup& out) {
+    return ParseIconGroup(bytes, out, nullptr);
 }
 
 }  // namespace glora

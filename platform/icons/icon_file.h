@@ -23,7 +23,11 @@ std::uint64_t IconFileCopyAllowance(std::uint64_t fileSize);
 // The same, copying nothing: each entry's payload is left in `bytes` (IconEntry::inPlace, its
 // `data` empty), which must outlive the group. For a caller that decodes from a file it holds
 // whole, such as one picture file read for one image. No copy allowance is spent.
-Status ReadIconFileInPlace(ByteView bytes, IconGroup& out);
+Status ParseIconFileInPlace(ByteView bytes, IconGroup& out);
+// The former name of ParseIconFileInPlace, kept while the shell's icon calls still use it.
+inline Status ReadIconFileInPlace(ByteView bytes, IconGroup& out) {
+    return ParseIconFileInPlace(bytes, out);
+}
 
 // True when the bytes start like an icon (idType 1) or cursor (idType 2) directory.
 bool LooksLikeIconFile(ByteView bytes);

@@ -20,7 +20,7 @@ struct IconEntry {
     std::uint16_t hotspotX = 0;  // cursors only
     std::uint16_t hotspotY = 0;
     std::vector<std::uint8_t> data;
-    // Set instead of `data` for an entry read in place (ReadIconFileInPlace): the payload inside
+    // Set instead of `data` for an entry read in place (ParseIconFileInPlace): the payload inside
     // the file's own bytes, which must outlive the entry.
     ByteView inPlace;
 

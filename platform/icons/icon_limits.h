@@ -7,6 +7,10 @@ namespace glora {
 // Hard caps that no header of an outside file can talk past. They sit far above anything real
 // icon files hold and far below what would exhaust memory or time.
 
+// The largest icon, cursor or picture file any reader of the suite reads whole: the one cap for
+// one file, far above the 22 KiB of a full tierset or the few hundred KiB of a file of today's
+// sizes.
+constexpr std::uint64_t kMaxIconFileBytes = 64ull << 20;
 // The largest side of one icon or cursor image; larger images (PNG entries above all) are refused.
 constexpr int kMaxIconSide = 256;
 // The largest size an icon may be loaded or drawn at (scaled up from its image).

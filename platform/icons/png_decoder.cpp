@@ -41,15 +41,26 @@ bool IsPngSignature(ByteView bytes) {
     return true;
 }
 
-Status ReadPngSize(ByteView bytes, int& width, int& height) {
+namespace {
+
+// The IHDR's width and height as stored.
+Status ReadPngHeaderSize(ByteView bytes, std::uint32_t& width, std::uint32_t& height) {
     // Signature, then the IHDR chunk: length, "IHDR", width and height big-endian.
     if (!IsPngSignature(bytes)) return Status::Error("not a PNG image");
     if (!bytes.Has(8, 16) || bytes[12] != 'I' || bytes[13] != 'H' || bytes[14] != 'D' ||
         bytes[15] != 'R')
         return Status::Error("PNG image header missing");
-    const std::uint32_t w = ReadBigEndian32(bytes, 16);
-    const std::uint32_t h = ReadBigEndian32(bytes, 20);
-    if (w == 0 || h == 0) return Status::Error("PNG image has no pixels");
+    width = ReadBigEndian32(bytes, 16);
+    height = ReadBigEndian32(bytes, 20);
+    if (width == 0 || height == 0) return Status::Error("PNG image has no pixels");
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status ReadPngSize(ByteView bytes, int& width, int& height) {
+    std::uint32_t w = 0, h = 0;
+    if (Status s = ReadPngHeaderSize(bytes, w, h); !s) return s;
     // Sizes beyond the icon cap are reported as the cap plus one so callers can refuse them.
     width = static_cast<int>(std::min<std::uint32_t>(w, kMaxIconSide + 1));
     height = static_cast<int>(std::min<std::uint32_t>(h, kMaxIconSide + 1));
@@ -57,6 +68,11 @@ Status ReadPngSize(ByteView bytes, int& width, int& height) {
 }
 
 namespace {
+
+Status TooLarge(int maxSide) {
+    return Status::Error(StatusCode::kTooLarge, "PNG image larger than " + std::to_string(maxSide) +
+                                                    " x " + std::to_string(maxSide));
+}
 
 // Splits R, G, B, A pixels (each 4 bytes in place in `color`) into colour and alpha.
 GLORA_ROW_LOOP void SplitRgba(Color* color, std::uint8_t* alpha, std::size_t n) {
@@ -72,7 +88,7 @@ GLORA_ROW_LOOP void SplitRgba(Color* color, std::uint8_t* alpha, std::size_t n) 
 }
 
 // Any PNG through the general decoder.
-Status DecodeAnyPng(ByteView bytes, DecodedImage& out) {
+Status DecodeAnyPng(ByteView bytes, DecodedImage& out, int maxSide) {
     int w = 0, h = 0;
     if (Status s = ReadPngSize(bytes, w, h); !s) return s;
 
@@ -80,16 +96,17 @@ Status DecodeAnyPng(ByteView bytes, DecodedImage& out) {
     // included, is still checked, and it covers the same bytes.
     std::unique_ptr<spng_ctx, CtxFree> ctx(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     if (!ctx) return Status::Error("out of memory");
-    spng_set_image_limits(ctx.get(), kMaxIconSide, kMaxIconSide);
+    spng_set_image_limits(ctx.get(), static_cast<std::uint32_t>(maxSide),
+                          static_cast<std::uint32_t>(maxSide));
     spng_set_chunk_limits(ctx.get(), kMaxPngChunkBytes, 4 * kMaxPngChunkBytes);
     if (int err = spng_set_png_buffer(ctx.get(), bytes.Data(), bytes.Size()))
         return SpngError("PNG", err);
 
     spng_ihdr ihdr{};
     if (int err = spng_get_ihdr(ctx.get(), &ihdr)) return SpngError("PNG header", err);
-    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > kMaxIconSide ||
-        ihdr.height > kMaxIconSide)
-        return Status::Error("PNG image larger than 256 x 256");
+    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > static_cast<std::uint32_t>(maxSide) ||
+        ihdr.height > static_cast<std::uint32_t>(maxSide))
+        return TooLarge(maxSide);
 
     std::size_t size = 0;
     if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size))
@@ -109,11 +126,15 @@ Status DecodeAnyPng(ByteView bytes, DecodedImage& out) {
     return Status::Ok();
 }
 
-Status DecodePngInto(ByteView bytes, DecodedImage& out) {
-    int w = 0, h = 0;
-    if (Status s = ReadPngSize(bytes, w, h); !s) return s;
-    if (w > kMaxIconSide || h > kMaxIconSide)
-        return Status::Error("PNG image larger than 256 x 256");
+Status DecodePngInto(ByteView bytes, DecodedImage& out, int maxSide) {
+    std::uint32_t headerWidth = 0, headerHeight = 0;
+    if (Status s = ReadPngHeaderSize(bytes, headerWidth, headerHeight); !s) return s;
+    const auto limit = static_cast<std::uint32_t>(maxSide);
+    if (headerWidth > limit || headerHeight > limit) return TooLarge(maxSide);
+    // A picture beyond the icon sizes goes to the general decoder, which reads its own header.
+    if (headerWidth > kMaxIconSide || headerHeight > kMaxIconSide)
+        return DecodeAnyPng(bytes, out, maxSide);
+    const int w = static_cast<int>(headerWidth), h = static_cast<int>(headerHeight);
     // The common icon PNG is decoded without the general decoder's per-row work.
     PrepareDecodedImage(out, w, h, 32, true);
     Color* color = out.color.Row(0);
@@ -121,13 +142,17 @@ Status DecodePngInto(ByteView bytes, DecodedImage& out) {
         SplitRgba(color, out.alpha.data(), static_cast<std::size_t>(w) * h);
         return Status::Ok();
     }
-    return DecodeAnyPng(bytes, out);
+    return DecodeAnyPng(bytes, out, maxSide);
 }
 
 }  // namespace
 
 Status DecodePngImage(ByteView bytes, DecodedImage& out) {
-    const Status s = DecodePngInto(bytes, out);
+    return DecodePngImage(bytes, out, kMaxIconSide);
+}
+
+Status DecodePngImage(ByteView bytes, DecodedImage& out, int maxSide) {
+    const Status s = DecodePngInto(bytes, out, maxSide);
     if (!s) out = DecodedImage{};
     return s;
 }

@@ -16,5 +16,8 @@ Status ReadPngSize(ByteView bytes, int& width, int& height);
 // (alpha 0 is transparent). Images wider or taller than kMaxIconSide are refused before any
 // image data is read.
 Status DecodePngImage(ByteView bytes, DecodedImage& out);
+// The same for a picture of at most maxSide pixels each way (a larger one is refused, code
+// kTooLarge, before any image data is read).
+Status DecodePngImage(ByteView bytes, DecodedImage& out, int maxSide);
 
 }  // namespace glora

@@ -10,9 +10,6 @@
 
 namespace glora {
 
-// Icon files bigger than this are refused before they are read: a full tierset is 22 KiB.
-constexpr std::uint64_t kMaxTierSourceBytes = 16ull << 20;
-
 // One image ready for its slot: its directory entry as it will be written (size, colour count,
 // planes 1, bit count and the real data length; the offset is set when the file is laid out)
 // and its data, header to mask.

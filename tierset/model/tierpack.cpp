@@ -4,9 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "codec/codec_state.h"
-#include "codec/icon_reader.h"
+#include "codec/icon_images.h"
+#include "codec/image_list.h"
+#include "codec/mask_alpha.h"
 #include "common/file_types.h"
+#include "platform/icons/icon_limits.h"
 #include "platform/io/file_bytes.h"
 
 namespace glora {
@@ -18,19 +20,15 @@ using Refuse = std::function<void(const SlotRefusal&)>;
 // (the others are greyed and have no preview), and opening another says why it does not fit.
 class SlotChooserPreview final : public ChooserPreviewSource {
   public:
-    SlotChooserPreview(ByteView file, const IconImageList& list, Refuse refuse)
-        : m_file(file), m_list(list), m_refuse(std::move(refuse)) {}
+    SlotChooserPreview(ByteView file, const IconFileImages& images, const IconImageList& list,
+                       Refuse refuse)
+        : m_file(file), m_images(images), m_list(list), m_refuse(std::move(refuse)) {}
 
+    // A preview that cannot be drawn is left empty: the reason comes if the image is taken.
     bool DecodePreview(int item, ChooserPreviewPlanes& out) override {
         if (!m_list.IsEditable(item)) return false;
-        CodecState codec;
-        codec.ChosenFormat = FormatOfListedImage(m_list, item);
-        // A preview that cannot be drawn is left empty: the reason comes if the image is taken.
-        NullMessageSink quiet;
-        if (!DecodeIconImage(codec, m_file, quiet)) return false;
-        out.Mask = std::move(*codec.DecodedMask);
-        out.Color = std::move(*codec.DecodedColor);
-        return true;
+        out = PlanesOfImage(m_images.Images[static_cast<std::size_t>(item)]);
+        return !out.Color.IsEmpty();
     }
 
     bool ConfirmOpen(int item) override {
@@ -50,6 +48,7 @@ class SlotChooserPreview final : public ChooserPreviewSource {
 
   private:
     ByteView m_file;
+    const IconFileImages& m_images;
     const IconImageList& m_list;
     Refuse m_refuse;
 };
@@ -100,7 +99,7 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
     };
     auto refuseImage = [&](const SlotRefusal& r) { refuse(r.TextNumber, r.Reason); };
     std::vector<std::uint8_t> bytes;
-    if (Status st = ReadFileBytes(path, bytes, kMaxTierSourceBytes); !st) {
+    if (Status st = ReadFileBytes(path, bytes, kMaxIconFileBytes); !st) {
         return refuse(140, st.reason);
     }
     const ByteView file(bytes);
@@ -110,8 +109,13 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
         index = 0;
         if (*count > 1) {
             // One image of several: the user picks it, so size, depth and data are its own.
+            IconFileImages images;
+            IconOpenOptions options;
+            options.AcceptPng = false;
+            options.EntryCount = *count;
+            OpenIconImages(file, images, options);
             IconImageList list;
-            if (!ListIconImages(file, *count, list)) {
+            if (!ListIconImages(images, *count, list)) {
                 return refuse(140, "an image of the file lies outside it");
             }
             OfferSlotImages(file, list);
@@ -119,7 +123,7 @@ bool Tierpack::AddImageFile(const std::string& path, int index) {
                 m_messages.ShowMessage(kTextNoImageFits, "\n\n" + path, MessageIcon::kStop);
                 return false;
             }
-            SlotChooserPreview preview(file, list, refuseImage);
+            SlotChooserPreview preview(file, images, list, refuseImage);
             index = m_chooser.ChooseImage(list, preview);
             // A chooser lets only a fitting image through; one that did not ask is checked below.
             if (index < 0) return false;
