@@ -12,7 +12,7 @@ std::vector<RulerTick> RulerTicks(int iconSize, int extent) {
     if (iconSize <= 0 || extent < iconSize) return ticks;
     const int cell = extent / iconSize;
     // Three-digit numbers (icons over 100 cells) need a few pixels more.
-    const int room = iconSize > 100 ? kMinLabelRoom + 5 : kMinLabelRoom;
+    const int room = iconSize > 100 ? kMinLabelRoom + 10 : kMinLabelRoom;
     const int every = cell >= room ? 1 : (room + cell - 1) / cell;
     for (int i = 0; i <= iconSize; ++i) {
         const bool numbered = i < iconSize && i % every == 0;

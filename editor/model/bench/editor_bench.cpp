@@ -58,5 +58,43 @@ void BM_ComposeCanvasWithBand(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeCanvasWithBand)->Unit(benchmark::kMicrosecond);
 
+// A 256 x 256 icon at the fit zoom (1 pixel a cell) and zoomed in (8): one pencil event with the
+// canvas copy the window composes for it, and the full redraw.
+void BM_PencilEvent256(benchmark::State& state) {
+    Editor editor;
+    editor.NewIcon(256);
+    editor.SetCellSize(static_cast<int>(state.range(0)));
+    const int extent = editor.View().Extent();
+    editor.EditSession().ToolColor[0] = 0x3366CC;
+    editor.MouseDown(kLeftButton, 1, 1);
+    Surface view;
+    int i = 0;
+    for (auto _ : state) {
+        ++i;
+        editor.MouseMove(kLeftButton, (i * 7) % extent, (i * 13) % extent);
+        editor.ComposeCanvas(view);
+        benchmark::DoNotOptimize(view.Pixels().data());
+    }
+    editor.MouseUp(kLeftButton, 1, 1);
+}
+BENCHMARK(BM_PencilEvent256)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+void BM_DisplayResults256(benchmark::State& state) {
+    Editor editor;
+    editor.NewIcon(256);
+    editor.SetCellSize(static_cast<int>(state.range(0)));
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; x += 2) {
+            editor.Planes().PicMask.SetPixel(x, y, 0);
+            editor.Planes().PicImage.SetPixel(x, y, static_cast<Color>(x * 5 + y * 1000));
+        }
+    }
+    for (auto _ : state) {
+        editor.DisplayResults();
+        benchmark::DoNotOptimize(editor.View().PicMain.Pixels().data());
+    }
+}
+BENCHMARK(BM_DisplayResults256)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace glora

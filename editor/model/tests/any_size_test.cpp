@@ -106,7 +106,7 @@ TEST(AnySize, RulersOfLargeIconsMarkOnlyNumberedCells) {
     ASSERT_FALSE(ticks.empty());
     for (std::size_t i = 0; i + 1 < ticks.size(); ++i) {
         EXPECT_GE(ticks[i].Number, 0) << ticks[i].Pos;
-        EXPECT_EQ(ticks[i].Pos % 17, 0) << ticks[i].Pos;
+        EXPECT_EQ(ticks[i].Pos % 22, 0) << ticks[i].Pos;
     }
     EXPECT_EQ(ticks.back().Pos, 256);
     EXPECT_EQ(ticks.back().Number, -1);
