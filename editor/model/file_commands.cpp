@@ -293,7 +293,7 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
         }
         multi = true;
     }
-    m_images = std::move(images);
+    KeepFileImages(std::move(images));
 
     if (multi) {
         m_editor.SetFromTierset(true);
@@ -358,7 +358,9 @@ bool FileCommands::TakeDecodedImage() {
 bool FileCommands::ChooseImage(ByteView file, const IconImageList& list,
                                const IconFileImages& images) {
     Preview preview(m_state.Codec, file, list, images, *m_world.Messages);
-    int picked = m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
+    int picked = m_pick ? *m_pick
+                 : m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview)
+                                              : -1;
     // A chooser lets only an editable image through; one that did not ask is answered here.
     if (picked >= 0 && !preview.ConfirmOpen(picked)) picked = -1;
     m_state.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
@@ -368,6 +370,24 @@ bool FileCommands::ChooseImage(ByteView file, const IconImageList& list,
 }
 
 void FileCommands::mnuMulti_Click() {
+    OpenListedImage(std::nullopt);
+}
+
+void FileCommands::ImageStrip_Click(int index) {
+    if (index < 0 || index == ShownImage()) return;
+    OpenListedImage(index);
+}
+
+int FileCommands::ShownImage() const {
+    return m_editor.Document().bFromTierset ? m_state.Codec.LoadedFormat.Index : -1;
+}
+
+void FileCommands::KeepFileImages(IconFileImages images) {
+    m_images = std::move(images);
+    ++m_imagesGeneration;
+}
+
+void FileCommands::OpenListedImage(std::optional<int> pick) {
     const CommandScope scope(*this);
     // Asked before the file is read: a save here rewrites the file the list is read from, and
     // the image it replaces must be the one being edited, not the next choice.
@@ -393,8 +413,11 @@ void FileCommands::mnuMulti_Click() {
         return;
     }
     m_state.PicMainEnabled = false;
-    if (TakeListedImage(file, list, images) != OpenOutcome::kOpened) return;
-    m_images = std::move(images);
+    m_pick = pick;
+    const OpenOutcome taken = TakeListedImage(file, list, images);
+    m_pick.reset();
+    if (taken != OpenOutcome::kOpened) return;
+    KeepFileImages(std::move(images));
     // The picked image belongs to the listed file, also after a new icon cleared the current
     // file: its saves go back into that file.
     const std::string title =
@@ -505,6 +528,12 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
     } else {
         // The file now holds the planes as they are.
         m_editor.SetSoftEdges(false);
+        if (document.bFromTierset) {
+            // Its images as written, for the strip and the next save.
+            IconFileImages images;
+            OpenIconImagesFile(target.empty() ? document.CurFile : target, images);
+            KeepFileImages(std::move(images));
+        }
     }
     return written;
 }

@@ -97,5 +97,33 @@ TEST_F(AnySizeFiles, NewIconsOfTodaysSizesSaveAndOpenAgain) {
     EXPECT_EQ(editor.Document().IconSize(), 256);
 }
 
+// The strip's click edits another image of the file, after the save question: Cancel stays on
+// the image being edited, No leaves the file as it was.
+TEST_F(AnySizeFiles, TheStripEditsAnotherImageAfterTheSaveQuestion) {
+    const auto path = Write("modern.ico", MakeModernIcon(false));
+    const IconFileImages before = Opened(path);
+    chooser.thenPick = 6;
+    dialog.Choose(path);
+    ASSERT_EQ(files.MnuOpen_Click(), OpenOutcome::kOpened);
+    EXPECT_EQ(files.ShownImage(), 6);
+    EXPECT_EQ(files.FileImages().Images.size(), 10u);
+    const int generation = files.FileImagesGeneration();
+
+    Paint(1, 1, kRed);
+    questions.answers = {QuestionAnswer::kCancel};
+    files.ImageStrip_Click(9);
+    EXPECT_EQ(editor.Document().IconSize(), 64);
+    EXPECT_EQ(files.ShownImage(), 6);
+    EXPECT_TRUE(editor.Document().bDirty);
+
+    questions.answers = {QuestionAnswer::kNo};
+    files.ImageStrip_Click(9);
+    EXPECT_EQ(editor.Document().IconSize(), 256);
+    EXPECT_EQ(files.ShownImage(), 9);
+    EXPECT_FALSE(editor.Document().bDirty);
+    EXPECT_NE(files.FileImagesGeneration(), generation);
+    EXPECT_EQ(Opened(path).Images[6].Payload, before.Images[6].Payload);
+}
+
 }  // namespace
 }  // namespace glora::test
