@@ -5,14 +5,17 @@
 #include <utility>
 
 #include "codec/export_picture.h"
+#include "codec/icon_images.h"
 #include "codec/icon_open.h"
 #include "codec/icon_reader.h"
 #include "codec/icon_writer.h"
 #include "codec/image_list.h"
+#include "codec/mask_alpha.h"
 #include "codec/palettes.h"
 #include "codec/xcursor_export.h"
 #include "common/lang_text.h"
 #include "common/linux_cursor_dialog.h"
+#include "editor/model/any_size_images.h"
 #include "editor/model/editor.h"
 #include "platform/io/ascii_case.h"
 #include "platform/io/byte_view.h"
@@ -40,12 +43,19 @@ bool IsExistingFile(const std::string& path) {
 // decoded surfaces at once, so none stay alive between previews.
 class FileCommands::Preview final : public ChooserPreviewSource {
   public:
-    Preview(CodecState& codec, ByteView file, const IconImageList& list, MessageSink& messages)
-        : m_codec(codec), m_file(file), m_list(list), m_messages(messages) {}
+    Preview(CodecState& codec, ByteView file, const IconImageList& list,
+            const IconFileImages& images, MessageSink& messages)
+        : m_codec(codec), m_file(file), m_list(list), m_images(images), m_messages(messages) {}
 
     bool DecodePreview(int item, ChooserPreviewPlanes& out) override {
         // An image the editor cannot open has no preview; why is said only when it is opened.
         if (!m_list.IsEditable(item)) return false;
+        if (const IconImage* image = AnySizeImage(item)) {
+            IconPlanes planes = PlanesOfImage(*image);
+            out.Mask = std::move(planes.Mask);
+            out.Color = std::move(planes.Color);
+            return true;
+        }
         m_codec.ChosenFormat = FormatOfListedImage(m_list, item);
         if (!DecodeIconImage(m_codec, m_file, m_messages)) return false;
         out.Mask = std::move(*m_codec.DecodedMask);
@@ -54,12 +64,21 @@ class FileCommands::Preview final : public ChooserPreviewSource {
         return true;
     }
 
-    bool ConfirmOpen(int item) override { return !ShowWhyNotEditable(m_list, item, m_messages); }
+    bool ConfirmOpen(int item) override {
+        return AnySizeImage(item) != nullptr || !ShowWhyNotEditable(m_list, item, m_messages);
+    }
 
   private:
+    const IconImage* AnySizeImage(int item) const {
+        if (item < 0 || static_cast<std::size_t>(item) >= m_images.Images.size()) return nullptr;
+        const IconImage& image = m_images.Images[static_cast<std::size_t>(item)];
+        return IsAnySizeImage(image) ? &image : nullptr;
+    }
+
     CodecState& m_codec;
     ByteView m_file;
     const IconImageList& m_list;
+    const IconFileImages& m_images;
     MessageSink& m_messages;
 };
 
@@ -239,19 +258,19 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
         StartTmrEnable();
         return OpenOutcome::kNotOpened;
     }
+    // Every image decoded once, for sizes beyond the design's and a later save of the whole file.
+    IconFileImages images;
+    OpenIconImages(file, images);
     bool multi = false;
     if (count == 1) {
         m_state.mnuMultiEnabled = false;
-        LoadedPicture loaded;
-        if (!LoadSingleIcon(file, loaded, *m_world.Messages)) {
+        const bool taken = !images.Images.empty() && IsAnySizeImage(images.Images[0])
+                               ? TakeAnySizeImage(images.Images[0])
+                               : TakeSingleIcon(file);
+        if (!taken) {
             StartTmrEnable();
             return OpenOutcome::kNotOpened;
         }
-        if (!m_editor.TakeOpenedPlanes(loaded.Mask, loaded.Image)) {
-            StartTmrEnable();
-            return OpenOutcome::kNotOpened;
-        }
-        m_editor.SetSoftEdges(loaded.Alpha.HasSoftEdges());
         TakeCursorHotSpot(file, 0);
     } else {
         m_state.mnuMultiEnabled = true;
@@ -261,18 +280,20 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
             StartTmrEnable();
             return OpenOutcome::kNotOpened;
         }
+        MarkAnySizeImagesEditable(images, list);
         // The file opens when one of its images can be edited; else the first says why.
         if (!list.AnyEditable()) {
             ShowWhyNotEditable(list, 0, *m_world.Messages);
             StartTmrEnable();
             return OpenOutcome::kNotOpened;
         }
-        if (const OpenOutcome picked = TakeListedImage(file, list);
+        if (const OpenOutcome picked = TakeListedImage(file, list, images);
             picked != OpenOutcome::kOpened) {
             return picked;
         }
         multi = true;
     }
+    KeepFileImages(std::move(images));
 
     if (multi) {
         m_editor.SetFromTierset(true);
@@ -286,9 +307,36 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
     return OpenOutcome::kOpened;
 }
 
-OpenOutcome FileCommands::TakeListedImage(ByteView file, const IconImageList& list) {
+bool FileCommands::TakeSingleIcon(ByteView file) {
+    LoadedPicture loaded;
+    if (!LoadSingleIcon(file, loaded, *m_world.Messages)) return false;
+    if (!m_editor.TakeOpenedPlanes(loaded.Mask, loaded.Image)) return false;
+    m_editor.SetSoftEdges(loaded.Alpha.HasSoftEdges());
+    return true;
+}
+
+bool FileCommands::TakeAnySizeImage(const IconImage& image) {
+    const IconPlanes planes = PlanesOfImage(image);
+    if (!m_editor.TakeOpenedPlanes(planes.Mask, planes.Color)) return false;
+    m_editor.SetSoftEdges(image.HasArgb() && image.Argb.HasSoftEdges());
+    return true;
+}
+
+OpenOutcome FileCommands::TakeListedImage(ByteView file, const IconImageList& list,
+                                          const IconFileImages& images) {
     m_state.Codec.ChosenFormat = {};
-    if (!ChooseImage(file, list)) return OpenOutcome::kNothingPicked;
+    if (!ChooseImage(file, list, images)) return OpenOutcome::kNothingPicked;
+    const int index = m_state.Codec.ChosenFormat.Index;
+    if (index >= 0 && static_cast<std::size_t>(index) < images.Images.size() &&
+        IsAnySizeImage(images.Images[static_cast<std::size_t>(index)])) {
+        m_state.Codec.LoadedFormat = m_state.Codec.ChosenFormat;
+        if (!TakeAnySizeImage(images.Images[static_cast<std::size_t>(index)])) {
+            StartTmrEnable();
+            return OpenOutcome::kNotOpened;
+        }
+        TakeCursorHotSpot(file, index);
+        return OpenOutcome::kOpened;
+    }
     if (!DecodeIconImage(m_state.Codec, file, *m_world.Messages) || !TakeDecodedImage()) {
         ReleaseDecoded(m_state.Codec);
         StartTmrEnable();
@@ -307,9 +355,12 @@ bool FileCommands::TakeDecodedImage() {
     return true;
 }
 
-bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
-    Preview preview(m_state.Codec, file, list, *m_world.Messages);
-    int picked = m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview) : -1;
+bool FileCommands::ChooseImage(ByteView file, const IconImageList& list,
+                               const IconFileImages& images) {
+    Preview preview(m_state.Codec, file, list, images, *m_world.Messages);
+    int picked = m_pick ? *m_pick
+                 : m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview)
+                                              : -1;
     // A chooser lets only an editable image through; one that did not ask is answered here.
     if (picked >= 0 && !preview.ConfirmOpen(picked)) picked = -1;
     m_state.Codec.ChosenFormat = picked >= 0 ? FormatOfListedImage(list, picked) : ImageFormat{};
@@ -319,6 +370,24 @@ bool FileCommands::ChooseImage(ByteView file, const IconImageList& list) {
 }
 
 void FileCommands::mnuMulti_Click() {
+    OpenListedImage(std::nullopt);
+}
+
+void FileCommands::ImageStrip_Click(int index) {
+    if (index < 0 || index == ShownImage()) return;
+    OpenListedImage(index);
+}
+
+int FileCommands::ShownImage() const {
+    return m_editor.Document().bFromTierset ? m_state.Codec.LoadedFormat.Index : -1;
+}
+
+void FileCommands::KeepFileImages(IconFileImages images) {
+    m_images = std::move(images);
+    ++m_imagesGeneration;
+}
+
+void FileCommands::OpenListedImage(std::optional<int> pick) {
     const CommandScope scope(*this);
     // Asked before the file is read: a save here rewrites the file the list is read from, and
     // the image it replaces must be the one being edited, not the next choice.
@@ -334,14 +403,21 @@ void FileCommands::mnuMulti_Click() {
         StartTmrEnable();
         return;
     }
+    IconFileImages images;
+    OpenIconImages(file, images);
     IconImageList list;
-    if (!ListIconImages(file, count, list) || !list.AnyEditable()) {
+    if (ListIconImages(file, count, list)) MarkAnySizeImagesEditable(images, list);
+    if (!list.AnyEditable()) {
         ShowWarning(kTextNoIcons, ": " + m_state.OpenTitle);
         StartTmrEnable();
         return;
     }
     m_state.PicMainEnabled = false;
-    if (TakeListedImage(file, list) != OpenOutcome::kOpened) return;
+    m_pick = pick;
+    const OpenOutcome taken = TakeListedImage(file, list, images);
+    m_pick.reset();
+    if (taken != OpenOutcome::kOpened) return;
+    KeepFileImages(std::move(images));
     // The picked image belongs to the listed file, also after a new icon cleared the current
     // file: its saves go back into that file.
     const std::string title =
@@ -372,8 +448,15 @@ void FileCommands::ExportLinuxCursor() {
     m_editor.CommitSelection();
     if (!ChooseCursorHotSpot()) return;
     const IconDocument& document = m_editor.Document();
-    const std::vector<std::uint8_t> cursor = EncodeCursorFile(
-        m_state.Codec, document.PicMask, document.PicImage, NeededColorCount(document.PicImage));
+    const int colorCount = NeededColorCount(document.PicImage);
+    std::vector<std::uint8_t> cursor;
+    if (IsSupportedIconSize(document.IconSize())) {
+        cursor = EncodeCursorFile(m_state.Codec, document.PicMask, document.PicImage, colorCount);
+    } else {
+        EncodeIconImages(
+            {EditedImage(document, colorCount, m_state.Codec.HotSpotX, m_state.Codec.HotSpotY)},
+            /*cursor=*/true, cursor);
+    }
     ExportXcursorFile(ByteView(cursor), chosen.Path, *m_world.Messages);
 }
 
@@ -406,7 +489,15 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
     }
     bool written;
     Status failure;
-    if (document.bFromTierset) {
+    // Sizes beyond the design's are written whole by the codec's writer, the file's other images
+    // kept byte for byte.
+    const bool anySize = !IsSupportedIconSize(document.IconSize());
+    if (anySize) {
+        failure = WriteAnySize(colorCount, target);
+        written = failure.ok;
+        if (!written && failure.code != StatusCode::kReadOnly)
+            ShowWarning(kTextWriteFailed, "\n\n" + failure.reason);
+    } else if (document.bFromTierset) {
         written = ReplaceIconImage(m_state.Codec, document.PicMask, document.PicImage, colorCount,
                                    document.CurFile, target, *m_world.Messages, &failure);
         if (written) {
@@ -430,15 +521,42 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
     if (!written) {
         if (failure.code == StatusCode::kReadOnly) {
             ShowWarning(kTextReadOnly);
-        } else if (document.bFromTierset) {
+        } else if (document.bFromTierset && !anySize) {
             ShowWarning(kTextWriteFailed);
         }
         m_state.bSaved = false;
     } else {
         // The file now holds the planes as they are.
         m_editor.SetSoftEdges(false);
+        if (document.bFromTierset) {
+            // Its images as written, for the strip and the next save.
+            IconFileImages images;
+            OpenIconImagesFile(target.empty() ? document.CurFile : target, images);
+            KeepFileImages(std::move(images));
+        }
     }
     return written;
+}
+
+Status FileCommands::WriteAnySize(int colorCount, const std::string& target) {
+    const IconDocument& document = m_editor.Document();
+    const std::string& path = target.empty() ? document.CurFile : target;
+    if (document.bFromTierset) {
+        // The image goes back in its own place; a cursor's images keep their hot spots.
+        std::vector<ImageToWrite> images = KeepAllImages(m_images);
+        const int index = m_state.Codec.LoadedFormat.Index;
+        if (index < 0 || static_cast<std::size_t>(index) >= images.size()) {
+            return Status::Error("the image is no longer in the file");
+        }
+        ImageToWrite& slot = images[static_cast<std::size_t>(index)];
+        slot = EditedImage(document, colorCount, slot.HotSpotX, slot.HotSpotY);
+        return SaveAnySizeImages(images, m_images.IsCursor(), path);
+    }
+    // A cursor stays a cursor, and a name ending in .cur is written as one.
+    const bool cursor = target.empty() ? document.bCursorFile : EndingOf(target) == ".cur";
+    return SaveAnySizeImages(
+        {EditedImage(document, colorCount, m_state.Codec.HotSpotX, m_state.Codec.HotSpotY)}, cursor,
+        path);
 }
 
 bool FileCommands::MnuSave_Click() {
@@ -493,8 +611,18 @@ void FileCommands::MnuSaveAsBitmap_Click() {
     } else if (ending == ".cur") {
         if (!ChooseCursorHotSpot()) return;
         Status failure;
-        if (!SaveCursorFile(m_state.Codec, document.PicMask, document.PicImage,
-                            NeededColorCount(document.PicImage), chosen.Path, &failure)) {
+        const int colorCount = NeededColorCount(document.PicImage);
+        bool written;
+        if (!IsSupportedIconSize(document.IconSize())) {
+            failure = SaveAnySizeImages(
+                {EditedImage(document, colorCount, m_state.Codec.HotSpotX, m_state.Codec.HotSpotY)},
+                /*cursor=*/true, chosen.Path);
+            written = failure.ok;
+        } else {
+            written = SaveCursorFile(m_state.Codec, document.PicMask, document.PicImage, colorCount,
+                                     chosen.Path, &failure);
+        }
+        if (!written) {
             ShowWarning(failure.code == StatusCode::kReadOnly ? kTextReadOnly : kTextWriteFailed);
         }
     } else if (ending == ".gif") {

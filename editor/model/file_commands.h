@@ -9,6 +9,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/gif_writer.h"
+#include "codec/icon_images.h"
 #include "codec/message_sink.h"
 #include "common/recent_list.h"
 #include "editor/model/editor.h"
@@ -93,6 +94,15 @@ class FileCommands : public SaveQuestion {
     OpenOutcome MnuRecent_Click(int item);
     // "View Tierset...": choose another image of the open multi-image file.
     void mnuMulti_Click();
+    // The image strip: edit image `index` of the open multi-image file, as View Tierset would
+    // with that image chosen (the save question first).
+    void ImageStrip_Click(int index);
+    // The images of the multi-image file the document's image came from, as last read (after an
+    // open, a choice or a save), and which of them is being edited (-1 for a document of its
+    // own). The generation changes whenever the images are read again.
+    const IconFileImages& FileImages() const { return m_images; }
+    int FileImagesGeneration() const { return m_imagesGeneration; }
+    int ShownImage() const;
     // The command line at start: one path, opened when it ends in ".ico" in any case and exists
     // (else text 141 or 134). Taken whole.
     OpenOutcome HandleCommandLine(std::string_view commandLine);
@@ -131,13 +141,24 @@ class FileCommands : public SaveQuestion {
     bool AskBeforeReplacing();
     void StartTmrEnable();
     // The chooser's pick of a multi-image file decoded into the planes, with its hot spot; the
-    // decoded surfaces are kept for the caller to release.
-    OpenOutcome TakeListedImage(ByteView file, const IconImageList& list);
+    // decoded surfaces are kept for the caller to release. `images` are the file's images as the
+    // codec's one open gives them, for the sizes beyond the design's.
+    OpenOutcome TakeListedImage(ByteView file, const IconImageList& list,
+                                const IconFileImages& images);
+    // A single-image file's image of a design size, and an image of any other size.
+    bool TakeSingleIcon(ByteView file);
+    // Reads the open multi-image file again and takes its chosen image, or `pick`.
+    void OpenListedImage(std::optional<int> pick);
+    void KeepFileImages(IconFileImages images);
+    bool TakeAnySizeImage(const IconImage& image);
+    // Writes an image of a size beyond the design's: alone, or in its place among the file's
+    // images as opened (the others kept byte for byte).
+    Status WriteAnySize(int colorCount, const std::string& target);
     // Takes the image ChosenFormat names from the decoded surfaces (open step 5 on).
     bool TakeDecodedImage();
     // Lets the chooser pick an image of the list into ChosenFormat; false (and the open ends)
     // when nothing was picked.
-    bool ChooseImage(ByteView file, const IconImageList& list);
+    bool ChooseImage(ByteView file, const IconImageList& list, const IconFileImages& images);
     void ShowWarning(int text, std::string_view suffix = {});
     // An open of `path` that failed before its images were looked at: why, naming the file.
     void ShowOpenFailure(const std::string& path, const Status& why);
@@ -156,6 +177,11 @@ class FileCommands : public SaveQuestion {
 
     Editor& m_editor;
     FileCommandState m_state;
+    // The images of the multi-image file the document's image came from, as opened.
+    IconFileImages m_images;
+    int m_imagesGeneration = 0;
+    // The image to take in place of the chooser's answer (the strip's click).
+    std::optional<int> m_pick;
     RecentMenu& m_recent;
     World m_world;
     NullMessageSink m_silent;

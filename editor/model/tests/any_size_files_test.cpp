@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "codec/icon_images.h"
+#include "editor/model/file_commands.h"
+#include "testing/editor/file_commands_rig.h"
+#include "testing/icon_images_fixtures.h"
+#include "testing/temp_folder.h"
+
+namespace glora::test {
+namespace {
+
+constexpr Color kRed = Rgb(255, 0, 0);
+
+struct AnySizeFiles : ::testing::Test, FileCommandsRig {
+    TempFolder dir;
+
+    AnySizeFiles() { editor.SetSaveQuestion(&files); }
+    std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        return dir / name;
+    }
+    void Paint(int x, int y, Color c) {
+        editor.Planes().PicMask.SetPixel(x, y, kBlack);
+        editor.Planes().PicImage.SetPixel(x, y, c);
+        editor.ShowDrawnResults();
+        editor.PushUndo();
+    }
+    static IconFileImages Opened(const std::filesystem::path& path) {
+        IconFileImages images;
+        EXPECT_EQ(OpenIconImagesFile(path, images), IconOpenError::kNone);
+        return images;
+    }
+};
+
+// An image of today's sizes is picked from a file of ten, edited and saved in place: it keeps
+// its place, and every other image its entry and payload byte for byte.
+TEST_F(AnySizeFiles, ImageOfAFileOfTenIsEditedInItsPlace) {
+    const auto path = Write("modern.ico", MakeModernIcon(/*withUndecodable=*/false));
+    const IconFileImages before = Opened(path);
+    ASSERT_EQ(before.Images.size(), 10u);
+    ASSERT_EQ(before.Images[6].Width, 64);
+    chooser.thenPick = 6;
+    dialog.Choose(path);
+    ASSERT_EQ(files.MnuOpen_Click(), OpenOutcome::kOpened);
+    EXPECT_EQ(editor.Document().IconSize(), 64);
+    EXPECT_TRUE(editor.Document().bFromTierset);
+    EXPECT_TRUE(editor.Document().bSoftEdges);  // its alpha runs from 0 to 255
+
+    Paint(5, 7, kRed);
+    questions.answers = {QuestionAnswer::kYes};  // soft edges may become hard
+    ASSERT_TRUE(files.MnuSave_Click())
+        << (messages.Messages().empty() ? "" : messages.Messages().front().text);
+    const IconFileImages after = Opened(path);
+    ASSERT_EQ(after.Images.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) {
+        if (i == 6) continue;
+        EXPECT_EQ(after.Images[i].Payload, before.Images[i].Payload) << i;
+        EXPECT_EQ(after.Images[i].Width, before.Images[i].Width) << i;
+    }
+    const IconImage& edited = after.Images[6];
+    ASSERT_TRUE(edited.Decoded());
+    EXPECT_EQ(edited.Width, 64);
+    ASSERT_FALSE(edited.HasArgb());
+    EXPECT_EQ(edited.Planes.Mask.GetPixel(5, 7), kBlack);
+    EXPECT_EQ(edited.Planes.Color.GetPixel(5, 7), kRed);
+    EXPECT_FALSE(editor.Document().bDirty);
+}
+
+// A new icon of a size beyond 48 is saved, alone, and opens again as it was drawn; a 256 PNG
+// image of a file opens too.
+TEST_F(AnySizeFiles, NewIconsOfTodaysSizesSaveAndOpenAgain) {
+    ASSERT_TRUE(editor.NewIcon(128));
+    Paint(127, 0, kRed);
+    dialog.Choose(dir / "big.ico");
+    ASSERT_TRUE(files.mnuCl_Click(kNeededDepthIndex));
+    const IconFileImages saved = Opened(dir / "big.ico");
+    ASSERT_EQ(saved.Images.size(), 1u);
+    EXPECT_EQ(saved.Images[0].Width, 128);
+
+    ASSERT_TRUE(editor.NewIcon(16));
+    dialog.Choose(dir / "big.ico");
+    ASSERT_EQ(files.MnuOpen_Click(), OpenOutcome::kOpened);
+    EXPECT_EQ(editor.Document().IconSize(), 128);
+    EXPECT_FALSE(editor.Document().bFromTierset);
+    EXPECT_EQ(editor.Document().PicImage.GetPixel(127, 0), kRed);
+    EXPECT_EQ(editor.Document().PicMask.GetPixel(0, 0), kWhite);
+
+    chooser.thenPick = 9;
+    dialog.Choose(Write("modern.ico", MakeModernIcon(false)));
+    ASSERT_EQ(files.MnuOpen_Click(), OpenOutcome::kOpened);
+    EXPECT_EQ(editor.Document().IconSize(), 256);
+}
+
+// The strip's click edits another image of the file, after the save question: Cancel stays on
+// the image being edited, No leaves the file as it was.
+TEST_F(AnySizeFiles, TheStripEditsAnotherImageAfterTheSaveQuestion) {
+    const auto path = Write("modern.ico", MakeModernIcon(false));
+    const IconFileImages before = Opened(path);
+    chooser.thenPick = 6;
+    dialog.Choose(path);
+    ASSERT_EQ(files.MnuOpen_Click(), OpenOutcome::kOpened);
+    EXPECT_EQ(files.ShownImage(), 6);
+    EXPECT_EQ(files.FileImages().Images.size(), 10u);
+    const int generation = files.FileImagesGeneration();
+
+    Paint(1, 1, kRed);
+    questions.answers = {QuestionAnswer::kCancel};
+    files.ImageStrip_Click(9);
+    EXPECT_EQ(editor.Document().IconSize(), 64);
+    EXPECT_EQ(files.ShownImage(), 6);
+    EXPECT_TRUE(editor.Document().bDirty);
+
+    questions.answers = {QuestionAnswer::kNo};
+    files.ImageStrip_Click(9);
+    EXPECT_EQ(editor.Document().IconSize(), 256);
+    EXPECT_EQ(files.ShownImage(), 9);
+    EXPECT_FALSE(editor.Document().bDirty);
+    EXPECT_NE(files.FileImagesGeneration(), generation);
+    EXPECT_EQ(Opened(path).Images[6].Payload, before.Images[6].Payload);
+}
+
+}  // namespace
+}  // namespace glora::test
