@@ -14,6 +14,7 @@
 #include <QStyle>
 
 #include "common/lang_text.h"
+#include "common/widgets/image_line_words.h"
 #include "common/widgets/link_label.h"
 #include "common/widgets/surface_image.h"
 #include "platform/raster/blit.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr int kTextCaption = 181;
 constexpr int kTextLbl = 182;
 constexpr int kTextLabel2 = 184;
-// The depths' names, as the editor's Save As menu has them.
-constexpr int kTextMonochrome = 280;
-constexpr int kTextColors16 = 281;
-constexpr int kTextColors256 = 282;
-constexpr int kTextTrueColor = 283;
 
 // The preview box: large enough for the biggest image a program takes from the list.
 constexpr int kPictureSide = 64;
@@ -36,17 +32,6 @@ constexpr int kPictureSide = 64;
 Color ColorOf(const QColor& c) {
     return Rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                static_cast<std::uint8_t>(c.blue()));
-}
-
-// The list's words in the current language; a word the file lacks stays English.
-ImageLineWords LineWordsOf(const LanguageState& language) {
-    ImageLineWords words;
-    TakeLangText(language, kTextMonochrome, words.Monochrome);
-    TakeLangText(language, kTextColors16, words.Colors16);
-    TakeLangText(language, kTextColors256, words.Colors256);
-    TakeLangText(language, kTextTrueColor, words.TrueColor);
-    TakeLangText(language, kTextUnreadableImage, words.Unreadable);
-    return words;
 }
 
 }  // namespace

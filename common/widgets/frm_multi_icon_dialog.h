@@ -14,9 +14,6 @@ namespace glora {
 class LinkLabel;
 struct LanguageState;
 
-// A list line whose image cannot be read.
-inline constexpr int kTextUnreadableImage = 316;
-
 // The language texts that say what taking the chosen image does: the prompt above the list and
 // the open link. The editor opens the image; a builder adds it.
 struct ImageChooserTexts {

@@ -28,6 +28,7 @@
 #include "common/lang_text.h"
 #include "common/recent_store.h"
 #include "common/settings.h"
+#include "common/widgets/image_line_words.h"
 #include "common/widgets/qt_translations.h"
 #include "common/widgets/shown_path.h"
 #include "common/widgets/tavel_cool_button.h"
@@ -44,6 +45,7 @@
 #include "editor/ui/focus_group.h"
 #include "editor/ui/form_surface.h"
 #include "editor/ui/frm_settings.h"
+#include "editor/ui/image_strip_view.h"
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_commands.h"
 #include "editor/ui/pixmora_menus.h"
@@ -134,6 +136,13 @@ FrmPixmora::FrmPixmora(Editor& editor, LanguageState& language, UserMessages& me
     m_preview = new PreviewBox(form);
     m_preview->setObjectName("picBack");
     m_preview->move(573, 52);
+    m_strip = new ImageStripView(form);
+    m_strip->setObjectName("imageStrip");
+    m_strip->setGeometry(573, 186, 85, 310);
+    connect(m_strip, &ImageStripView::ImageClicked, this, [this](int index) {
+        if (m_files.Files != nullptr) m_files.Files->ImageStrip_Click(index);
+        ShowState();
+    });
     m_coords = new CoordinateBox(form);
     m_coords->setObjectName("Picture1");
     m_coords->move(573, 120);
@@ -482,6 +491,16 @@ void FrmPixmora::SyncFileState() {
         }
     }
     if (s.TmrEnableRunning && !m_tmrEnable->isActive()) m_tmrEnable->start();
+    // The strip lists the file's images while the document is one of them.
+    const bool listed = m_editor.Document().bFromTierset;
+    const int generation = listed ? m_files.Files->FileImagesGeneration() : -1;
+    if (generation != m_stripGeneration) {
+        m_stripGeneration = generation;
+        m_strip->ShowImages(listed ? m_files.Files->FileImages() : IconFileImages{},
+                            m_files.Files->ShownImage(), LineWordsOf(m_language));
+    } else {
+        m_strip->SelectImage(m_files.Files->ShownImage());
+    }
     if (m_files.Recent != nullptr) {
         for (int i = 0; i <= RecentMenu::kSlotCount; ++i) {
             const RecentMenuItem& item = m_files.Recent->Slot(i);

@@ -23,6 +23,7 @@ class QTimer;
 namespace glora {
 
 class CanvasView;
+class ImageStripView;
 class ChooserWindow;
 class ColorBoxView;
 class CoordinateBox;
@@ -103,6 +104,7 @@ class FrmPixmora : public QMainWindow {
 
     // Controls by their form names, for the program's other parts and for tests.
     CanvasView* PicMain() const { return m_canvas; }
+    ImageStripView* ImageStrip() const { return m_strip; }
     TBut* tBt(int i) const { return m_tBt[static_cast<std::size_t>(i)]; }
     UniBut* BrBt(int i) const { return m_BrBt[static_cast<std::size_t>(i)]; }
     QString Tag(int toolbarIndex) const { return m_tags[static_cast<std::size_t>(toolbarIndex)]; }
@@ -170,6 +172,9 @@ class FrmPixmora : public QMainWindow {
     std::unique_ptr<PixmoraMenus> m_menus;  // actions it holds are owned by the menu bar
     PixmoraCommands* m_commands = nullptr;
     CanvasView* m_canvas = nullptr;
+    ImageStripView* m_strip = nullptr;
+    // The file images' generation the strip shows; -1 while it shows none.
+    int m_stripGeneration = -1;
     RulerView* m_picH = nullptr;
     RulerView* m_picV = nullptr;
     QPushButton* m_command3 = nullptr;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/widgets/frm_multi_icon_dialog.h"
+#include "common/widgets/image_line_words.h"
 #include "common/widgets/link_label.h"
 #include "testing/widgets/ui_test_support.h"
 

@@ -36,10 +36,12 @@
 #include "editor/ui/chooser_window.h"
 #include "editor/ui/frm_pixmora.h"
 #include "editor/ui/frm_settings.h"
+#include "editor/ui/image_strip_view.h"
 #include "editor/ui/palette_panel_view.h"
 #include "editor/ui/pixmora_menus.h"
 #include "editor/ui/preview_box.h"
 #include "testing/codec_fixtures.h"
+#include "testing/icon_images_fixtures.h"
 #include "testing/recording_message_sink.h"
 #include "testing/widgets/ui_test_support.h"
 
@@ -183,6 +185,36 @@ TEST_F(WiredWindowTest, OpensTheSecondImageOfATiersetPaintsAndSavesItInPlace) {
     EXPECT_EQ(codec.DecodedMask->GetPixel(5, 6), kBlack);
     EXPECT_EQ(codec.DecodedColor->GetPixel(5, 6), kBlack);
     EXPECT_EQ(codec.DecodedMask->GetPixel(0, 0), m_editor.Document().PicMask.GetPixel(0, 0));
+}
+
+// The strip beside the canvas lists the file's images with the one being edited selected; a
+// click on another edits that one.
+TEST_F(WiredWindowTest, TheImageStripListsTheFilesImagesAndAClickEditsOne) {
+    const auto path = Write("modern.ico", test::MakeModernIcon(/*withUndecodable=*/false));
+    Start();
+    ImageStripView* strip = m_window->ImageStrip();
+    EXPECT_FALSE(strip->isVisible());
+    ChooseFile(path, "Open Icon");
+    m_script.Then<FrmMultiIconDialog>([](FrmMultiIconDialog* chooser) {
+        ASSERT_EQ(chooser->LstIcons()->count(), 10);
+        chooser->LstIcons()->setCurrentRow(9);
+        Click(chooser->CmdOk(), {2, 2});
+    });
+    Action(MenuItem::kMnuOpen)->trigger();
+    EXPECT_TRUE(m_script.Done());
+    ASSERT_EQ(m_editor.Document().IconSize(), 256);
+    EXPECT_TRUE(strip->isVisible());
+    ASSERT_EQ(strip->count(), 10);
+    EXPECT_EQ(strip->currentRow(), 9);
+    EXPECT_EQ(strip->item(6)->text(), QString::fromUtf8("64\u00d764"));
+    WaitForCanvas();
+
+    QListWidgetItem* item = strip->item(6);
+    strip->scrollToItem(item);
+    Click(strip->viewport(), strip->visualItemRect(item).center());
+    EXPECT_EQ(m_editor.Document().IconSize(), 64);
+    EXPECT_EQ(strip->currentRow(), 6);
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(WiredWindowTest, SaveButtonWithAChosenDepthSavesAsOnceThenSaves) {
