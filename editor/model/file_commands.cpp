@@ -358,7 +358,7 @@ bool FileCommands::TakeDecodedImage() {
 bool FileCommands::ChooseImage(ByteView file, const IconImageList& list,
                                const IconFileImages& images) {
     Preview preview(m_state.Codec, file, list, images, *m_world.Messages);
-    int picked = m_pick ? *m_pick
+    int picked = m_pick                       ? *m_pick
                  : m_world.Chooser != nullptr ? m_world.Chooser->ChooseImage(list, preview)
                                               : -1;
     // A chooser lets only an editable image through; one that did not ask is answered here.
@@ -389,11 +389,25 @@ void FileCommands::KeepFileImages(IconFileImages images) {
 
 void FileCommands::OpenListedImage(std::optional<int> pick) {
     const CommandScope scope(*this);
+    // The picked image by its bytes: a save at the question below may put the file's images in
+    // another order.
+    const int generation = m_imagesGeneration;
+    std::vector<std::uint8_t> pickedPayload;
+    if (pick && *pick >= 0 && static_cast<std::size_t>(*pick) < m_images.Images.size())
+        pickedPayload = m_images.Images[static_cast<std::size_t>(*pick)].Payload;
     // Asked before the file is read: a save here rewrites the file the list is read from, and
     // the image it replaces must be the one being edited, not the next choice.
     if (!AskBeforeReplacing()) {
         StartTmrEnable();
         return;
+    }
+    if (pick && m_imagesGeneration != generation && !pickedPayload.empty()) {
+        for (std::size_t i = 0; i < m_images.Images.size(); ++i) {
+            if (m_images.Images[i].Payload == pickedPayload) {
+                pick = static_cast<int>(i);
+                break;
+            }
+        }
     }
     std::vector<std::uint8_t> bytes;
     const bool read = static_cast<bool>(ReadFileBytes(m_state.OpenPath, bytes, kMaxIconFileBytes));

@@ -125,5 +125,20 @@ TEST_F(AnySizeFiles, TheStripEditsAnotherImageAfterTheSaveQuestion) {
     EXPECT_EQ(Opened(path).Images[6].Payload, before.Images[6].Payload);
 }
 
+// A Yes to the strip's save question rewrites a design-size image first in the file; the image
+// clicked is still the one opened, at its new place.
+TEST_F(AnySizeFiles, TheStripOpensTheImageClickedAfterASaveReordersTheFile) {
+    const auto path = Write("modern.ico", MakeModernIcon(false));
+    chooser.thenPick = 3;  // 48 x 48 at 24 bits
+    dialog.Choose(path);
+    ASSERT_EQ(files.MnuOpen_Click(), OpenOutcome::kOpened);
+    Paint(2, 2, kRed);
+    questions.answers = {QuestionAnswer::kYes};
+    files.ImageStrip_Click(1);  // 24 x 24
+    EXPECT_EQ(editor.Document().IconSize(), 24);
+    EXPECT_EQ(files.FileImages().Images[static_cast<std::size_t>(files.ShownImage())].Width, 24);
+    EXPECT_FALSE(editor.Document().bDirty);
+}
+
 }  // namespace
 }  // namespace glora::test
