@@ -12,6 +12,7 @@
 #include "codec/image_list.h"
 #include "codec/mask_alpha.h"
 #include "codec/palettes.h"
+#include "codec/png_writer.h"
 #include "codec/xcursor_export.h"
 #include "common/lang_text.h"
 #include "common/linux_cursor_dialog.h"
@@ -610,6 +611,22 @@ bool FileCommands::SaveAs(int colorCount) {
     m_state.bSaved = true;
     m_editor.MarkSaved();
     return true;
+}
+
+void FileCommands::ExportPng() {
+    const FileDialogResult chosen = ShowDialog(FileDialogMode::kExportPng);
+    if (!chosen.Ok || chosen.Path.empty()) return;
+    AcceptDialogPath(chosen);
+    m_editor.CommitSelection();
+    const IconDocument& document = m_editor.Document();
+    const ArgbFromPlanesResult picture = ArgbFromPlanes({document.PicMask, document.PicImage});
+    const Status saved = SavePngFile(picture.Argb, chosen.Path);
+    if (saved) return;
+    if (saved.Code() == StatusCode::kReadOnly) {
+        ShowWarning(kTextReadOnly);
+    } else {
+        ShowWarning(kTextWriteFailed, "\n\n" + saved.reason);
+    }
 }
 
 void FileCommands::MnuSaveAsBitmap_Click() {

@@ -114,9 +114,12 @@ class FileCommands : public SaveQuestion {
     bool mnuCl_Click(int index);
     // Save As at a writer depth (2, 16, 256 or -1). Answers bSaved.
     bool SaveAs(int colorCount);
-    // Export: by the chosen name's ending a BMP, GIF or cursor file; other endings write nothing
-    // and say which endings can be written (text 284).
+    // Export: by the chosen name's ending a BMP, GIF, cursor or PNG file; other endings write
+    // nothing and say which endings can be written (text 284).
     void MnuSaveAsBitmap_Click();
+    // "Export as PNG Picture...": the image at its size, its transparency as alpha (an inverse
+    // pixel, which no PNG can show, opaque in its colour), written in one piece.
+    void ExportPng();
     // "Export as Linux cursor...": any name (no ending needed), the hot spot asked as for a .cur
     // export, then the .cur that export would write converted to an Xcursor (the bytes `glora
     // xcursor` makes of it) and written in one piece; the outline notice when inverse pixels

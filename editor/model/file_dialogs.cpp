@@ -34,6 +34,14 @@ FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::pat
             options.WrittenEndings = {".bmp", ".gif", ".cur"};
             options.PathMustExist = options.AskBeforeOverwrite = true;
             break;
+        case FileDialogMode::kExportPng:
+            options.Save = true;
+            options.TitleText = kTextExportPngTitle;
+            options.Filters = {PngFilter()};
+            options.DefaultExtension = ".png";
+            options.WrittenEndings = {".png"};
+            options.PathMustExist = options.AskBeforeOverwrite = true;
+            break;
     }
     return options;
 }

@@ -17,9 +17,10 @@ namespace glora {
 constexpr int kTextOpenIconTitle = 131;
 constexpr int kTextSaveIconTitle = 143;
 constexpr int kTextExportTitle = 137;
+constexpr int kTextExportPngTitle = 337;
 
-// The editor's three file dialogs: what each shows and enforces, opening in `folder`.
-enum class FileDialogMode { kOpenIcon, kSaveIcon, kExport };
+// The editor's file dialogs: what each shows and enforces, opening in `folder`.
+enum class FileDialogMode { kOpenIcon, kSaveIcon, kExport, kExportPng };
 FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::path folder = {});
 
 }  // namespace glora

@@ -433,7 +433,8 @@ void FrmPixmora::SetFileCommands(const PixmoraFileWiring& wiring) {
     for (MenuItem item :
          {MenuItem::kMnuOpen, MenuItem::kMnuSave, MenuItem::kMnuSaveAs, MenuItem::kMnuCl0,
           MenuItem::kMnuCl1, MenuItem::kMnuCl2, MenuItem::kMnuCl3, MenuItem::kMnuSaveAsBitmap,
-          MenuItem::kMnuExportXcursor, MenuItem::kMnuMulti, MenuItem::kMnuAssociate}) {
+          MenuItem::kMnuExportXcursor, MenuItem::kMnuExportPng, MenuItem::kMnuMulti,
+          MenuItem::kMnuAssociate}) {
         m_menus->Item(item)->setEnabled(true);
     }
     for (const ToolbarItem& item : kToolbarItems) {
@@ -462,6 +463,7 @@ void FrmPixmora::ConnectFileMenus() {
     on(MenuItem::kMnuCl3, [files] { files->mnuCl_Click(3); });
     on(MenuItem::kMnuSaveAsBitmap, [files] { files->MnuSaveAsBitmap_Click(); });
     on(MenuItem::kMnuExportXcursor, [files] { files->ExportLinuxCursor(); });
+    on(MenuItem::kMnuExportPng, [files] { files->ExportPng(); });
     on(MenuItem::kMnuMulti, [files] { files->mnuMulti_Click(); });
     on(MenuItem::kMnuRecent1, [files] { files->MnuRecent_Click(1); });
     on(MenuItem::kMnuRecent2, [files] { files->MnuRecent_Click(2); });

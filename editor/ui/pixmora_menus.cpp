@@ -108,6 +108,7 @@ PixmoraMenus::PixmoraMenus(QMenuBar* bar) {
     Add(m_fileMenu, M::kMnuSaveAsBitmap, "MnuSaveAsBitmap", 52, "E&xport Icon...", "Ctrl+B");
     Add(m_fileMenu, M::kMnuExportXcursor, "mnuExportXcursor", kTextExportLinuxCursor,
         "Export as Linux Cursor...");
+    Add(m_fileMenu, M::kMnuExportPng, "mnuExportPng", kTextExportPng, "Export as P&NG Picture...");
     m_fileMenu->addSeparator();
     Add(m_fileMenu, M::kMnuPrint, "mnuPrint", 254, "&Print...", "Ctrl+P");
     m_fileMenu->addSeparator();

@@ -38,6 +38,7 @@ enum class MenuItem : int {
     kMnuCl3,
     kMnuSaveAsBitmap,
     kMnuExportXcursor,
+    kMnuExportPng,
     kMnuPrint,
     kMnuCreateResource,
     kMnuAni,
@@ -97,6 +98,7 @@ constexpr int kTextOtherIconSize = 331;
 constexpr int kTextZoomIn = 332;
 constexpr int kTextZoomOut = 333;
 constexpr int kTextZoomFit = 334;
+constexpr int kTextExportPng = 338;
 
 // The new icon sizes offered after the design's 16, 32 and 48, in the order of their items.
 constexpr int kMoreIconSizes[] = {20, 24, 40, 64, 96, 128, 256};

@@ -140,5 +140,24 @@ TEST_F(AnySizeFiles, TheStripOpensTheImageClickedAfterASaveReordersTheFile) {
     EXPECT_FALSE(editor.Document().bDirty);
 }
 
+// Export PNG: the image with its transparency as alpha, at any size.
+TEST_F(AnySizeFiles, ExportsThePictureAsPngWithItsTransparency) {
+    ASSERT_TRUE(editor.NewIcon(96));
+    Paint(95, 95, kRed);
+    dialog.Choose(dir / "picture.png");
+    files.ExportPng();
+    ASSERT_EQ(dialog.saveOptions.size(), 1u);
+    EXPECT_EQ(dialog.saveOptions[0].TitleText, kTextExportPngTitle);
+    EXPECT_TRUE(messages.Messages().empty());
+    const IconFileImages png = Opened(dir / "picture.png");
+    ASSERT_EQ(png.Kind, OpenedFileKind::kPng);
+    ASSERT_TRUE(png.Images.at(0).HasArgb());
+    const AlphaImage& argb = png.Images[0].Argb;
+    EXPECT_EQ(argb.color.Width(), 96);
+    EXPECT_EQ(argb.alpha[95 * 96 + 95], 255);
+    EXPECT_EQ(argb.color.GetPixel(95, 95), kRed);
+    EXPECT_EQ(argb.alpha[0], 0);
+}
+
 }  // namespace
 }  // namespace glora::test
