@@ -157,16 +157,23 @@ void FrmMultiIconDialog::ShowPreview(int row) {
     if (row < 0) return;
     ChooserPreviewPlanes planes;
     if (!m_source.DecodePreview(row, planes)) return;
-    const int side = planes.Color.Width();
-    if (side <= 0 || side > kPictureSide || planes.Mask.Width() != side ||
-        planes.Mask.Height() != planes.Color.Height()) {
+    const int width = planes.Color.Width();
+    const int imageHeight = planes.Color.Height();
+    if (width <= 0 || imageHeight <= 0 || planes.Mask.Width() != width ||
+        planes.Mask.Height() != imageHeight) {
         return;
     }
-    const int height = planes.Color.Height();
-    Surface shown(side, height, ColorOf(m_picture1->palette().color(QPalette::Window)));
-    BitBlt(shown, 0, 0, side, height, planes.Mask, 0, 0, RasterOp::kSrcAnd);
-    BitBlt(shown, 0, 0, side, height, planes.Color, 0, 0, RasterOp::kSrcInvert);
+    Surface shown(width, imageHeight, ColorOf(m_picture1->palette().color(QPalette::Window)));
+    BitBlt(shown, 0, 0, width, imageHeight, planes.Mask, 0, 0, RasterOp::kSrcAnd);
+    BitBlt(shown, 0, 0, width, imageHeight, planes.Color, 0, 0, RasterOp::kSrcInvert);
     m_preview = ToQImage(shown);
+    // An image larger than the box is shown whole, scaled down smoothly.
+    if (width > kPictureSide || imageHeight > kPictureSide) {
+        m_preview = m_preview.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio,
+                                     Qt::SmoothTransformation);
+    }
+    const int side = m_preview.width();
+    const int height = m_preview.height();
     const QRect inside = m_picture1->contentsRect();
     m_picPreview->setGeometry(inside.x() + inside.width() / 2 - side / 2,
                               inside.y() + inside.height() / 2 - height / 2, side, height);

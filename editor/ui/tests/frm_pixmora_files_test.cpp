@@ -198,6 +198,8 @@ TEST_F(WiredWindowTest, TheImageStripListsTheFilesImagesAndAClickEditsOne) {
     m_script.Then<FrmMultiIconDialog>([](FrmMultiIconDialog* chooser) {
         ASSERT_EQ(chooser->LstIcons()->count(), 10);
         chooser->LstIcons()->setCurrentRow(9);
+        // The 256 image previewed whole in the box, scaled down.
+        EXPECT_EQ(chooser->PicPreview().size(), QSize(64, 64));
         Click(chooser->CmdOk(), {2, 2});
     });
     Action(MenuItem::kMnuOpen)->trigger();
