@@ -17,7 +17,7 @@ class Settings;
 // section "main" maps the decimal text number to the text. One number space serves all four
 // programs.
 inline constexpr int kFirstTextNumber = 1;
-inline constexpr int kLastTextNumber = 338;
+inline constexpr int kLastTextNumber = 339;
 inline constexpr std::string_view kLangSection = "main";
 // Texts are cut to this many characters.
 inline constexpr std::size_t kLangTextMax = 254;

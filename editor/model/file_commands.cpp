@@ -12,12 +12,14 @@
 #include "codec/image_list.h"
 #include "codec/mask_alpha.h"
 #include "codec/palettes.h"
+#include "codec/picture_sizes.h"
 #include "codec/png_writer.h"
 #include "codec/xcursor_export.h"
 #include "common/lang_text.h"
 #include "common/linux_cursor_dialog.h"
 #include "editor/model/any_size_images.h"
 #include "editor/model/editor.h"
+#include "platform/icons/png_decoder.h"
 #include "platform/io/ascii_case.h"
 #include "platform/io/byte_view.h"
 #include "platform/io/file_bytes.h"
@@ -193,7 +195,7 @@ OpenOutcome FileCommands::HandleCommandLine(std::string_view commandLine) {
     if (commandLine.empty()) return OpenOutcome::kNotOpened;
     const CommandScope scope(*this);
     const std::string path(commandLine);
-    if (EndingOf(path) != ".ico" && EndingOf(path) != ".cur") {
+    if (EndingOf(path) != ".ico" && EndingOf(path) != ".cur" && EndingOf(path) != ".png") {
         ShowWarning(kTextNotIcoFile);
         return OpenOutcome::kNotOpened;
     }
@@ -248,6 +250,14 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
     // The file is read once; every check below works on these bytes.
     std::vector<std::uint8_t> bytes;
     if (const Status opened = ReadIconFile(openPath, bytes, IconKinds::kIconsAndCursors); !opened) {
+        std::vector<std::uint8_t> picture;
+        if (opened.Code() == StatusCode::kNotAnIcon &&
+            ReadFileBytes(openPath, picture, kMaxIconFileBytes) &&
+            IsPngSignature(ByteView(picture))) {
+            const bool taken = TakePicture(openPath, ByteView(picture));
+            StartTmrEnable();
+            return taken ? OpenOutcome::kOpened : OpenOutcome::kNotOpened;
+        }
         ShowOpenFailure(openPath, opened);
         StartTmrEnable();
         return OpenOutcome::kNotOpened;
@@ -313,6 +323,36 @@ bool FileCommands::TakeSingleIcon(ByteView file) {
     if (!LoadSingleIcon(file, loaded, *m_world.Messages)) return false;
     if (!m_editor.TakeOpenedPlanes(loaded.Mask, loaded.Image)) return false;
     m_editor.SetSoftEdges(loaded.Alpha.HasSoftEdges());
+    return true;
+}
+
+bool FileCommands::TakePicture(const std::string& path, ByteView bytes) {
+    DecodedImage picture;
+    if (const PictureError error = DecodePicture(bytes, picture); error != PictureError::kNone) {
+        // No icon, and no picture either: why, after the file's name.
+        ShowWarning(kTextNotAnIcon, "\n\n" + path + "\n" + PictureErrorWords(error));
+        return false;
+    }
+    const int side = std::max(picture.width, picture.height);
+    if (side > kMaxIconSize) {
+        const std::string size =
+            "\n\n" + std::to_string(picture.width) + " x " + std::to_string(picture.height);
+        if (m_world.Questions == nullptr ||
+            m_world.Questions->AskOkCancel(kTextScalePictureDown, size) != QuestionAnswer::kYes) {
+            return false;
+        }
+    }
+    const int sizes[] = {std::min(side, kMaxIconSize)};
+    const std::vector<AlphaImage> images = ScalePictureToSizes(picture, sizes);
+    if (images.empty()) return false;
+    const PlanesFromArgbResult planes = PlanesFromArgb(images.front());
+    if (!m_editor.NewIcon(sizes[0])) return false;
+    if (!m_editor.TakeOpenedPlanes(planes.Planes.Mask, planes.Planes.Color)) return false;
+    // A new document of the picture's pixels: the picture itself is no icon to save over.
+    m_editor.SetSoftEdges(planes.PartialAlphaLost);
+    m_state.mnuMultiEnabled = false;
+    m_editor.ClearUndo();
+    m_editor.PushUndo();
     return true;
 }
 

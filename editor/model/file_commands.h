@@ -32,6 +32,7 @@ constexpr int kTextSaveChangesQuestion = 198;
 constexpr int kTextUntitled = 128;
 constexpr int kTextExportEndings = 284;
 constexpr int kTextSoftEdgesLost = 302;
+constexpr int kTextScalePictureDown = 339;
 // The interval of TmrEnable, which enables the canvas again after an open.
 constexpr int kTmrEnableIntervalMs = 250;
 // The writers' depth for "the depth the image needs" (mnuCl index 4).
@@ -103,8 +104,8 @@ class FileCommands : public SaveQuestion {
     const IconFileImages& FileImages() const { return m_images; }
     int FileImagesGeneration() const { return m_imagesGeneration; }
     int ShownImage() const;
-    // The command line at start: one path, opened when it ends in ".ico" in any case and exists
-    // (else text 141 or 134). Taken whole.
+    // The command line at start: one path, opened when it ends in ".ico", ".cur" or ".png" in any
+    // case and exists (else text 141 or 134). Taken whole.
     OpenOutcome HandleCommandLine(std::string_view commandLine);
 
     // Save: to the current file at the depth the image needs (in place in a multi-image file);
@@ -150,6 +151,10 @@ class FileCommands : public SaveQuestion {
                                 const IconFileImages& images);
     // A single-image file's image of a design size, and an image of any other size.
     bool TakeSingleIcon(ByteView file);
+    // A PNG picture as a new untitled document: at its size up to 256 (centred on transparency
+    // when not square), or scaled down to 256 when the user agrees. False when not taken (said
+    // why, or declined).
+    bool TakePicture(const std::string& path, ByteView bytes);
     // Reads the open multi-image file again and takes its chosen image, or `pick`.
     void OpenListedImage(std::optional<int> pick);
     void KeepFileImages(IconFileImages images);

@@ -14,7 +14,8 @@ FileDialogOptions FileDialogOptionsFor(FileDialogMode mode, std::filesystem::pat
     switch (mode) {
         case FileDialogMode::kOpenIcon:
             options.TitleText = kTextOpenIconTitle;
-            options.Filters = {icon, cursor};
+            // A PNG picture opens as a new document.
+            options.Filters = {icon, cursor, PngFilter()};
             options.FileMustExist = true;
             break;
         case FileDialogMode::kSaveIcon:

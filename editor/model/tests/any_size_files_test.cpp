@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "codec/icon_images.h"
+#include "codec/png_writer.h"
 #include "editor/model/file_commands.h"
 #include "testing/editor/file_commands_rig.h"
 #include "testing/icon_images_fixtures.h"
@@ -157,6 +158,34 @@ TEST_F(AnySizeFiles, ExportsThePictureAsPngWithItsTransparency) {
     EXPECT_EQ(argb.alpha[95 * 96 + 95], 255);
     EXPECT_EQ(argb.color.GetPixel(95, 95), kRed);
     EXPECT_EQ(argb.alpha[0], 0);
+}
+
+// A PNG picture opens as a new untitled document: at its size (centred on transparency when not
+// square), and one larger than 256 only when the user agrees to have it scaled down.
+TEST_F(AnySizeFiles, PngPicturesOpenAsNewDocuments) {
+    ASSERT_TRUE(SavePngFile(MakeSoftImage(40, 20), dir / "wide.png"));
+    ASSERT_EQ(files.HandleCommandLine((dir / "wide.png").string()), OpenOutcome::kOpened);
+    EXPECT_EQ(editor.Document().IconSize(), 40);
+    EXPECT_EQ(editor.Document().CurFile, "");
+    EXPECT_EQ(editor.Document().Caption, "Pixwright - Untitled");
+    EXPECT_TRUE(editor.Document().bSoftEdges);
+    EXPECT_FALSE(editor.Document().bDirty);
+    EXPECT_EQ(editor.Document().PicMask.GetPixel(20, 5), kWhite);  // above the picture
+    EXPECT_TRUE(messages.Messages().empty());
+
+    AlphaImage big;
+    big.color = Surface(300, 260, kRed);
+    big.alpha.assign(300u * 260u, 255);
+    ASSERT_TRUE(SavePngFile(big, dir / "big.png"));
+    questions.answers = {QuestionAnswer::kCancel, QuestionAnswer::kYes};
+    dialog.Choose(dir / "big.png");
+    EXPECT_EQ(files.MnuOpen_Click(), OpenOutcome::kNotOpened);
+    EXPECT_EQ(editor.Document().IconSize(), 40);
+    dialog.Choose(dir / "big.png");
+    EXPECT_EQ(files.MnuOpen_Click(), OpenOutcome::kOpened);
+    EXPECT_EQ(editor.Document().IconSize(), 256);
+    EXPECT_EQ(editor.Document().PicImage.GetPixel(128, 128), kRed);
+    EXPECT_EQ(editor.Document().PicMask.GetPixel(128, 2), kWhite);  // the shorter side centred
 }
 
 }  // namespace
