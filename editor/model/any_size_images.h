@@ -13,14 +13,14 @@
 namespace glora {
 
 // Images of sizes other than 16, 32 and 48 (1 to 256 square) go through the codec's one open of
-// a file's images and its whole-file writer; the design's own sizes keep their own open and
+// a file's images and its whole-file writer; the classic sizes (16, 32, 48) keep their own open and
 // writers, byte for byte.
 
 // True for an image the editor opens that way: decoded, square, 1 to 256, and of none of the
-// design's sizes.
+// classic sizes.
 bool IsAnySizeImage(const IconImage& image);
 
-// Marks the list's lines of such images editable (the list marks only the design's sizes).
+// Marks the list's lines of such images editable (the list marks only the classic sizes).
 void MarkAnySizeImagesEditable(const IconFileImages& file, IconImageList& list);
 
 // The document's planes as an image to write at the depth of `colorCount` (2, 16, 256 or true

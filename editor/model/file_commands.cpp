@@ -269,7 +269,8 @@ OpenOutcome FileCommands::OpenIcon(const std::optional<std::string>& path) {
         StartTmrEnable();
         return OpenOutcome::kNotOpened;
     }
-    // Every image decoded once, for sizes beyond the design's and a later save of the whole file.
+    // Every image decoded once, for sizes beyond the classic ones and a later save of the whole
+    // file.
     IconFileImages images;
     OpenIconImages(file, images);
     bool multi = false;
@@ -544,8 +545,8 @@ bool FileCommands::WriteIcon(int colorCount, const std::string& target) {
     }
     bool written;
     Status failure;
-    // Sizes beyond the design's are written whole by the codec's writer, the file's other images
-    // kept byte for byte.
+    // Sizes beyond the classic ones are written whole by the codec's writer, the file's other
+    // images kept byte for byte.
     const bool anySize = !IsSupportedIconSize(document.IconSize());
     if (anySize) {
         failure = WriteAnySize(colorCount, target);

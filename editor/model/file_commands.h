@@ -146,10 +146,10 @@ class FileCommands : public SaveQuestion {
     void StartTmrEnable();
     // The chooser's pick of a multi-image file decoded into the planes, with its hot spot; the
     // decoded surfaces are kept for the caller to release. `images` are the file's images as the
-    // codec's one open gives them, for the sizes beyond the design's.
+    // codec's one open gives them, for the sizes beyond the classic ones.
     OpenOutcome TakeListedImage(ByteView file, const IconImageList& list,
                                 const IconFileImages& images);
-    // A single-image file's image of a design size, and an image of any other size.
+    // A single-image file's image of a classic size, and an image of any other size.
     bool TakeSingleIcon(ByteView file);
     // A PNG picture as a new untitled document: at its size up to 256 (centred on transparency
     // when not square), or scaled down to 256 when the user agrees. False when not taken (said
@@ -159,7 +159,7 @@ class FileCommands : public SaveQuestion {
     void OpenListedImage(std::optional<int> pick);
     void KeepFileImages(IconFileImages images);
     bool TakeAnySizeImage(const IconImage& image);
-    // Writes an image of a size beyond the design's: alone, or in its place among the file's
+    // Writes an image of a size beyond the classic ones: alone, or in its place among the file's
     // images as opened (the others kept byte for byte).
     Status WriteAnySize(int colorCount, const std::string& target);
     // Takes the image ChosenFormat names from the decoded surfaces (open step 5 on).

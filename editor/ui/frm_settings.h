@@ -7,10 +7,10 @@
 
 #include <QDialog>
 
-#include "editor/model/ico_association.h"
 #include "common/language_files.h"
 #include "common/settings.h"
 #include "common/widgets/language_combo.h"
+#include "editor/model/ico_association.h"
 
 class QCheckBox;
 class QLabel;

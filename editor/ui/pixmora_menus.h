@@ -93,14 +93,14 @@ enum class MenuItem : int {
     kCount
 };
 
-// Language texts of the items beyond the design's: the typed size of a new icon and the zoom.
+// Language texts of the items beyond the classic ones: the typed size of a new icon and the zoom.
 constexpr int kTextOtherIconSize = 331;
 constexpr int kTextZoomIn = 332;
 constexpr int kTextZoomOut = 333;
 constexpr int kTextZoomFit = 334;
 constexpr int kTextExportPng = 338;
 
-// The new icon sizes offered after the design's 16, 32 and 48, in the order of their items.
+// The new icon sizes offered after the classic 16, 32 and 48, in the order of their items.
 constexpr int kMoreIconSizes[] = {20, 24, 40, 64, 96, 128, 256};
 constexpr MenuItem MoreIconSizeItem(int i) {
     return static_cast<MenuItem>(static_cast<int>(MenuItem::kMnuIconSizeMore0) + i);

@@ -126,7 +126,7 @@ TEST_F(AnySizeFiles, TheStripEditsAnotherImageAfterTheSaveQuestion) {
     EXPECT_EQ(Opened(path).Images[6].Payload, before.Images[6].Payload);
 }
 
-// A Yes to the strip's save question rewrites a design-size image first in the file; the image
+// A Yes to the strip's save question rewrites a classic-size image first in the file; the image
 // clicked is still the one opened, at its new place.
 TEST_F(AnySizeFiles, TheStripOpensTheImageClickedAfterASaveReordersTheFile) {
     const auto path = Write("modern.ico", MakeModernIcon(false));
