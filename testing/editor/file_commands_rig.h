@@ -20,6 +20,14 @@ struct FileCommandsRig {
     ScriptedHotSpot hotSpot;
     RecordingMessageSink messages;
     FileCommands files{editor, recent, {&dialog, &questions, &chooser, &hotSpot, &messages}};
+
+    // A painted pixel, as a tool stroke leaves the document.
+    void Paint(int x, int y, Color c) {
+        editor.Planes().PicMask.SetPixel(x, y, kBlack);
+        editor.Planes().PicImage.SetPixel(x, y, c);
+        editor.ShowDrawnResults();
+        editor.PushUndo();
+    }
 };
 
 }  // namespace glora::test

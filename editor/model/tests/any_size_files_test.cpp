@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "codec/icon_images.h"
 #include "codec/png_writer.h"
 #include "editor/model/file_commands.h"
+#include "testing/codec_fixtures.h"
 #include "testing/editor/file_commands_rig.h"
 #include "testing/icon_images_fixtures.h"
 #include "testing/temp_folder.h"
@@ -21,16 +20,8 @@ struct AnySizeFiles : ::testing::Test, FileCommandsRig {
 
     AnySizeFiles() { editor.SetSaveQuestion(&files); }
     std::filesystem::path Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(dir / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        WriteAll(dir / name, bytes);
         return dir / name;
-    }
-    void Paint(int x, int y, Color c) {
-        editor.Planes().PicMask.SetPixel(x, y, kBlack);
-        editor.Planes().PicImage.SetPixel(x, y, c);
-        editor.ShowDrawnResults();
-        editor.PushUndo();
     }
     static IconFileImages Opened(const std::filesystem::path& path) {
         IconFileImages images;

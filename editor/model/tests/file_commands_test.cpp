@@ -104,13 +104,6 @@ struct FileCommandsTest : ::testing::Test, test::FileCommandsRig {
         WriteAll(dir / name, bytes);
         return dir / name;
     }
-    // A painted pixel, as a tool stroke leaves the document.
-    void Paint(int x, int y, Color c) {
-        editor.Planes().PicMask.SetPixel(x, y, kBlack);
-        editor.Planes().PicImage.SetPixel(x, y, c);
-        editor.ShowDrawnResults();
-        editor.PushUndo();
-    }
     // One warning, text 138, followed by the system's reason after a blank line.
     void ExpectWriteFailedWithReason() const {
         ASSERT_EQ(messages.Messages().size(), 1u);
