@@ -78,23 +78,28 @@ bool ListIconImages(const IconFileImages& file, int count, IconImageList& out) {
     return !out.Lines.empty();
 }
 
-bool ListIconImages(ByteView file, int count, IconImageList& out) {
+namespace {
+
+// A list needs the first `count` entries' headers only.
+IconOpenOptions ListingOptions(int count) {
     IconOpenOptions options;
     options.Decode = false;
     options.AcceptPng = false;
     options.EntryCount = count;
+    return options;
+}
+
+}  // namespace
+
+bool ListIconImages(ByteView file, int count, IconImageList& out) {
     IconFileImages images;
-    OpenIconImages(file, images, options);
+    OpenIconImages(file, images, ListingOptions(count));
     return ListIconImages(images, count, out);
 }
 
 bool ListIconImages(const std::filesystem::path& path, int count, IconImageList& out) {
-    IconOpenOptions options;
-    options.Decode = false;
-    options.AcceptPng = false;
-    options.EntryCount = count;
     IconFileImages images;
-    OpenIconImagesFile(path, images, options);
+    OpenIconImagesFile(path, images, ListingOptions(count));
     return ListIconImages(images, count, out);
 }
 

@@ -53,6 +53,7 @@ class TempDir {
 };
 
 Bytes ReadAll(const std::filesystem::path& path);
-void WriteAll(const std::filesystem::path& path, const Bytes& bytes);
+// Writes the bytes whole; false when the file could not be written.
+bool WriteAll(const std::filesystem::path& path, const Bytes& bytes);
 
 }  // namespace glora::test

@@ -15,6 +15,7 @@
 
 #include "codec/icon_images.h"
 #include "codec/icon_images_writer.h"
+#include "testing/codec_fixtures.h"
 #include "testing/icon_images_fixtures.h"
 
 namespace glora {
@@ -22,12 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
+using test::WriteAll;
 
 std::vector<std::uint8_t> Rgba(const AlphaImage& image) {
     std::vector<std::uint8_t> out;
@@ -48,7 +44,7 @@ int Run(const fs::path& dir) {
         images.push_back(ImageToWrite::FromArgb(test::MakeSoftImage(size, size)));
     }
     std::vector<std::uint8_t> bytes;
-    if (!EncodeIconImages(images, false, bytes) || !WriteBytes(dir / "modern.ico", bytes)) {
+    if (!EncodeIconImages(images, false, bytes) || !WriteAll(dir / "modern.ico", bytes)) {
         std::fprintf(stderr, "cannot write modern.ico\n");
         return 1;
     }
@@ -63,8 +59,8 @@ int Run(const fs::path& dir) {
         const std::string n = std::to_string(i);
         std::vector<std::uint8_t> one;
         if (!EncodeIconImages({ImageToWrite::KeepImage(opened.Images[i])}, false, one) ||
-            !WriteBytes(dir / ("one-" + n + ".ico"), one) ||
-            !WriteBytes(dir / (n + ".rgba"), Rgba(image))) {
+            !WriteAll(dir / ("one-" + n + ".ico"), one) ||
+            !WriteAll(dir / (n + ".rgba"), Rgba(image))) {
             std::fprintf(stderr, "cannot write image %s\n", n.c_str());
             return 1;
         }
